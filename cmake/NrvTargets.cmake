@@ -1,0 +1,70 @@
+# Helpers that give every target of the project the same shape.
+
+# Files that are shipped in bin/ and checked at start-up by the installed-file check.
+# Each native library registers itself; the program's digest table is generated from
+# this list once every file exists (see app/core/CMakeLists.txt).
+define_property(GLOBAL PROPERTY NRV_INSTALLED_FILES
+  BRIEF_DOCS "Shipped files under bin/, as generator expressions or paths")
+define_property(GLOBAL PROPERTY NRV_INSTALLED_TARGETS
+  BRIEF_DOCS "Targets that produce the shipped files")
+
+function(nrv_register_installed_file file target)
+  set_property(GLOBAL APPEND PROPERTY NRV_INSTALLED_FILES "${file}")
+  set_property(GLOBAL APPEND PROPERTY NRV_INSTALLED_TARGETS "${target}")
+endfunction()
+
+# nrv_add_native_library(<name> SOURCES ... [LINK ...] [NO_LOG_MODULE])
+# A shared library bin/lib<name>.so with C exports only: everything else is hidden, so
+# each library keeps its own copy of the native log module's queues and callbacks.
+function(nrv_add_native_library name)
+  cmake_parse_arguments(ARG "NO_LOG_MODULE" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${NRV_BIN_DIR})
+  target_link_libraries(${name} PRIVATE nrv_compile_options Threads::Threads ${ARG_LINK})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(NOT ARG_NO_LOG_MODULE)
+    target_link_libraries(${name} PRIVATE nrv_native_log_sources)
+  endif()
+  nrv_register_installed_file("$<TARGET_FILE:${name}>" ${name})
+endfunction()
+
+# nrv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [ENVIRONMENT ...] [QT])
+# One GoogleTest program; its cases are discovered when CTest runs, not at build time.
+# QT gives the program a QApplication (offscreen platform) around the test run.
+# Labels in use: "asan" and "tsan" mark the tests that the sanitizer builds run.
+function(nrv_add_test name)
+  if(NOT NRV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LINK;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE nrv_compile_options GTest::gtest GTest::gmock ${ARG_LINK})
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE nrv_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      LABELS "${ARG_LABELS}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache;NRV_BUILD_DIR=${CMAKE_BINARY_DIR};${ARG_ENVIRONMENT}")
+endfunction()
+
+# nrv_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program, built but
+# never run by CTest (speed goals are measured, not asserted).
+function(nrv_add_benchmark name)
+  if(NOT NRV_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+  target_link_libraries(${name} PRIVATE nrv_compile_options benchmark::benchmark ${ARG_LINK})
+endfunction()

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, run and test.
+# This is the single list of packages; nothing else has to be on a fresh Debian 12 machine.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # user interface
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6-dev libgl-dev
+  libxkbcommon-dev
+  # data formats and libraries
+  nlohmann-json3-dev libcpp-httplib-dev zlib1g-dev libopenimageio-dev
+  # renderer
+  ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo
+  # audio
+  portaudio19-dev
+  # fonts and icons
+  fonts-open-sans fonts-roboto-unhinted fonts-jetbrains-mono fonts-material-design-icons-iconfont
+  # headless runs and screenshots
+  xvfb xauth x11-utils xdotool imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#PACKAGES[@]} packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

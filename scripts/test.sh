@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds everything with warnings as errors and runs the
+# whole test suite through CTest, then the tests labelled for AddressSanitizer and
+# ThreadSanitizer in their own builds. Fails when any build or test fails.
+# NRV_SKIP_SANITIZERS=1 skips the two sanitizer builds (quicker local runs).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+jobs="$(nproc)"
+
+run_preset() {
+  local preset="$1"
+  echo "=== test.sh: preset ${preset}"
+  cmake --preset "${preset}"
+  cmake --build --preset "${preset}" --parallel "${jobs}"
+  ctest --preset "${preset}" --no-tests=ignore
+}
+
+run_preset ci
+if [ "${NRV_SKIP_SANITIZERS:-0}" != "1" ]; then
+  run_preset asan
+  run_preset tsan
+fi
+echo "=== test.sh: all test runs passed"
