@@ -68,3 +68,23 @@ function(nrv_add_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
   target_link_libraries(${name} PRIVATE nrv_compile_options benchmark::benchmark ${ARG_LINK})
 endfunction()
+
+# nrv_add_app_layer(<layer> [LINK ...]): the static library nrv_<layer> of one application layer
+# (app/<layer>). Each sub-folder of the layer that has a CMakeLists.txt is added and appends its
+# sources with target_sources(nrv_<layer> PRIVATE ...), so owners of sub-folders never edit the
+# layer's own file. Includes are relative to app/: #include "core/log/log_service.h".
+function(nrv_add_app_layer layer)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  set(target nrv_${layer})
+  add_library(${target} STATIC ${CMAKE_SOURCE_DIR}/app/layer_anchor.cpp)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/app)
+  target_link_libraries(${target} PUBLIC ${ARG_LINK} PRIVATE nrv_compile_options)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
