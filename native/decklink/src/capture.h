@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "input_callback.h"
@@ -51,6 +52,8 @@ class Capture {
   // disabling the input (S_OK when there was none).
   HRESULT endCaptureLocked();
   com::ComPtr<api::IDeckLink> findDeviceLocked(std::int64_t persistentId);
+  // Whether a capture is set up; otherwise logs why not, tagged with the refused call.
+  bool isRunningLocked(const std::string& callTag);
 
   std::mutex mutex_;
   com::ComPtr<api::IDeckLinkIterator> iterator_;

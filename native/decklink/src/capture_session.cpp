@@ -120,20 +120,18 @@ HRESULT Capture::stopCapture() {
   return endCaptureLocked();
 }
 
+bool Capture::isRunningLocked(const std::string& callTag) {
+  const char* refusal = !initialized_    ? "Capture Object not m_initialized! "
+                        : !input_        ? "Capture is not running. "
+                        : !inputCallback_ ? "InputCallback has not been set up. "
+                                          : nullptr;
+  if (refusal != nullptr) logLine(refusal + callTag, LogLevel::error);
+  return refusal == nullptr;
+}
+
 HRESULT Capture::getStreamState(const StreamStateTargets& targets) {
   std::lock_guard lock(mutex_);
-  if (!initialized_) {
-    logLine("Capture Object not m_initialized! [getStreamState]", LogLevel::error);
-    return E_ABORT;
-  }
-  if (!input_) {
-    logLine("Capture is not running. [getStreamState]", LogLevel::error);
-    return E_ABORT;
-  }
-  if (!inputCallback_) {
-    logLine("InputCallback has not been set up. [getStreamState]", LogLevel::error);
-    return E_ABORT;
-  }
+  if (!isRunningLocked("[getStreamState]")) return E_ABORT;
   const StreamState state = inputCallback_->takeStreamState();
   if (targets.formatChanged) *targets.formatChanged = state.formatChanged;
   if (targets.fieldDominance) *targets.fieldDominance = state.fieldDominance;
@@ -149,18 +147,7 @@ HRESULT Capture::requestWaitFrame(std::int32_t timeoutMs, DeckLinkFrame** frame)
   com::ComPtr<InputCallback> callback;
   {
     std::lock_guard lock(mutex_);
-    if (!initialized_) {
-      logLine("Capture Object not m_initialized! [requestWaitFrame]", LogLevel::error);
-      return E_ABORT;
-    }
-    if (!input_) {
-      logLine("Capture is not running. [requestWaitFrame]", LogLevel::error);
-      return E_ABORT;
-    }
-    if (!inputCallback_) {
-      logLine("InputCallback has not been set up. [requestWaitFrame]", LogLevel::error);
-      return E_ABORT;
-    }
+    if (!isRunningLocked("[requestWaitFrame]")) return E_ABORT;
     if (frame == nullptr) {
       logFailure(E_POINTER, LogLevel::error);
       return E_POINTER;

@@ -238,3 +238,49 @@ TEST_F(CaptureTest, DisposeWhileCapturingLetsGoOfEverything) {
 
 }  // namespace
 }  // namespace nrv::native::decklink::testing
+
+namespace nrv::native::decklink::testing {
+namespace {
+
+// The devices that the application sees on the simulation: listed, and live at their rate.
+class DemoDevicesTest : public DeckLinkTest {
+ protected:
+  std::vector<sim::SimDevice> devices() const override { return sim::demoDevices(); }
+};
+
+TEST_F(DemoDevicesTest, AreListedAndDeliverLiveFramesInTheirOwnFormats) {
+  std::int32_t count = 0;
+  DeckLinkDeviceInfo* list = nullptr;
+  ASSERT_EQ(enumerate(&count, &list), 0);
+  ASSERT_EQ(count, 5);
+  const std::int64_t hd = list[0].persistentId;
+  const std::int64_t uhd = list[2].persistentId;
+  EXPECT_EQ(list[4].duplexMode, 0x6478696E);
+  EXPECT_STREQ(list[4].serialPortDeviceName, "/dev/ttyNRV0");
+  freeDeviceList(list, count);
+
+  struct Case {
+    std::int64_t id;
+    std::int32_t width;
+    std::uint32_t pixelFormat;
+  };
+  for (const Case& c : {Case{hd, 1920, 0x32767579}, Case{uhd, 3840, 0x42475241}}) {
+    ASSERT_EQ(startCapture(c.id), 0);
+    DeckLinkFrame* frame = nullptr;
+    // The first frame of a signal that differs from the start mode follows the switch.
+    for (int i = 0; i < 100 && (frame == nullptr || frame->width != c.width); ++i) {
+      if (frame != nullptr) releaseVideoFrame();
+      frame = nullptr;
+      requestWaitFrame(1000, &frame);
+    }
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width, c.width);
+    EXPECT_EQ(frame->pixelFormat, c.pixelFormat);
+    EXPECT_EQ(frame->timecodeHours, 10);
+    releaseVideoFrame();
+    ASSERT_EQ(stopCapture(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace nrv::native::decklink::testing
