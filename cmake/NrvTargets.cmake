@@ -49,12 +49,22 @@ function(nrv_add_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  # CMake 3.25 drops the escaping of list-valued PROPERTIES on the way into the generated test
+  # file (each item after the first turns into a property name), so the environment is set by
+  # running each test through "cmake -E env", and the labels become one label ("asan+tsan") that
+  # the presets' label patterns still match.
+  set(run_in_environment ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache NRV_BUILD_DIR=${CMAKE_BINARY_DIR} ${ARG_ENVIRONMENT})
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${run_in_environment}")
+  string(JOIN "+" labels ${ARG_LABELS})
+  set(label_property "")
+  if(labels)
+    set(label_property LABELS "${labels}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      LABELS "${ARG_LABELS}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache;NRV_BUILD_DIR=${CMAKE_BINARY_DIR};${ARG_ENVIRONMENT}")
+    PROPERTIES ${label_property})
 endfunction()
 
 # nrv_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program, built but
