@@ -49,22 +49,23 @@ function(nrv_add_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  # CMake 3.25 drops the escaping of list-valued PROPERTIES on the way into the generated test
-  # file (each item after the first turns into a property name), so the environment is set by
-  # running each test through "cmake -E env", and the labels become one label ("asan+tsan") that
-  # the presets' label patterns still match.
-  set(run_in_environment ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache NRV_BUILD_DIR=${CMAKE_BINARY_DIR} ${ARG_ENVIRONMENT})
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${run_in_environment}")
-  string(JOIN "+" labels ${ARG_LABELS})
-  set(label_property "")
-  if(labels)
-    set(label_property LABELS "${labels}")
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ${label_property})
+    TEST_LIST ${name}_TESTS)
+  # gtest_discover_tests flattens its PROPERTIES into one list, which breaks every property
+  # whose value is a list (several labels, several variables). So the labels and environment
+  # are set by a file of our own that CTest reads after the discovered tests.
+  set(env "QT_QPA_PLATFORM=offscreen" "POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache"
+      "NRV_BUILD_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_file}
+    "if(DEFINED ${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT [==[${env}]==]\n"
+    "    LABELS [==[${ARG_LABELS}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # nrv_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program, built but
