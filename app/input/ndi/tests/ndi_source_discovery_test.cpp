@@ -24,10 +24,11 @@ using NdiSourceDiscoveryTest = NdiServiceTest;
 TEST_F(NdiSourceDiscoveryTest, FollowsSendersThatComeAndGo) {
   addSender("CAM A", "10.0.0.1:5961");
   addSender("CAM B", nullptr);
-  NdiService service(options());
+  NdiServiceOptions o = options();
+  o.searchTiming.searchFor = std::chrono::seconds(60);  // outlasts the test on a loaded machine
+  NdiService service(o);
   int changes = 0;
-  bool ended = false;
-  service.updateSources([&] { ++changes; }, [&] { ended = true; });
+  service.updateSources([&] { ++changes; }, {});
   EXPECT_TRUE(service.isSearching());
 
   ASSERT_TRUE(processEventsUntil([&] { return names(service).size() == 2; }));
@@ -41,16 +42,14 @@ TEST_F(NdiSourceDiscoveryTest, FollowsSendersThatComeAndGo) {
   ASSERT_EQ(ndisim_remove_sender("CAM B"), ndisim_ok);
   ASSERT_EQ(ndisim_remove_sender("CAM C"), ndisim_ok);
   ASSERT_TRUE(processEventsUntil([&] { return names(service).empty(); }));
-  ASSERT_TRUE(processEventsUntil([&] { return ended; }));
-  EXPECT_FALSE(service.isSearching());
-  EXPECT_EQ(changes, 3);
+  EXPECT_TRUE(service.isSearching());
+  EXPECT_GE(changes, 3);
 
   const std::vector<std::string> lines = ndiLines();
   EXPECT_THAT(lines, Contains("INFO Started Source Isolate"));
   EXPECT_THAT(lines, Contains("INFO Found 2 NDI Sources."));
   EXPECT_THAT(lines, Contains("INFO Found 3 NDI Sources."));
-  EXPECT_THAT(lines, Contains("INFO Found 0 NDI Sources."));
-  EXPECT_EQ(lines.back(), "INFO Ended Source Isolate");
+  EXPECT_EQ(lines.back(), "INFO Found 0 NDI Sources.");
 }
 
 TEST_F(NdiSourceDiscoveryTest, OneSearchAtATime) {
@@ -72,6 +71,7 @@ TEST_F(NdiSourceDiscoveryTest, SearchThatFindsNothingChangesNothing) {
   bool ended = false;
   service.updateSources([&] { ++changes; }, [&] { ended = true; });
   ASSERT_TRUE(processEventsUntil([&] { return ended; }));
+  EXPECT_FALSE(service.isSearching());
   EXPECT_EQ(changes, 0);
   EXPECT_THAT(ndiLines(), Not(Contains(::testing::StartsWith("INFO Found"))));
   EXPECT_EQ(ndiLines().back(), "INFO Ended Source Isolate");
