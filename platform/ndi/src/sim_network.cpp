@@ -60,37 +60,30 @@ int32_t SimNetwork::senderCount() {
   return static_cast<int32_t>(senders_.size());
 }
 
-NdiSimResult SimNetwork::emitFrames(const std::string& name, NdiSimFrameKind kind, int32_t count) {
+template <typename Change>
+NdiSimResult SimNetwork::changeReceiversOf(const std::string& name, Change change) {
   auto held = lock();
   controlled_ = true;
   const auto it = findSenderLocked(name);
   if (it == senders_.end()) {
     return ndisim_no_such_sender;
   }
-  for (auto& [handle, receiver] : receivers_) {
+  for (const auto& [handle, receiver] : receivers_) {
     if (receiver->isConnectedToLocked(**it)) {
-      receiver->addCreditsLocked(kind, count);
+      change(*receiver);
     }
   }
   notifyAll();
   return ndisim_ok;
 }
 
+NdiSimResult SimNetwork::emitFrames(const std::string& name, NdiSimFrameKind kind, int32_t count) {
+  return changeReceiversOf(name, [&](SimReceiver& r) { r.addCreditsLocked(kind, count); });
+}
+
 NdiSimResult SimNetwork::injectFrameType(const std::string& name, NdiSimFrameKind kind,
                                          int32_t frameType) {
-  auto held = lock();
-  controlled_ = true;
-  const auto it = findSenderLocked(name);
-  if (it == senders_.end()) {
-    return ndisim_no_such_sender;
-  }
-  for (auto& [handle, receiver] : receivers_) {
-    if (receiver->isConnectedToLocked(**it)) {
-      receiver->injectLocked(kind, frameType);
-    }
-  }
-  notifyAll();
-  return ndisim_ok;
+  return changeReceiversOf(name, [&](SimReceiver& r) { r.injectLocked(kind, frameType); });
 }
 
 int32_t SimNetwork::connectionCount(const std::string& name) {
@@ -158,55 +151,42 @@ std::shared_ptr<const SenderConfig> SimNetwork::senderLocked(
 }
 
 void* SimNetwork::addFinder(std::shared_ptr<SimFinder> finder) {
-  void* handle = finder.get();
   auto held = lock();
-  finders_.emplace(handle, std::move(finder));
-  return handle;
+  return finders_.add(std::move(finder));
 }
 
 std::shared_ptr<SimFinder> SimNetwork::finder(const void* handle) {
   auto held = lock();
-  const auto it = finders_.find(handle);
-  return it == finders_.end() ? nullptr : it->second;
+  return finders_.find(handle);
 }
 
 bool SimNetwork::removeFinder(const void* handle) {
   std::shared_ptr<SimFinder> removed;  // destroyed after the lock is let go
   auto held = lock();
-  const auto it = finders_.find(handle);
-  if (it == finders_.end()) {
-    return false;
-  }
-  removed = std::move(it->second);
-  finders_.erase(it);
+  removed = finders_.remove(handle);
   notifyAll();
-  return true;
+  return removed != nullptr;
 }
 
 void* SimNetwork::addReceiver(std::shared_ptr<SimReceiver> receiver) {
-  void* handle = receiver.get();
   auto held = lock();
-  receivers_.emplace(handle, std::move(receiver));
-  return handle;
+  return receivers_.add(std::move(receiver));
 }
 
 std::shared_ptr<SimReceiver> SimNetwork::receiver(const void* handle) {
   auto held = lock();
-  const auto it = receivers_.find(handle);
-  return it == receivers_.end() ? nullptr : it->second;
+  return receivers_.find(handle);
 }
 
 bool SimNetwork::removeReceiver(const void* handle) {
   std::shared_ptr<SimReceiver> removed;
   {
     auto held = lock();
-    const auto it = receivers_.find(handle);
-    if (it == receivers_.end()) {
-      return false;
-    }
-    removed = std::move(it->second);
-    receivers_.erase(it);
+    removed = receivers_.remove(handle);
     notifyAll();
+  }
+  if (removed == nullptr) {
+    return false;
   }
   frames_.dropOwner(handle);
   return true;

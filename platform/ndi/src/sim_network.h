@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "frame_store.h"
+#include "handle_map.h"
 #include "runtime_diagnostics.h"
 #include "sender_config.h"
 
@@ -71,12 +71,15 @@ class SimNetwork {
   SimNetwork() = default;
   std::vector<std::shared_ptr<const SenderConfig>>::iterator findSenderLocked(
       const std::string& name);
+  // Runs change on every receiver connected to the named sender, under the lock.
+  template <typename Change>
+  NdiSimResult changeReceiversOf(const std::string& name, Change change);
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::shared_ptr<const SenderConfig>> senders_;  // in the order they appeared
-  std::map<const void*, std::shared_ptr<SimFinder>> finders_;
-  std::map<const void*, std::shared_ptr<SimReceiver>> receivers_;
+  HandleMap<SimFinder> finders_;
+  HandleMap<SimReceiver> receivers_;
   bool controlled_ = false;
 
   FrameStore frames_;
