@@ -19,7 +19,7 @@ NdiService::NdiService(NdiServiceOptions options) : options_(std::move(options))
   // No failure of the runtime ends the program: it is logged, and NDI stays unavailable.
   try {
     initialize();
-  } catch (const NdiLibraryError& error) {
+  } catch (const std::exception& error) {
     log().logError(std::string("NDI is not available: ") + error.what(), LogServices::ndi);
   }
 }
@@ -105,7 +105,7 @@ void NdiService::dispose() {
       runtimeInitialized_ = false;
       log().logSuccess("Library successfully disposed.", LogServices::ndi);
     }
-  } catch (const NdiLibraryError& error) {
+  } catch (const std::exception& error) {
     log().logError(std::string("Could not dispose NDI: ") + error.what(), LogServices::ndi);
   }
 }
