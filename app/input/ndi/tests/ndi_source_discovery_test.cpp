@@ -19,14 +19,20 @@ std::vector<std::string> names(const NdiService& service) {
   return result;
 }
 
-using NdiSourceDiscoveryTest = NdiServiceTest;
+class NdiSourceDiscoveryTest : public NdiServiceTest {
+ protected:
+  // A search that outlasts the test even on a loaded machine; the service's disposal ends it.
+  static NdiServiceOptions longSearch() {
+    NdiServiceOptions o = options();
+    o.searchTiming.searchFor = std::chrono::seconds(60);
+    return o;
+  }
+};
 
 TEST_F(NdiSourceDiscoveryTest, FollowsSendersThatComeAndGo) {
   addSender("CAM A", "10.0.0.1:5961");
   addSender("CAM B", nullptr);
-  NdiServiceOptions o = options();
-  o.searchTiming.searchFor = std::chrono::seconds(60);  // outlasts the test on a loaded machine
-  NdiService service(o);
+  NdiService service(longSearch());
   int changes = 0;
   service.updateSources([&] { ++changes; }, {});
   EXPECT_TRUE(service.isSearching());
@@ -79,23 +85,19 @@ TEST_F(NdiSourceDiscoveryTest, SearchThatFindsNothingChangesNothing) {
 
 TEST_F(NdiSourceDiscoveryTest, ListOutlivesTheRuntimesArrayAndShowsRepairedNames) {
   addSender("BAD \xC3\x28 NAME");
-  NdiService service(options());
-  bool ended = false;
-  service.updateSources({}, [&] { ended = true; });
-  ASSERT_TRUE(processEventsUntil([&] { return ended; }));
-  ASSERT_EQ(service.sources().value().size(), 1U);
+  NdiService service(longSearch());
+  service.updateSources({}, {});
+  ASSERT_TRUE(processEventsUntil([&] { return service.sources().value().size() == 1; }));
 
-  // A second search makes the runtime free the array the first one read.
+  // The worker's next look makes the runtime free the array the first list was read from.
   addSender("OTHER");
-  ended = false;
-  service.updateSources({}, [&] { ended = true; });
-  ASSERT_TRUE(processEventsUntil([&] { return ended; }));
+  ASSERT_TRUE(processEventsUntil([&] { return service.sources().value().size() == 2; }));
   EXPECT_THAT(names(service), ElementsAre("BAD \xEF\xBF\xBD( NAME", "OTHER"));
 }
 
 TEST_F(NdiSourceDiscoveryTest, DisposalStopsTheSearchBeforeTheFinderGoes) {
   addSender("CAM");
-  NdiService service(options());
+  NdiService service(longSearch());
   bool ended = false;
   service.updateSources({}, [&] { ended = true; });
   ASSERT_TRUE(processEventsUntil([&] { return !service.sources().value().empty(); }));
