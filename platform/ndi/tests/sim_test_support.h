@@ -1,4 +1,4 @@
-// Shared pieces of the runtime's tests: a fixture that empties the simulated network, owning
+// Shared helpers of the runtime's tests: a fixture that empties the simulated network, owning
 // handles for finders and receivers, and frames that are freed through the runtime.
 #pragma once
 
