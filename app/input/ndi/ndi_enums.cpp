@@ -1,7 +1,8 @@
 #include "input/ndi/ndi_enums.h"
 
+#include "input/native/native_log_entry.h"
+
 #include <array>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -47,8 +48,7 @@ Enum parseStrict(const std::array<std::pair<Enum, std::string_view>, N>& table, 
       return member;
     }
   }
-  throw std::invalid_argument("Unknown value for " + std::string(enumName) + ": " +
-                              std::to_string(value));
+  throw unknownValueError(enumName, static_cast<int64_t>(value));
 }
 
 template <typename Enum, size_t N>

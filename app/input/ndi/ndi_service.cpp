@@ -31,7 +31,7 @@ NdiService::~NdiService() {
 }
 
 void NdiService::initialize() {
-  library_ = std::make_unique<NdiLibrary>(options_.runtimeFile);
+  library_ = std::make_unique<NdiLibrary>(options_.libraryFolder);
   library_->v5Load();
   const bool cpuSupported = library_->isSupportedCpu();
   log().logInfo(std::string("CPU is supported: ") + (cpuSupported ? "Yes" : "No"), LogServices::ndi);
@@ -60,7 +60,7 @@ void NdiService::createFinderAndReceiver() {
     return;
   }
   log().logInfo("Finder Instance Created", LogServices::ndi);
-  discovery_ = std::make_unique<NdiSourceDiscovery>(options_.runtimeFile, finder_,
+  discovery_ = std::make_unique<NdiSourceDiscovery>(options_.libraryFolder, finder_,
                                                     options_.searchTiming, sources_);
 
   receiverSettings_ = makeReceiverSettings();

@@ -19,7 +19,7 @@
 namespace nrv::input {
 
 struct NdiServiceOptions {
-  std::filesystem::path runtimeFile = NdiLibrary::defaultFile();
+  std::filesystem::path libraryFolder = programLibraryFolder();
   NdiSearchTiming searchTiming;
 };
 
@@ -46,7 +46,7 @@ class NdiService {
   // position names it to the opener and the HTTP API. Empty while NDI is unavailable.
   const core::Observable<std::vector<NdiSource>>& sources() const { return sources_; }
 
-  const std::filesystem::path& runtimeFile() const { return options_.runtimeFile; }
+  const std::filesystem::path& libraryFolder() const { return options_.libraryFolder; }
   NDIlib_recv_instance_t receiver() const { return receiver_; }
 
  private:

@@ -13,11 +13,11 @@ using core::LogServices;
 constexpr std::size_t kMessageQueueDepth = 32;  // a search sends at most one list a look
 
 // The search worker's body: looks at the finder until the time is up or it is told to stop.
-void pollNdiSources(std::stop_token stop, const std::filesystem::path& runtimeFile,
+void pollNdiSources(std::stop_token stop, const std::filesystem::path& libraryFolder,
                     NDIlib_find_instance_t finder, NdiSearchTiming timing,
                     const std::function<void(NdiSearchMessage)>& send) {
   try {
-    NdiLibrary library(runtimeFile);
+    NdiLibrary library(libraryFolder);
     const auto started = std::chrono::steady_clock::now();
     while (!stop.stop_requested() && std::chrono::steady_clock::now() - started < timing.searchFor) {
       if (!library.findWaitForSources(finder, static_cast<uint32_t>(timing.waitPerLook.count()))) {
@@ -42,10 +42,10 @@ void pollNdiSources(std::stop_token stop, const std::filesystem::path& runtimeFi
 
 }  // namespace
 
-NdiSourceDiscovery::NdiSourceDiscovery(std::filesystem::path runtimeFile,
+NdiSourceDiscovery::NdiSourceDiscovery(std::filesystem::path libraryFolder,
                                        NDIlib_find_instance_t finder, NdiSearchTiming timing,
                                        core::Observable<std::vector<NdiSource>>& sources)
-    : runtimeFile_(std::move(runtimeFile)), finder_(finder), timing_(timing), sources_(sources) {}
+    : libraryFolder_(std::move(libraryFolder)), finder_(finder), timing_(timing), sources_(sources) {}
 
 NdiSourceDiscovery::~NdiSourceDiscovery() { stop(); }
 
@@ -72,8 +72,8 @@ void NdiSourceDiscovery::search(core::Transaction transaction, std::function<voi
   };
   worker_ = std::make_unique<core::WorkerThread>(
       "NRVPro NDI Source Isolate",
-      [file = runtimeFile_, finder = finder_, timing = timing_, send](std::stop_token stop) {
-        pollNdiSources(stop, file, finder, timing, send);
+      [folder = libraryFolder_, finder = finder_, timing = timing_, send](std::stop_token stop) {
+        pollNdiSources(stop, folder, finder, timing, send);
       });
   core::logService().logInfo("Started Source Isolate", LogServices::ndi);
 }

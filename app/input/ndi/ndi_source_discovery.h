@@ -41,7 +41,7 @@ class NdiSourceDiscovery {
  public:
   // finder and sources stay the caller's; stop() must run before the caller destroys the
   // finder. Each new list of senders replaces the value of sources.
-  NdiSourceDiscovery(std::filesystem::path runtimeFile, NDIlib_find_instance_t finder,
+  NdiSourceDiscovery(std::filesystem::path libraryFolder, NDIlib_find_instance_t finder,
                      NdiSearchTiming timing, core::Observable<std::vector<NdiSource>>& sources);
   ~NdiSourceDiscovery();
   NdiSourceDiscovery(const NdiSourceDiscovery&) = delete;
@@ -69,7 +69,7 @@ class NdiSourceDiscovery {
   void handle(const NdiSearchFailed& failed);
   void handle(NdiSearchEnded);
 
-  const std::filesystem::path runtimeFile_;
+  const std::filesystem::path libraryFolder_;
   const NDIlib_find_instance_t finder_;
   const NdiSearchTiming timing_;
 

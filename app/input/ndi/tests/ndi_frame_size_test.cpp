@@ -48,7 +48,7 @@ TEST(NdiFrameSizeTest, SizeAnnouncedByALyingSenderIsRefused) {
   config.announcedWidth = 100000;
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
 
-  NdiLibrary library(NRV_NDI_RUNTIME_FILE);
+  NdiLibrary library(NRV_NDI_RUNTIME_FOLDER);
   NDIlib_recv_settings_t settings{};
   NDIlib_recv_instance_t receiver = library.recvCreateV3(&settings);
   const NDIlib_source_t liar{"LIAR", nullptr};

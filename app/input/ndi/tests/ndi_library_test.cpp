@@ -1,7 +1,12 @@
 // The function table against the real runtime file, and the two ways opening it can fail.
 #include "input/ndi/ndi_library.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "input/ndi/ndi_settings_records.h"
 #include "ndi_sim_control.h"
@@ -11,29 +16,37 @@ namespace {
 
 TEST(NdiLibraryTest, MissingFileIsAMissingLibrary) {
   try {
-    NdiLibrary library("/nonexistent/bin/libProcessing.NDI.Lib.x64.so");
+    NdiLibrary library("/nonexistent/bin");
     FAIL() << "opened";
-  } catch (const NdiLibraryError& error) {
-    EXPECT_EQ(error.kind(), NdiLibraryError::Kind::missingLibrary);
-    EXPECT_NE(std::string(error.what()).find("/nonexistent/bin/"), std::string::npos);
+  } catch (const NativeLibraryError& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/bin/libProcessing.NDI.Lib.x64.so"),
+              std::string::npos);
   }
 }
 
 TEST(NdiLibraryTest, ExportIsLookedUpOnItsFirstCall) {
-  // A library without the runtime's exports opens fine and fails at the first call.
-  NdiLibrary notTheRuntime("libm.so.6");
-  try {
-    notTheRuntime.initialize();
-    FAIL() << "called";
-  } catch (const NdiLibraryError& error) {
-    EXPECT_EQ(error.kind(), NdiLibraryError::Kind::missingExport);
-    EXPECT_NE(std::string(error.what()).find("NDIlib_initialize"), std::string::npos);
+  // Another library under the runtime's name opens fine and fails at the first call.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("nrv-ndi-not-the-runtime-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink("/lib/x86_64-linux-gnu/libz.so.1",
+                                  folder / "libProcessing.NDI.Lib.x64.so");
+  {
+    NdiLibrary notTheRuntime(folder);
+    EXPECT_FALSE(notTheRuntime.initialize.isResolved());
+    try {
+      notTheRuntime.initialize();
+      ADD_FAILURE() << "called";
+    } catch (const NativeExportError& error) {
+      EXPECT_NE(std::string(error.what()).find("NDIlib_initialize"), std::string::npos);
+    }
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(NdiLibraryTest, CallsReachTheRuntime) {
   ndisim_reset();
-  NdiLibrary library(NRV_NDI_RUNTIME_FILE);
+  NdiLibrary library(NRV_NDI_RUNTIME_FOLDER);
   EXPECT_NE(library.v5Load(), nullptr);
   ASSERT_TRUE(library.isSupportedCpu());
   ASSERT_TRUE(library.initialize());

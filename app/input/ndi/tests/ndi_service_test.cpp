@@ -87,12 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NdiServiceTest, MissingRuntimeIsLoggedAndStartUpGoesOn) {
   NdiServiceOptions o = options();
-  o.runtimeFile = "/nonexistent/bin/libProcessing.NDI.Lib.x64.so";
+  o.libraryFolder = "/nonexistent/bin";
   NdiService service(o);
   EXPECT_FALSE(service.isAvailable());
   ASSERT_EQ(ndiLines().size(), 1U);
-  EXPECT_THAT(ndiLines()[0], StartsWith("ERROR NDI is not available: Could not open the NDI runtime "
-                                        "/nonexistent/bin/libProcessing.NDI.Lib.x64.so"));
+  EXPECT_THAT(ndiLines()[0], StartsWith("ERROR NDI is not available: /nonexistent/bin/libProcessing.NDI.Lib.x64.so"));
   bool ended = false;
   service.updateSources({}, [&] { ended = true; });
   EXPECT_TRUE(ended);

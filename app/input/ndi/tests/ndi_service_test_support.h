@@ -39,7 +39,7 @@ class NdiServiceTest : public ::testing::Test {
 
   static NdiServiceOptions options() {
     NdiServiceOptions o;
-    o.runtimeFile = NRV_NDI_RUNTIME_FILE;
+    o.libraryFolder = NRV_NDI_RUNTIME_FOLDER;
     o.searchTiming = {std::chrono::milliseconds(600), std::chrono::milliseconds(50)};
     return o;
   }
