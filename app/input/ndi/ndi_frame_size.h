@@ -1,0 +1,21 @@
+// How many bytes a video frame from the network holds. Width and height come from a sender we
+// do not control, so the size is worked out in 64 bits and refused when it is implausible,
+// before anything is allocated or copied for the frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "input/ndi/ndi_enums.h"
+
+namespace nrv::input {
+
+inline constexpr int32_t kMaxNdiFrameDimension = 16384;         // pixels per side
+inline constexpr int64_t kMaxNdiFrameBytes = int64_t{1} << 30;  // 1 GiB
+
+// Bytes of a tightly packed picture in this layout; none when a side is outside
+// 1..kMaxNdiFrameDimension, the total is above kMaxNdiFrameBytes, or the FourCC (max) names
+// no layout.
+std::optional<int64_t> ndiFrameBytes(NdiFourCc fourCc, int32_t width, int32_t height);
+
+}  // namespace nrv::input
