@@ -39,7 +39,7 @@ LogService::~LogService() { closeLogService(); }
 
 void LogService::openFile() {
   if (!options_.logsFolder) {
-    throw std::runtime_error("no logs folder configured");
+    return;  // a log kept in memory only, by choice
   }
   const std::filesystem::path folder = options_.logsFolder();
   logs_folder_ = folder;

@@ -41,7 +41,8 @@ struct LogCounters {
 };
 
 struct LogServiceOptions {
-  // Where the log file goes; throws when unknown (the service then runs without a file).
+  // Where the log file goes; throws when unknown (the service then runs without a file and
+  // says so). Left empty, the log is kept in memory only.
   std::function<std::filesystem::path()> logsFolder;
   BuildInfo buildInfo;
   std::FILE* console = stdout;  // null: no console echo

@@ -1,26 +1,18 @@
 #include "core/concurrency/main_thread.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "core/log/log_service.h"
+#include "core/testing/event_loop.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::core {
 namespace {
 
-void processEventsUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-}
+using testing::processEventsUntil;
 
 TEST(MainThread, TasksFromAWorkerRunOnTheMainThreadInOrder) {
   EXPECT_TRUE(isMainThread());
