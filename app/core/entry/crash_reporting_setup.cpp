@@ -26,8 +26,7 @@ void startCrashReporting(const std::string& dsn, LogService& log) {
   }
   crashReporter().init(std::move(options));
   if (!crashReporter().isEnabled()) {
-    log.logWarning("Crash reporting is off: cannot write " +
-                   crashReporter().eventsFile().string());
+    log.logWarning("Crash reporting is off: cannot write " + crashReporter().eventsFile().string());
   }
 }
 

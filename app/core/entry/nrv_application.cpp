@@ -6,8 +6,8 @@
 namespace nrv::core {
 
 NrvApplication::NrvApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(QString::fromUtf8(kApplicationName.data(), static_cast<int>(kApplicationName.size())));
-  setApplicationVersion(QString::fromUtf8(kAppVersion.data(), static_cast<int>(kAppVersion.size())));
+  setApplicationName(QString::fromUtf8(kApplicationName));
+  setApplicationVersion(QString::fromUtf8(kAppVersion));
 }
 
 bool NrvApplication::notify(QObject* receiver, QEvent* event) {

@@ -33,8 +33,7 @@ void MainWindowManager::initMainWindowManager() {
   if (window_->hasShownFirstFrame()) {
     on_first_frame();
   } else {
-    connect(window_, &MainWindow::firstFrameShown, this, on_first_frame,
-            Qt::SingleShotConnection);
+    connect(window_, &MainWindow::firstFrameShown, this, on_first_frame, Qt::SingleShotConnection);
   }
 }
 

@@ -13,7 +13,7 @@ void prepareMainWindow(MainWindow& window) {
   window.resize(kMainWindowSize);
   window.setAttribute(Qt::WA_TranslucentBackground);
   window.setAutoFillBackground(false);
-  window.setWindowTitle(QString::fromUtf8(kWindowTitle.data(), static_cast<int>(kWindowTitle.size())));
+  window.setWindowTitle(QString::fromUtf8(kWindowTitle));
   window.show();
   window.raise();
   window.activateWindow();

@@ -1,6 +1,5 @@
 #include "core/concurrency/main_thread.h"
 
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -48,7 +47,9 @@ TEST(MainThread, AFailingTaskIsLoggedAndLaterTasksStillRun) {
   ASSERT_GT(logService().history().size(), before);
   const LogEntry& entry = logService().history().back();
   EXPECT_EQ(entry.level, LogLevel::error);
-  EXPECT_EQ(entry.text.rfind("Uncaught exception in a task posted to the main thread\ntask failed", 0), 0u);
+  EXPECT_EQ(
+      entry.text.rfind("Uncaught exception in a task posted to the main thread\ntask failed", 0),
+      0u);
 }
 
 }  // namespace

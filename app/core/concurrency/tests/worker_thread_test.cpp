@@ -39,7 +39,8 @@ TEST(WorkerThread, AnExceptionEndsTheWorkerAndIsReportedOnTheMainThread) {
 
   testing::processEventsUntil([&] { return logService().history().size() > before; });
   ASSERT_GT(logService().history().size(), before);
-  EXPECT_EQ(logService().history().back().text, "Uncaught exception in worker thread \"failing\"\ndevice lost");
+  EXPECT_EQ(logService().history().back().text,
+            "Uncaught exception in worker thread \"failing\"\ndevice lost");
 }
 
 TEST(WorkerThread, TalksThroughQueuesBothWays) {

@@ -43,7 +43,8 @@ struct LogLine {
 
 // The entries of a log file (continuation lines of multi-line entries are skipped).
 std::vector<LogLine> parseLog(const std::string& text) {
-  static const std::regex kLine(R"(^\[(INFO|SUCC|WARN|ERROR|FATAL)\] \[([A-Z]+)\] \[\d\d:\d\d:\d\d\] (.*)$)");
+  static const std::regex kLine(
+      R"(^\[(INFO|SUCC|WARN|ERROR|FATAL)\] \[([A-Z]+)\] \[\d\d:\d\d:\d\d\] (.*)$)");
   std::vector<LogLine> lines;
   std::stringstream stream(text);
   for (std::string line; std::getline(stream, line);) {
@@ -165,9 +166,9 @@ TEST_F(ProgramTest, AGoodInstallStartsFromAnyFolderAndLogsItsStartUp) {
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   ASSERT_EQ(run.logFiles.size(), 1u);
   const auto lines = parseLog(run.log);
-  EXPECT_TRUE(appearInOrder(lines, {"AppVersion: 2.1.1-beta Pro", "Checking file integrity...",
-                                    "File integrity check passed.", "Initialization complete.",
-                                    "Exiting..."}))
+  EXPECT_TRUE(appearInOrder(
+      lines, {"AppVersion: 2.1.1-beta Pro", "Checking file integrity...",
+              "File integrity check passed.", "Initialization complete.", "Exiting..."}))
       << run.log;
   EXPECT_NE(run.log.find("FileHashes: {" + files.front().first + ": " + files.front().second),
             std::string::npos);
@@ -194,7 +195,8 @@ TEST_F(ProgramTest, ADamagedInstallNamesTheFilesAndStartsNothing) {
 
   const ProgramRun run = start(program);
   EXPECT_EQ(run.exitCode, 1);
-  std::string expected = "Failed to start Norvanta PRO\nThe following files are corrupted or missing:\n";
+  std::string expected =
+      "Failed to start Norvanta PRO\nThe following files are corrupted or missing:\n";
   for (const auto& path : damaged) {
     expected += path + "\n";
   }

@@ -49,7 +49,9 @@ TEST(FormatNativeError, AnUnsupportedLookupIsReportedAndReadsUnknownError) {
 }
 
 TEST(FormatNativeError, OtherLookupFailuresPropagate) {
-  const auto failing = [](std::int32_t) -> std::string { throw std::runtime_error("library gone"); };
+  const auto failing = [](std::int32_t) -> std::string {
+    throw std::runtime_error("library gone");
+  };
   EXPECT_THROW(formatNativeError(1, failing), std::runtime_error);
 }
 

@@ -41,7 +41,8 @@ class StartupSequenceTest : public ::testing::Test {
   }
 
   StartupResult run(std::vector<StartupStep> steps) {
-    Transaction transaction = crashReporter().startTransaction("Initialization", "initialize_app_components");
+    Transaction transaction =
+        crashReporter().startTransaction("Initialization", "initialize_app_components");
     std::optional<StartupResult> result;
     runStartupSequence(std::move(steps), ui(), transaction, log_,
                        [&](const StartupResult& r) { result = r; });
@@ -93,8 +94,9 @@ TEST_F(StartupSequenceTest, StepsRunInOrderThenTheApplicationEntersItsMainState)
   const auto result = run({step("initialize_textures"), step("initialize_gpu")});
   EXPECT_EQ(result.outcome, StartupOutcome::completed);
   EXPECT_EQ(ran_, (std::vector<std::string>{"initialize_textures", "initialize_gpu"}));
-  EXPECT_EQ(newBreadcrumbs(), (std::vector<std::string>{"cat_initialize_textures: done initialize_textures",
-                                                        "cat_initialize_gpu: done initialize_gpu"}));
+  EXPECT_EQ(newBreadcrumbs(),
+            (std::vector<std::string>{"cat_initialize_textures: done initialize_textures",
+                                      "cat_initialize_gpu: done initialize_gpu"}));
   EXPECT_EQ(statuses_, (std::vector<std::pair<std::string, bool>>{{"", false}}));
   EXPECT_TRUE(entered_main_);
   EXPECT_EQ(log_.history().back().text, "Initialization complete.");
@@ -117,7 +119,8 @@ TEST_F(StartupSequenceTest, TheFirstFailingStepEndsTheSequence) {
                            step("initialize_decklink"), step("initialize_api")});
   EXPECT_EQ(result, (StartupResult{StartupOutcome::stepFailed, "initialize_cameras", {}}));
   EXPECT_EQ(ran_, (std::vector<std::string>{"initialize_settings", "initialize_cameras"}));
-  EXPECT_EQ(newBreadcrumbs(), (std::vector<std::string>{"cat_initialize_settings: done initialize_settings"}));
+  EXPECT_EQ(newBreadcrumbs(),
+            (std::vector<std::string>{"cat_initialize_settings: done initialize_settings"}));
   EXPECT_FALSE(entered_main_);
   EXPECT_FALSE(logged("Initialization complete."));
   const Json spans = transactionJson()["spans"];
@@ -129,7 +132,8 @@ TEST_F(StartupSequenceTest, AStepThatCannotFailAlwaysLeavesItsBreadcrumb) {
   StartupStep api = step("initialize_api", false);
   api.failure = StepFailure::cannotFail;
   EXPECT_EQ(run({api}).outcome, StartupOutcome::completed);
-  EXPECT_EQ(newBreadcrumbs(), (std::vector<std::string>{"cat_initialize_api: done initialize_api"}));
+  EXPECT_EQ(newBreadcrumbs(),
+            (std::vector<std::string>{"cat_initialize_api: done initialize_api"}));
   EXPECT_FALSE(transactionJson()["spans"][0].contains("status"));
 }
 

@@ -62,10 +62,12 @@ class MainWindowManagerTest : public ::testing::Test {
 
 TEST_F(MainWindowManagerTest, TheSequenceStartsAfterTheFirstFrame) {
   MainWindowManagerOptions options;
-  options.steps.push_back(StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings", [this] {
-    events_.push_back(window_.hasShownFirstFrame() ? "step after first frame" : "step too early");
-    return true;
-  }));
+  options.steps.push_back(
+      StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings", [this] {
+        events_.push_back(window_.hasShownFirstFrame() ? "step after first frame"
+                                                       : "step too early");
+        return true;
+      }));
   MainWindowManager manager(window_, log_, std::move(options));
   std::optional<StartupResult> result;
   QObject::connect(&manager, &MainWindowManager::startupFinished,
@@ -107,13 +109,15 @@ TEST_F(MainWindowManagerTest, ClosingRunsShutdownFirstThenClosesOnce) {
 
 TEST_F(MainWindowManagerTest, ClosingDuringTheSequenceStillShutsDownAndEndsIt) {
   MainWindowManagerOptions options;
-  StartupStep textures = StartupStep::synchronous("initialize_textures", "textures", "Initialized Textures", [] { return true; });
+  StartupStep textures = StartupStep::synchronous("initialize_textures", "textures",
+                                                  "Initialized Textures", [] { return true; });
   textures.pauseAfter = std::chrono::milliseconds(100);
   options.steps.push_back(textures);
-  options.steps.push_back(StartupStep::synchronous("initialize_gpu", "gpu", "Initialized GPU", [this] {
-    events_.push_back("gpu step ran");
-    return true;
-  }));
+  options.steps.push_back(
+      StartupStep::synchronous("initialize_gpu", "gpu", "Initialized GPU", [this] {
+        events_.push_back("gpu step ran");
+        return true;
+      }));
   options.shutdown = [this](std::function<void()> done) {
     events_.push_back("shutdown");
     done();
