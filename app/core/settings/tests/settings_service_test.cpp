@@ -14,21 +14,14 @@
 #include "core/log/log_service.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_json.h"
+#include "core/settings/tests/test_files.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::core {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::readBytes;
+using test::writeBytes;
 
 // The settings folder lives in a temporary home, so the real user's files are never touched.
 class SettingsServiceTest : public ::testing::Test {
