@@ -11,9 +11,6 @@ namespace nrv::core {
 namespace {
 
 template <typename T>
-constexpr bool isTabledEnum = requires { EnumTable<T>::members; };
-
-template <typename T>
 struct IsArray : std::false_type {};
 template <typename T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
@@ -22,7 +19,7 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 template <typename T>
 Json toJsonValue(const T& value) {
-  if constexpr (isTabledEnum<T>) {
+  if constexpr (TabledEnum<T>) {
     return static_cast<std::int64_t>(enumIndex(value));
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
     return value ? Json(*value) : Json(nullptr);
@@ -180,8 +177,7 @@ class SettingsReader {
   }
 
   // A single enumeration field accepts any number, truncated to its index.
-  template <typename E>
-    requires isTabledEnum<E>
+  template <TabledEnum E>
   void read(const std::string& name, const Json& value, E& field) {
     if (!expect(name, value, value.is_number(), "a number")) {
       return;
@@ -216,8 +212,7 @@ class SettingsReader {
   }
 
   // List elements of an enumeration must be JSON integers: 1.0 is refused like 7 or "1".
-  template <typename E>
-    requires isTabledEnum<E>
+  template <TabledEnum E>
   void readElement(const std::string&, const Json& value, E& field) {
     const auto member = value.is_number_integer() ? enumFromIndex<E>(*truncatedInteger(value)) : std::nullopt;
     if (!member) {
