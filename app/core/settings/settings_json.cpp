@@ -150,30 +150,32 @@ class SettingsReader {
     field = number;
   }
 
-  // The one integer field is a table position: it must be a non-negative 32-bit value.
-  void read(const std::string& name, const Json& value, int& field) {
+  // A number truncated to an integer within [min, max].
+  std::optional<std::int64_t> readTruncated(const std::string& name, const Json& value, std::int64_t min,
+                                            std::int64_t max) {
     if (!expect(name, value, value.is_number(), "a number")) {
-      return;
+      return std::nullopt;
     }
     const auto integer = truncatedInteger(value);
-    if (!integer || *integer < 0 || *integer > std::numeric_limits<int>::max()) {
-      outOfRange(name, value, "0 to " + std::to_string(std::numeric_limits<int>::max()));
-      return;
+    if (!integer || *integer < min || *integer > max) {
+      outOfRange(name, value, std::to_string(min) + " to " + std::to_string(max));
+      return std::nullopt;
     }
-    field = static_cast<int>(*integer);
+    return integer;
   }
 
-  // A colour channel: a number truncated to an integer 0 to 255.
+  // The one integer field is a table position: a non-negative 32-bit value.
+  void read(const std::string& name, const Json& value, int& field) {
+    if (const auto integer = readTruncated(name, value, 0, std::numeric_limits<int>::max())) {
+      field = static_cast<int>(*integer);
+    }
+  }
+
+  // A colour channel, 0 to 255.
   void read(const std::string& name, const Json& value, std::uint8_t& field) {
-    if (!expect(name, value, value.is_number(), "a number")) {
-      return;
+    if (const auto integer = readTruncated(name, value, 0, 255)) {
+      field = static_cast<std::uint8_t>(*integer);
     }
-    const auto integer = truncatedInteger(value);
-    if (!integer || *integer < 0 || *integer > 255) {
-      outOfRange(name, value, "0 to 255");
-      return;
-    }
-    field = static_cast<std::uint8_t>(*integer);
   }
 
   // A single enumeration field accepts any number, truncated to its index.
