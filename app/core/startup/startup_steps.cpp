@@ -24,7 +24,9 @@ std::vector<StartupStep> startupSteps() {
 
 StartupUi startupUi() {
   StartupUi ui;
-  ui.setStatus = [](const std::string& text, bool isError) { setStatus(stateHolders().uiState, text, isError); };
+  ui.setStatus = [](const std::string& text, bool isError) {
+    setStatus(stateHolders().uiState, text, isError);
+  };
   ui.enterMainState = [] { setAppState(stateHolders().uiState, AppState::main); };
   return ui;
 }
