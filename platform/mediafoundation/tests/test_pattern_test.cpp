@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "test_pattern.h"
+#include "nrv_mf/test_pattern.h"
 
 namespace nrv::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "test_pattern.h"
+#include "nrv_mf/test_pattern.h"
 
 #include <algorithm>
 #include <array>
