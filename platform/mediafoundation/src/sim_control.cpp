@@ -28,14 +28,24 @@ template <class Deliver>
 Delivery onFrameworkThread(Deliver deliver) {
   auto promise = std::make_shared<std::promise<Delivery>>();
   std::future<Delivery> result = promise->get_future();
-  postWork([promise, deliver = std::move(deliver)]() mutable { promise->set_value(deliver()); });
+  postWork([promise, deliver = std::move(deliver)]() mutable {
+    Delivery delivery;
+    {
+      // What the delivery holds (the reader's state, its device) is released before the
+      // caller hears of the result, so the caller sees every object it gave back gone.
+      auto run = std::move(deliver);
+      delivery = run();
+    }
+    promise->set_value(delivery);
+  });
   if (result.wait_for(kCallbackTimeout) != std::future_status::ready) return {};
   return result.get();
 }
 
 Delivery deliverToReader(std::size_t cameraIndex, CallbackKind kind, SampleSpec spec,
                          std::chrono::milliseconds waitForRead) {
-  const std::shared_ptr<ReaderCore> core = asyncReaderOfCamera(cameraIndex);
+  // Not const: the task below must be able to move it out (a const capture would be copied).
+  std::shared_ptr<ReaderCore> core = asyncReaderOfCamera(cameraIndex);
   if (!core || !core->waitForPendingRead(waitForRead)) return {};
   return onFrameworkThread([core, kind, spec] { return core->deliverNow(kind, spec); });
 }
@@ -99,7 +109,7 @@ Delivery deliverStreamTick(std::size_t cameraIndex, std::chrono::milliseconds wa
 }
 
 Delivery deliverEvent(std::size_t cameraIndex, MediaEventType type, HRESULT status) {
-  const std::shared_ptr<ReaderCore> core = asyncReaderOfCamera(cameraIndex);
+  std::shared_ptr<ReaderCore> core = asyncReaderOfCamera(cameraIndex);
   if (!core) return {};
   return onFrameworkThread([core, type, status] { return core->deliverEventNow(type, status); });
 }
