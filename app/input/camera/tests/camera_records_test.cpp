@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "core/log/app_errors.h"
 #include <unordered_map>
 
 #include "input/camera/camera_device.h"
@@ -51,7 +51,7 @@ TEST(CameraRecords, ResultParsingIsStrict) {
     try {
       parseCameraResult(bad);
       FAIL() << bad;
-    } catch (const std::invalid_argument& e) {
+    } catch (const core::ArgumentError& e) {
       EXPECT_EQ(e.what(), "Unknown value for nrv_cam_result_e: " + std::to_string(bad));
     }
   }
@@ -76,7 +76,7 @@ TEST(CameraRecords, VideoFormatNamesAndStrictParsing) {
     try {
       parseCameraVideoFormat(bad);
       FAIL() << bad;
-    } catch (const std::invalid_argument& e) {
+    } catch (const core::ArgumentError& e) {
       EXPECT_EQ(e.what(), "Unknown value for nrv_cam_video_format_e: " + std::to_string(bad));
     }
   }

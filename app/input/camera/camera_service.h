@@ -1,0 +1,64 @@
+#pragma once
+// The application's one way to the camera library: the main thread's binding, the log relay,
+// and the list of cameras, refreshed by a short-lived enumeration worker. Main thread only.
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/concurrency/worker_thread.h"
+#include "core/crash/crash_transaction.h"
+#include "input/camera/camera_binding.h"
+#include "input/camera/camera_device.h"
+#include "input/camera/camera_log_relay.h"
+
+namespace nrv::input {
+
+class CameraService {
+ public:
+  // initCamera: opens the library, registers the log callback, starts the log worker and
+  // initialises the library. Throws NativeLibraryError when the library cannot be opened.
+  explicit CameraService(std::filesystem::path libraryFolder);
+  ~CameraService();
+  CameraService(const CameraService&) = delete;
+  CameraService& operator=(const CameraService&) = delete;
+
+  // Position = device index.
+  const std::vector<CameraSource>& devices() const { return devices_; }
+  const std::filesystem::path& libraryFolder() const { return libraryFolder_; }
+  CameraBinding& binding() { return *binding_; }
+
+  // Refreshes the device list in a worker of its own; `done` runs on the main thread with the
+  // error that ended the enumeration, or null. A refusal because a capture runs is no error:
+  // the list stays as it was. Requests made while one runs share its result.
+  using EnumerationDone = std::function<void(std::exception_ptr error)>;
+  void enumerateCameraDevices(EnumerationDone done);
+
+  bool isLogWorkerRunning() const { return logWorker_ != nullptr; }
+  // Ends the log worker, waiting for it a bounded time (shutdown).
+  void stopLogWorker();
+
+ private:
+  void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
+
+  const std::filesystem::path libraryFolder_;
+  std::unique_ptr<CameraBinding> binding_;
+  std::unique_ptr<CameraLogWorker> logWorker_;
+  std::vector<CameraSource> devices_;
+  std::unique_ptr<core::WorkerThread> enumerationWorker_;
+  core::Transaction enumerationTransaction_;
+  std::vector<EnumerationDone> waitingForEnumeration_;
+  std::shared_ptr<CameraService*> self_;  // posted completions find the service through it
+};
+
+// The service, made on first use from bin/ beside the program; a creation that throws keeps
+// no service, so the next call tries again.
+CameraService& cameraService();
+
+// Shutdown step "shutdown_cameras": ends the log worker and reports the library disposed.
+void shutdownCameras();
+
+}  // namespace nrv::input
