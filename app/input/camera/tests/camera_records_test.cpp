@@ -15,6 +15,16 @@ namespace {
 
 using F = nrv_cam_video_format_e;
 
+template <class Parse>
+void expectUnknownValue(Parse parse, std::int64_t code, const std::string& enumeration) {
+  try {
+    parse(code);
+    ADD_FAILURE() << code << " was accepted";
+  } catch (const core::ArgumentError& e) {
+    EXPECT_EQ(e.what(), "Unknown value for " + enumeration + ": " + std::to_string(code));
+  }
+}
+
 TEST(CameraRecords, MediaTypeTextForm) {
   struct Case {
     MediaType type;
@@ -48,12 +58,7 @@ TEST(CameraRecords, ResultParsingIsStrict) {
   EXPECT_EQ(parseCameraResult(9), nrv_cam_result_e::cr_no_enumeration_during_capture);
   EXPECT_EQ(toString(nrv_cam_result_e::cr_error), "nrv_cam_result_e.cr_error");
   for (const std::int64_t bad : {10LL, -2LL, 4294967295LL}) {
-    try {
-      parseCameraResult(bad);
-      FAIL() << bad;
-    } catch (const core::ArgumentError& e) {
-      EXPECT_EQ(e.what(), "Unknown value for nrv_cam_result_e: " + std::to_string(bad));
-    }
+    expectUnknownValue(parseCameraResult, bad, "nrv_cam_result_e");
   }
 }
 
@@ -73,12 +78,7 @@ TEST(CameraRecords, VideoFormatNamesAndStrictParsing) {
     EXPECT_EQ(videoFormatName(format), c.display);
   }
   for (const std::int64_t bad : {68LL, -1LL}) {
-    try {
-      parseCameraVideoFormat(bad);
-      FAIL() << bad;
-    } catch (const core::ArgumentError& e) {
-      EXPECT_EQ(e.what(), "Unknown value for nrv_cam_video_format_e: " + std::to_string(bad));
-    }
+    expectUnknownValue(parseCameraVideoFormat, bad, "nrv_cam_video_format_e");
   }
 }
 
