@@ -1,73 +1,51 @@
 #pragma once
-// The one binding to the camera library bin/libnorvantapro_camera_v2.so. Each thread that calls
-// the library builds its own binding; the loader shares the loaded module. Exports are looked
-// up by name at their first call, so a missing export fails that call, not the opening.
+// The one binding to the camera library bin/libnorvantapro_camera_v2.so: the log exports of the
+// base and the camera exports, each looked up at its first call. Each thread that calls the
+// library builds its own binding; the loader shares the loaded module.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "input/camera/camera_result.h"
 #include "input/camera/camera_wire_records.h"
-#include "nrv_native_log/native_log_abi.h"
+#include "input/native/native_log_binding.h"
 
 namespace nrv::input {
 
-// The library file could not be opened, or it lacks an export the application calls.
-class NativeLibraryError : public std::runtime_error {
+class CameraBinding : public NativeLogBinding {
  public:
-  enum class Kind { missingLibrary, missingExport };
-  NativeLibraryError(Kind kind, const std::string& message)
-      : std::runtime_error(message), kind_(kind) {}
-  Kind kind() const { return kind_; }
+  static constexpr const char* kLibraryName = "norvantapro_camera_v2";
 
- private:
-  Kind kind_;
-};
+  // Throws NativeLibraryError when the file cannot be opened.
+  explicit CameraBinding(const std::filesystem::path& libraryFolder = programLibraryFolder())
+      : NativeLogBinding(libraryFolder, kLibraryName) {}
 
-// bin/ beside the running program.
-std::filesystem::path nativeLibraryFolder();
-
-class CameraBinding {
- public:
-  static constexpr const char* kLibraryFile = "libnorvantapro_camera_v2.so";
-
-  // Throws NativeLibraryError(missingLibrary) when the file cannot be opened.
-  explicit CameraBinding(const std::filesystem::path& libraryFolder = nativeLibraryFolder());
-  ~CameraBinding();
-  CameraBinding(const CameraBinding&) = delete;
-  CameraBinding& operator=(const CameraBinding&) = delete;
-
-  // The device list as the library hands it out, freed through the library when released.
+  // The device list as the library hands it out, given back to the library when released.
   struct DeviceInfosDeleter {
-    CameraBinding* binding;
+    const CameraBinding* binding;
     void operator()(const camera_wire::VideoDeviceInfos* infos) const;
   };
   using DeviceInfos = std::unique_ptr<const camera_wire::VideoDeviceInfos, DeviceInfosDeleter>;
 
-  // Result codes go through parseCameraResult (an unknown code throws).
-  nrv_cam_result_e initialize();
-  nrv_cam_result_e enumerateDevices();
-  DeviceInfos allocateDeviceInfos();
+  // Every result goes through parseCameraResult: an unknown code throws.
+  nrv_cam_result_e initialize() const;
+  nrv_cam_result_e enumerateDevices() const;
+  DeviceInfos allocateDeviceInfos() const;
   nrv_cam_result_e startCapture(std::uint32_t deviceIndex, std::uint32_t streamIndex,
-                                std::uint32_t mediaTypeIndex, camera_wire::VideoStream* target);
-  nrv_cam_result_e waitReceiveFrame(std::uint32_t timeoutMs);
-  nrv_cam_result_e stopCapture();
-
-  void setLogCallbacks(NativeLogCallback utf8, NativeLogCallback utf16);
-  std::uint64_t getUtf16LogQueueSize();
-  bool popUtf16LogEntry(NativeLogEntry* entry);
-  void deleteWCharArray(char16_t* text);
+                                std::uint32_t mediaTypeIndex, camera_wire::VideoStream* target) const;
+  nrv_cam_result_e waitReceiveFrame(std::uint32_t timeoutMs) const;
+  nrv_cam_result_e stopCapture() const;
 
  private:
-  struct Exports;
-  template <class Fn>
-  Fn resolve(void*& slot, const char* name);
-
-  void* handle_ = nullptr;
-  std::unique_ptr<Exports> exports_;
+  NativeExport<std::int32_t()> initialize_{library(), "initialize"};
+  NativeExport<std::int32_t()> enumerateDevices_{library(), "enumerateDevices"};
+  NativeExport<const camera_wire::VideoDeviceInfos*()> allocateDeviceInfos_{library(), "allocateDeviceInfos"};
+  NativeExport<void(const camera_wire::VideoDeviceInfos*)> freeVideoDeviceInfos_{library(), "freeVideoDeviceInfos"};
+  NativeExport<std::int32_t(std::uint32_t, std::uint32_t, std::uint32_t, camera_wire::VideoStream*)>
+      startCapture_{library(), "startCapture"};
+  NativeExport<std::int32_t(std::uint32_t)> waitReceiveFrame_{library(), "waitReceiveFrame"};
+  NativeExport<std::int32_t()> stopCapture_{library(), "stopCapture"};
 };
 
 }  // namespace nrv::input

@@ -1,7 +1,7 @@
 #include "input/camera/camera_result.h"
 
 #include <array>
-#include "core/log/app_errors.h"
+#include "input/native/native_log_entry.h"
 #include <string_view>
 
 namespace nrv::input {
@@ -32,7 +32,7 @@ nrv_cam_result_e parseCameraResult(std::int64_t code) {
   for (const ResultName& entry : kResultNames) {
     if (static_cast<std::int64_t>(entry.result) == code) return entry.result;
   }
-  throw core::ArgumentError("Unknown value for nrv_cam_result_e: " + std::to_string(code));
+  throw unknownValueError("nrv_cam_result_e", code);
 }
 
 std::string toString(nrv_cam_result_e result) {

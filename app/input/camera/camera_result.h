@@ -20,7 +20,7 @@ enum class nrv_cam_result_e : std::int32_t {
   cr_no_enumeration_during_capture = 9,
 };
 
-// Strict: a code the enumeration does not list throws std::invalid_argument
+// Strict: a code the enumeration does not list throws the argument error
 // "Unknown value for nrv_cam_result_e: <code>".
 nrv_cam_result_e parseCameraResult(std::int64_t code);
 

@@ -1,11 +1,12 @@
 #include "input/camera/camera_service.h"
 
-#include <thread>
+#include <QTimer>
 
 #include "core/concurrency/main_thread.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "input/camera/camera_device_reader.h"
+#include "input/native/native_log_callbacks.h"
 
 namespace nrv::input {
 namespace {
@@ -22,20 +23,27 @@ std::unique_ptr<CameraService>& serviceSlot() {
 
 }  // namespace
 
+namespace {
+
+NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& libraryFolder) {
+  NativeLogRelayOptions options;
+  options.libraryFolder = libraryFolder;
+  options.libraryName = CameraBinding::kLibraryName;
+  options.module = LogServices::camera;
+  options.workerName = "NRVPro Camera Log Isolate";
+  options.drainUtf8 = false;  // the camera library logs on its UTF-16 channel only
+  return options;
+}
+
+}  // namespace
+
 CameraService::CameraService(std::filesystem::path libraryFolder)
     : libraryFolder_(std::move(libraryFolder)),
       binding_(std::make_unique<CameraBinding>(libraryFolder_)),
+      logRelay_(cameraLogRelayOptions(libraryFolder_)),
       self_(std::make_shared<CameraService*>(this)) {
-  // The library logs only on its UTF-16 channel.
-  binding_->setLogCallbacks(nullptr, &onCameraNativeLogUtf16);
-  logWorker_ = std::make_unique<CameraLogWorker>(
-      libraryFolder_, [weak = std::weak_ptr<CameraService*>(self_)] {
-        const auto self = weak.lock();
-        if (!self || !(*self)->logWorker_) return;
-        (*self)->logWorker_.reset();
-        core::logService().logInfo("Ended Log Isolate", LogServices::camera);
-      });
-  core::logService().logInfo("Started Log Isolate", LogServices::camera);
+  binding_->setLogCallbacks(nullptr, nativeLogCallbacksFor(LogServices::camera).utf16);
+  logRelay_.start();
   const nrv_cam_result_e result = binding_->initialize();
   if (result == nrv_cam_result_e::cr_ok) {
     core::logService().logSuccess("Library initialized", LogServices::camera);
@@ -47,9 +55,7 @@ CameraService::CameraService(std::filesystem::path libraryFolder)
 
 CameraService::~CameraService() {
   self_.reset();
-  if (logWorker_) logWorker_->requestEnd();
   enumerationWorker_.reset();  // joins
-  logWorker_.reset();          // joins
 }
 
 void CameraService::enumerateCameraDevices(EnumerationDone done) {
@@ -97,29 +103,49 @@ void CameraService::finishEnumeration(std::optional<std::vector<CameraDevice>> d
   for (EnumerationDone& done : waiting) done(error);
 }
 
-void CameraService::stopLogWorker() {
-  if (!logWorker_) return;
-  logWorker_->requestEnd();
-  const auto deadline = std::chrono::steady_clock::now() + kLogWorkerEndCheckPeriod * kLogWorkerEndChecks;
-  while (logWorker_->isRunning() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+void CameraService::stopLogWorker(std::function<void()> done) {
+  logRelay_.requestEnd();
+  waitForLogWorkerEnd(0, std::move(done));
+}
+
+void CameraService::waitForLogWorkerEnd(int check, std::function<void()> done) {
+  if (!logRelay_.isRunning()) {
+    done();
+    return;
   }
-  if (logWorker_->isRunning()) {
+  if (check >= kLogWorkerEndChecks) {
+    logRelay_.stopNow();
     core::logService().logWarning("CAMERA Log isolate did not end in time! Terminating forcefully.",
                                   LogServices::camera);
+    done();
+    return;
   }
-  logWorker_.reset();
+  QTimer::singleShot(kLogWorkerEndCheckPeriod, [weak = std::weak_ptr<CameraService*>(self_), check,
+                                                done = std::move(done)]() mutable {
+    if (const auto self = weak.lock()) {
+      (*self)->waitForLogWorkerEnd(check + 1, std::move(done));
+    } else {
+      done();
+    }
+  });
 }
 
 CameraService& cameraService() {
   std::unique_ptr<CameraService>& slot = serviceSlot();
-  if (!slot) slot = std::make_unique<CameraService>(nativeLibraryFolder());
+  if (!slot) slot = std::make_unique<CameraService>(programLibraryFolder());
   return *slot;
 }
 
-void shutdownCameras() {
-  if (std::unique_ptr<CameraService>& slot = serviceSlot()) slot->stopLogWorker();
-  core::logService().logSuccess("Library successfully disposed.", LogServices::camera);
+void shutdownCameras(std::function<void()> done) {
+  const auto disposed = [done = std::move(done)] {
+    core::logService().logSuccess("Library successfully disposed.", LogServices::camera);
+    done();
+  };
+  if (std::unique_ptr<CameraService>& slot = serviceSlot()) {
+    slot->stopLogWorker(disposed);
+  } else {
+    disposed();
+  }
 }
 
 }  // namespace nrv::input

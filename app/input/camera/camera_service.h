@@ -13,7 +13,7 @@
 #include "core/crash/crash_transaction.h"
 #include "input/camera/camera_binding.h"
 #include "input/camera/camera_device.h"
-#include "input/camera/camera_log_relay.h"
+#include "input/native/native_log_relay.h"
 
 namespace nrv::input {
 
@@ -37,16 +37,18 @@ class CameraService {
   using EnumerationDone = std::function<void(std::exception_ptr error)>;
   void enumerateCameraDevices(EnumerationDone done);
 
-  bool isLogWorkerRunning() const { return logWorker_ != nullptr; }
-  // Ends the log worker, waiting for it a bounded time (shutdown).
-  void stopLogWorker();
+  bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
+  // Asks the log worker to end and checks every 250 ms, 21 times at most, whether it has;
+  // then ends it at once with a warning. `done` runs on the main thread afterwards.
+  void stopLogWorker(std::function<void()> done);
 
  private:
+  void waitForLogWorkerEnd(int check, std::function<void()> done);
   void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
 
   const std::filesystem::path libraryFolder_;
   std::unique_ptr<CameraBinding> binding_;
-  std::unique_ptr<CameraLogWorker> logWorker_;
+  NativeLogRelay logRelay_;
   std::vector<CameraSource> devices_;
   std::unique_ptr<core::WorkerThread> enumerationWorker_;
   core::Transaction enumerationTransaction_;
@@ -58,7 +60,8 @@ class CameraService {
 // no service, so the next call tries again.
 CameraService& cameraService();
 
-// Shutdown step "shutdown_cameras": ends the log worker and reports the library disposed.
-void shutdownCameras();
+// Shutdown step "shutdown_cameras": ends the log worker, reports the library disposed, then
+// runs `done` on the main thread.
+void shutdownCameras(std::function<void()> done);
 
 }  // namespace nrv::input

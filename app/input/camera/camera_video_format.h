@@ -79,7 +79,7 @@ enum class nrv_cam_video_format_e : std::uint32_t {
   vf_unknown = 67,
 };
 
-// Strict: a code outside 0..67 throws std::invalid_argument
+// Strict: a code outside 0..67 throws the argument error
 // "Unknown value for nrv_cam_video_format_e: <code>".
 nrv_cam_video_format_e parseCameraVideoFormat(std::int64_t code);
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/log/app_errors.h"
+#include <stdexcept>
 #include <unordered_map>
 
 #include "input/camera/camera_device.h"
@@ -20,7 +20,7 @@ void expectUnknownValue(Parse parse, std::int64_t code, const std::string& enume
   try {
     parse(code);
     ADD_FAILURE() << code << " was accepted";
-  } catch (const core::ArgumentError& e) {
+  } catch (const std::invalid_argument& e) {
     EXPECT_EQ(e.what(), "Unknown value for " + enumeration + ": " + std::to_string(code));
   }
 }

@@ -97,8 +97,11 @@ TEST_F(CameraServiceTest, InitialisesTheLibraryAndRelaysItsLog) {
     return hasLogLine("[ASYNC] Failed to enumerate devices in NRV_Cam_VideoCaptureManager::enumerate_devices",
                       LogLevel::error);
   }));
-  service.stopLogWorker();
+  bool stopped = false;
+  service.stopLogWorker([&] { stopped = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return stopped; }));
   EXPECT_FALSE(service.isLogWorkerRunning());
+  EXPECT_TRUE(hasLogLine("Ended Log Isolate", LogLevel::info));
 }
 
 TEST_F(CameraServiceTest, EnumerationFillsTheDeviceList) {
@@ -163,7 +166,8 @@ TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
   });
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(*result);
-  EXPECT_EQ(statuses.back().first.rfind("ERROR loading cameras:\nFailed to load ", 0), 0u);
+  EXPECT_EQ(statuses.back().first.rfind("ERROR loading cameras:\n", 0), 0u);
+  EXPECT_NE(statuses.back().first.find("libnorvantapro_camera_v2.so"), std::string::npos);
   EXPECT_TRUE(statuses.back().second);
   EXPECT_TRUE(hasLogLine("Failed to load cameras:", LogLevel::fatal));
 }
@@ -172,37 +176,22 @@ TEST(CameraBinding, MissingLibraryAndMissingExportAreDistinct) {
   try {
     CameraBinding binding(binFolder() / "missing");
     FAIL();
-  } catch (const NativeLibraryError& error) {
-    EXPECT_EQ(error.kind(), NativeLibraryError::Kind::missingLibrary);
+  } catch (const NativeLibraryError&) {
   }
   // Another library under the camera library's name opens, and fails at the first call.
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nrv_camera_binding_test";
   std::filesystem::create_directories(folder);
-  std::filesystem::remove(folder / CameraBinding::kLibraryFile);
-  std::filesystem::create_symlink(binFolder() / "libnrv_com.so", folder / CameraBinding::kLibraryFile);
+  const std::string file = std::string("lib") + CameraBinding::kLibraryName + ".so";
+  std::filesystem::remove(folder / file);
+  std::filesystem::create_symlink(binFolder() / "libnrv_com.so", folder / file);
   CameraBinding binding(folder);
   try {
     binding.initialize();
     FAIL();
-  } catch (const NativeLibraryError& error) {
-    EXPECT_EQ(error.kind(), NativeLibraryError::Kind::missingExport);
-    EXPECT_NE(std::string(error.what()).find("'initialize'"), std::string::npos);
+  } catch (const NativeExportError& error) {
+    EXPECT_NE(std::string(error.what()).find("initialize"), std::string::npos) << error.what();
   }
   std::filesystem::remove_all(folder);
-}
-
-TEST(CameraLogRelay, EntriesAreCheckedBeforeTheyAreLogged) {
-  EXPECT_EQ(parseNativeLogLevel(4), LogLevel::fatal);
-  try {
-    parseNativeLogLevel(5);
-    FAIL();
-  } catch (const core::ArgumentError& error) {
-    EXPECT_STREQ(error.what(), "Unknown value for nrv_com_log_level_e: 5");
-  }
-  char16_t text[] = u"cut\0here";
-  EXPECT_EQ(nativeLogText(NativeLogEntry{1, {}, text, 8}), "cut");
-  EXPECT_EQ(nativeLogText(NativeLogEntry{1, {}, text, 0}), std::nullopt);
-  EXPECT_EQ(nativeLogText(NativeLogEntry{1, {}, nullptr, 3}), std::nullopt);
 }
 
 TEST(CameraDeviceReader, UnknownFormatCodeIsRefused) {
@@ -210,7 +199,7 @@ TEST(CameraDeviceReader, UnknownFormatCodeIsRefused) {
   camera_wire::VideoStreamInfo stream{1, 0, &type};
   camera_wire::VideoDeviceInfo device{u"X", 1, &stream};
   camera_wire::VideoDeviceInfos infos{1, &device};
-  EXPECT_THROW(readDeviceList(infos), core::ArgumentError);
+  EXPECT_THROW(readDeviceList(infos), std::invalid_argument);
   type.format = 67;
   EXPECT_EQ(readDeviceList(infos)[0].streams[0].mediaTypes[0].format, nrv_cam_video_format_e::vf_unknown);
 }
