@@ -137,7 +137,7 @@ void ReaderCore::scheduleFrame(WorkClock::time_point due) {
       if (!readPending) ++core->dropped_;
       type = core->currentTypes_.at(core->firstSelectedStream().value_or(0));
     }
-    if (readPending) core->deliverNow(CallbackKind::sample, SampleSpec{});
+    if (readPending) core->deliverNow(CallbackKind::sample, SampleOptions{});
     // Late frames are not made up for: the next one is due a period from now at the latest.
     const auto period = framePeriod(type);
     core->scheduleFrame(std::max(due + period, WorkClock::now()));
@@ -153,16 +153,16 @@ std::optional<mf::DWORD> ReaderCore::firstSelectedStream() const {
 
 com::ComPtr<mf::IMFSample> ReaderCore::makeSample(const SimMediaType& type,
                                                   std::uint64_t frameIndex,
-                                                  const SampleSpec& spec) {
+                                                  const SampleOptions& options) {
   const PixelLayout layout = layoutForSubtype(type.subtype);
   std::vector<std::uint8_t> bytes(patternFrameBytes(layout, type.width, type.height));
   renderTestPattern(layout, type.width, type.height, frameIndex, bytes);
-  if (spec.bytes) bytes.resize(*spec.bytes);
+  if (options.bytes) bytes.resize(*options.bytes);
   auto buffer = com::makeComObject<MediaBuffer>(std::move(bytes));
   return com::makeComObject<Sample>(std::move(buffer), sampleTime100ns(type, frameIndex));
 }
 
-Delivery ReaderCore::deliverNow(CallbackKind kind, const SampleSpec& spec) {
+Delivery ReaderCore::deliverNow(CallbackKind kind, const SampleOptions& options) {
   mf::DWORD stream = 0;
   std::uint64_t frameIndex = 0;
   SimMediaType type;
@@ -178,12 +178,11 @@ Delivery ReaderCore::deliverNow(CallbackKind kind, const SampleSpec& spec) {
   }
   changed_.notify_all();
   com::ComPtr<mf::IMFSample> sample;
-  if (kind == CallbackKind::sample) sample = makeSample(type, frameIndex, spec);
-  const HRESULT status = kind == CallbackKind::streamError ? spec.status
-                         : kind == CallbackKind::sample    ? spec.status
-                                                           : com::S_OK;
+  if (kind == CallbackKind::sample) sample = makeSample(type, frameIndex, options);
+  const bool carriesStatus = kind == CallbackKind::sample || kind == CallbackKind::streamError;
+  const HRESULT status = carriesStatus ? options.status : com::S_OK;
   const HRESULT result =
-      callback->OnReadSample(status, stream, flagsOf(kind) | spec.extraFlags,
+      callback->OnReadSample(status, stream, flagsOf(kind) | options.extraFlags,
                              sampleTime100ns(type, frameIndex), sample.get());
   {
     std::lock_guard lock(mutex_);

@@ -39,15 +39,15 @@ class ReaderCore : public std::enable_shared_from_this<ReaderCore> {
   void startFreeRunning();
 
   // Runs on the framework thread: answers the oldest read request with a callback of this kind.
-  Delivery deliverNow(CallbackKind kind, const SampleSpec& spec);
+  Delivery deliverNow(CallbackKind kind, const SampleOptions& options);
   // For tests: waits until a read request is pending (false after the time-out or on close).
   bool waitForPendingRead(std::chrono::milliseconds timeout);
   Delivery deliverEventNow(MediaEventType type, HRESULT status);
   ReaderState state();
 
-  // A sample of frame `frameIndex` of this media type, at the spec's length.
+  // A sample of frame `frameIndex` of this media type, at the length the options ask for.
   static com::ComPtr<mf::IMFSample> makeSample(const SimMediaType& type, std::uint64_t frameIndex,
-                                               const SampleSpec& spec);
+                                               const SampleOptions& options);
 
  private:
   void scheduleFrame(WorkClock::time_point due);

@@ -42,12 +42,12 @@ Delivery onFrameworkThread(Deliver deliver) {
   return result.get();
 }
 
-Delivery deliverToReader(std::size_t cameraIndex, CallbackKind kind, SampleSpec spec,
+Delivery deliverToReader(std::size_t cameraIndex, CallbackKind kind, SampleOptions options,
                          std::chrono::milliseconds waitForRead) {
   // Not const: the task below must be able to move it out (a const capture would be copied).
   std::shared_ptr<ReaderCore> core = asyncReaderOfCamera(cameraIndex);
   if (!core || !core->waitForPendingRead(waitForRead)) return {};
-  return onFrameworkThread([core, kind, spec] { return core->deliverNow(kind, spec); });
+  return onFrameworkThread([core, kind, options] { return core->deliverNow(kind, options); });
 }
 
 }  // namespace
@@ -90,22 +90,22 @@ void resetSimulation() {
   simulation().cameras.clear();
 }
 
-Delivery deliverSample(std::size_t cameraIndex, SampleSpec spec,
+Delivery deliverSample(std::size_t cameraIndex, SampleOptions options,
                        std::chrono::milliseconds waitForRead) {
-  return deliverToReader(cameraIndex, CallbackKind::sample, spec, waitForRead);
+  return deliverToReader(cameraIndex, CallbackKind::sample, options, waitForRead);
 }
 
 Delivery deliverStreamError(std::size_t cameraIndex, HRESULT status,
                             std::chrono::milliseconds waitForRead) {
-  return deliverToReader(cameraIndex, CallbackKind::streamError, SampleSpec{status}, waitForRead);
+  return deliverToReader(cameraIndex, CallbackKind::streamError, SampleOptions{status}, waitForRead);
 }
 
 Delivery deliverEndOfStream(std::size_t cameraIndex, std::chrono::milliseconds waitForRead) {
-  return deliverToReader(cameraIndex, CallbackKind::endOfStream, SampleSpec{}, waitForRead);
+  return deliverToReader(cameraIndex, CallbackKind::endOfStream, SampleOptions{}, waitForRead);
 }
 
 Delivery deliverStreamTick(std::size_t cameraIndex, std::chrono::milliseconds waitForRead) {
-  return deliverToReader(cameraIndex, CallbackKind::streamTick, SampleSpec{}, waitForRead);
+  return deliverToReader(cameraIndex, CallbackKind::streamTick, SampleOptions{}, waitForRead);
 }
 
 Delivery deliverEvent(std::size_t cameraIndex, MediaEventType type, HRESULT status) {

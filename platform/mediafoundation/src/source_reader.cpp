@@ -86,7 +86,7 @@ HRESULT SourceReader::readSynchronously(mf::DWORD streamIndex, mf::DWORD* actual
   if (!selected) return mf::MF_E_INVALIDREQUEST;
   SimMediaType type;
   core_->currentType(streamIndex, type);
-  com::ComPtr<mf::IMFSample> made = ReaderCore::makeSample(type, nextSyncFrame_++, SampleSpec{});
+  com::ComPtr<mf::IMFSample> made = ReaderCore::makeSample(type, nextSyncFrame_++, SampleOptions{});
   if (actualStreamIndex) *actualStreamIndex = streamIndex;
   *streamFlags = 0;
   if (timestamp) made->GetSampleTime(timestamp);

@@ -220,7 +220,7 @@ TEST_F(SimulatedFramework, ErrorEndTickAndEventsReachTheCallback) {
   auto callback = com::makeComObject<RecordingCallback>();
   auto reader = openReader(*devices[0], callback.get());
   for (int i = 0; i < 4; ++i) reader->ReadSample(0, 0, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_TRUE(deliverSample(0, SampleSpec{com::S_OK, std::size_t{10}}).delivered);
+  EXPECT_TRUE(deliverSample(0, SampleOptions{com::S_OK, std::size_t{10}}).delivered);
   EXPECT_TRUE(deliverStreamTick(0).delivered);
   EXPECT_TRUE(deliverStreamError(0, com::E_ABORT).delivered);
   EXPECT_TRUE(deliverEndOfStream(0).delivered);

@@ -111,7 +111,7 @@ struct Delivery {
   std::uint64_t frameIndex = 0;   // the test-pattern frame the sample carried
 };
 
-struct SampleSpec {
+struct SampleOptions {
   HRESULT status = com::S_OK;               // the status passed with the sample
   std::optional<std::size_t> bytes;    // override of the sample's length (pattern is cut or padded)
   DWORD extraFlags = 0;                // stream flags added to the callback
@@ -120,7 +120,7 @@ struct SampleSpec {
 // Hands one sample of the camera's current media type to the asynchronous reader of camera
 // `cameraIndex` (position in the attached set), waiting up to `waitForRead` for the reader to
 // have a read request pending, and returns once the callback has returned.
-Delivery deliverSample(std::size_t cameraIndex, SampleSpec spec = {},
+Delivery deliverSample(std::size_t cameraIndex, SampleOptions options = {},
                        std::chrono::milliseconds waitForRead = std::chrono::seconds(5));
 // The same for a callback without sample: the error flag (with `status`), end of stream, or a
 // stream tick.
