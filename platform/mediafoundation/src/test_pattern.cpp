@@ -96,18 +96,25 @@ void renderNv12(const PatternRows& rows, std::uint32_t width, std::uint32_t heig
             },
             [width](std::uint32_t y) { return std::size_t{y} * width; });
   // A chroma row serves two picture rows; both lie in the same band except where the bands
-  // meet, and there the upper row's band is taken.
+  // meet. So there are at most three distinct chroma rows, each encoded once.
+  const auto encodeChroma = [](const std::vector<Rgb>& top, const std::vector<Rgb>& bottom) {
+    std::vector<std::uint8_t> row(top.size());
+    for (std::size_t x = 0; x + 1 < top.size(); x += 2) {
+      const Yuv a = toYuv(top[x]), b = toYuv(top[x + 1]), c = toYuv(bottom[x]), d = toYuv(bottom[x + 1]);
+      row[x] = static_cast<std::uint8_t>((a.u + b.u + c.u + d.u + 2) / 4);
+      row[x + 1] = static_cast<std::uint8_t>((a.v + b.v + c.v + d.v + 2) / 4);
+    }
+    return row;
+  };
+  const std::vector<std::uint8_t> barsChroma = encodeChroma(rows.bars, rows.bars);
+  const std::vector<std::uint8_t> rampChroma = encodeChroma(rows.ramp, rows.ramp);
+  const std::vector<std::uint8_t> seamChroma = encodeChroma(rows.bars, rows.ramp);
   std::uint8_t* chroma = out + std::size_t{width} * height;
   for (std::uint32_t cy = 0; cy < height / 2; ++cy) {
-    const auto& top = rowAt(rows, cy * 2);
-    const auto& bottom = rowAt(rows, cy * 2 + 1);
-    std::uint8_t* p = chroma + std::size_t{cy} * width;
-    for (std::size_t x = 0; x + 1 < top.size(); x += 2) {
-      const Yuv a = toYuv(top[x]), b = toYuv(top[x + 1]), c = toYuv(bottom[x]),
-                d = toYuv(bottom[x + 1]);
-      p[x] = static_cast<std::uint8_t>((a.u + b.u + c.u + d.u + 2) / 4);
-      p[x + 1] = static_cast<std::uint8_t>((a.v + b.v + c.v + d.v + 2) / 4);
-    }
+    const bool topBars = &rowAt(rows, cy * 2) == &rows.bars;
+    const bool bottomBars = &rowAt(rows, cy * 2 + 1) == &rows.bars;
+    const auto& source = topBars && bottomBars ? barsChroma : !topBars ? rampChroma : seamChroma;
+    std::memcpy(chroma + std::size_t{cy} * width, source.data(), width);
   }
 }
 
