@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QTest>
 
 #include <chrono>
 #include <cstdlib>
@@ -33,12 +33,7 @@ std::filesystem::path binFolder() {
 // Runs the main thread's event loop until `done` holds or the time is up.
 template <class Predicate>
 bool processEventsUntil(Predicate done, std::chrono::milliseconds timeout = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
+  return QTest::qWaitFor(done, static_cast<int>(timeout.count()));
 }
 
 bool hasLogLine(const std::string& text, LogLevel level) {
