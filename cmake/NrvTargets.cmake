@@ -52,9 +52,20 @@ function(nrv_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      LABELS "${ARG_LABELS}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache;NRV_BUILD_DIR=${CMAKE_BINARY_DIR};${ARG_ENVIRONMENT}")
+    TEST_LIST ${name}_TESTS)
+  # gtest_discover_tests splits list-valued PROPERTIES into separate arguments (the second
+  # label and every variable after the first were lost), so the labels and the environment
+  # are set by a script of our own that CTest runs after the discovery.
+  set(environment "QT_QPA_PLATFORM=offscreen;POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache;NRV_BUILD_DIR=${CMAKE_BINARY_DIR};${ARG_ENVIRONMENT}")
+  list(REMOVE_ITEM environment "")
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    LABELS [==[${ARG_LABELS}]==]\n"
+    "    ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # nrv_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program, built but
