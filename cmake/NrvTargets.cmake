@@ -53,17 +53,17 @@ function(nrv_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS)
-  # gtest_discover_tests splits list-valued PROPERTIES into separate arguments (the second
-  # label and every variable after the first were lost), so the labels and the environment
-  # are set by a script of our own that CTest runs after the discovery.
-  set(environment "QT_QPA_PLATFORM=offscreen;POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache;NRV_BUILD_DIR=${CMAKE_BINARY_DIR};${ARG_ENVIRONMENT}")
-  list(REMOVE_ITEM environment "")
+  # gtest_discover_tests flattens its PROPERTIES into one list, which breaks every property
+  # whose value is a list (several labels, several variables). So the labels and environment
+  # are set by a file of our own that CTest reads after the discovered tests.
+  set(env "QT_QPA_PLATFORM=offscreen" "POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache"
+      "NRV_BUILD_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
   set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(WRITE ${properties_file}
-    "if(${name}_TESTS)\n"
+    "if(DEFINED ${name}_TESTS)\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
-    "    LABELS [==[${ARG_LABELS}]==]\n"
-    "    ENVIRONMENT [==[${environment}]==])\n"
+    "    ENVIRONMENT [==[${env}]==]\n"
+    "    LABELS [==[${ARG_LABELS}]==])\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
