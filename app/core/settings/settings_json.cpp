@@ -11,9 +11,6 @@ namespace nrv::core {
 namespace {
 
 template <typename T>
-constexpr bool isTabledEnum = requires { EnumTable<T>::members; };
-
-template <typename T>
 struct IsArray : std::false_type {};
 template <typename T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
@@ -22,7 +19,7 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 template <typename T>
 Json toJsonValue(const T& value) {
-  if constexpr (isTabledEnum<T>) {
+  if constexpr (TabledEnum<T>) {
     return static_cast<std::int64_t>(enumIndex(value));
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
     return value ? Json(*value) : Json(nullptr);
@@ -105,20 +102,23 @@ class SettingsReader {
   }
 
  private:
-  void fail(SettingsErrorKind kind, std::string message) { error_ = SettingsError{kind, std::move(message)}; }
+  void fail(SettingsErrorKind kind, std::string message) {
+    error_ = SettingsError{kind, std::move(message)};
+  }
 
   bool expect(const std::string& name, const Json& value, bool matches, const char* expected) {
     if (!matches) {
-      fail(SettingsErrorKind::type,
-           "Wrong type for " + name + ": expected " + expected + ", found " + describeJsonType(value));
+      fail(SettingsErrorKind::type, "Wrong type for " + name + ": expected " + expected +
+                                        ", found " + describeJsonType(value));
     }
     return matches;
   }
 
   void outOfRange(const std::string& name, const Json& value, const std::string& allowed) {
-    fail(SettingsErrorKind::argument, "Value out of range for " + name + ": " +
-                                          value.dump(-1, ' ', false, Json::error_handler_t::replace) +
-                                          " (expected " + allowed + ")");
+    fail(SettingsErrorKind::argument,
+         "Value out of range for " + name + ": " +
+             value.dump(-1, ' ', false, Json::error_handler_t::replace) + " (expected " + allowed +
+             ")");
   }
 
   void read(const std::string& name, const Json& value, bool& field) {
@@ -153,35 +153,36 @@ class SettingsReader {
     field = number;
   }
 
-  // The one integer field is a table position: it must be a non-negative 32-bit value.
-  void read(const std::string& name, const Json& value, int& field) {
+  // A number truncated to an integer within [min, max].
+  std::optional<std::int64_t> readTruncated(const std::string& name, const Json& value,
+                                            std::int64_t min, std::int64_t max) {
     if (!expect(name, value, value.is_number(), "a number")) {
-      return;
+      return std::nullopt;
     }
     const auto integer = truncatedInteger(value);
-    if (!integer || *integer < 0 || *integer > std::numeric_limits<int>::max()) {
-      outOfRange(name, value, "0 to " + std::to_string(std::numeric_limits<int>::max()));
-      return;
+    if (!integer || *integer < min || *integer > max) {
+      outOfRange(name, value, std::to_string(min) + " to " + std::to_string(max));
+      return std::nullopt;
     }
-    field = static_cast<int>(*integer);
+    return integer;
   }
 
-  // A colour channel: a number truncated to an integer 0 to 255.
+  // The one integer field is a table position: a non-negative 32-bit value.
+  void read(const std::string& name, const Json& value, int& field) {
+    if (const auto integer = readTruncated(name, value, 0, std::numeric_limits<int>::max())) {
+      field = static_cast<int>(*integer);
+    }
+  }
+
+  // A colour channel, 0 to 255.
   void read(const std::string& name, const Json& value, std::uint8_t& field) {
-    if (!expect(name, value, value.is_number(), "a number")) {
-      return;
+    if (const auto integer = readTruncated(name, value, 0, 255)) {
+      field = static_cast<std::uint8_t>(*integer);
     }
-    const auto integer = truncatedInteger(value);
-    if (!integer || *integer < 0 || *integer > 255) {
-      outOfRange(name, value, "0 to 255");
-      return;
-    }
-    field = static_cast<std::uint8_t>(*integer);
   }
 
   // A single enumeration field accepts any number, truncated to its index.
-  template <typename E>
-    requires isTabledEnum<E>
+  template <TabledEnum E>
   void read(const std::string& name, const Json& value, E& field) {
     if (!expect(name, value, value.is_number(), "a number")) {
       return;
@@ -201,8 +202,9 @@ class SettingsReader {
       return;
     }
     if (value.size() != N) {
-      fail(SettingsErrorKind::argument, "Wrong length for " + name + ": expected " + std::to_string(N) +
-                                            " entries, found " + std::to_string(value.size()));
+      fail(SettingsErrorKind::argument, "Wrong length for " + name + ": expected " +
+                                            std::to_string(N) + " entries, found " +
+                                            std::to_string(value.size()));
       return;
     }
     for (std::size_t i = 0; i < N && !error_; ++i) {
@@ -216,10 +218,10 @@ class SettingsReader {
   }
 
   // List elements of an enumeration must be JSON integers: 1.0 is refused like 7 or "1".
-  template <typename E>
-    requires isTabledEnum<E>
+  template <TabledEnum E>
   void readElement(const std::string&, const Json& value, E& field) {
-    const auto member = value.is_number_integer() ? enumFromIndex<E>(*truncatedInteger(value)) : std::nullopt;
+    const auto member =
+        value.is_number_integer() ? enumFromIndex<E>(*truncatedInteger(value)) : std::nullopt;
     if (!member) {
       fail(SettingsErrorKind::argument, invalidEnumValueMessage<E>());
       return;
@@ -236,7 +238,8 @@ class SettingsReader {
 
 Json settingsToJson(const AppSettings& settings) {
   Json object = Json::object();
-  forEachSettingsField(settings, [&](const char* key, const auto& value) { object[key] = toJsonValue(value); });
+  forEachSettingsField(
+      settings, [&](const char* key, const auto& value) { object[key] = toJsonValue(value); });
   return object;
 }
 
@@ -260,7 +263,8 @@ SettingsParseResult settingsFromText(std::string_view text) {
   } catch (const Json::exception& error) {
     // what() starts with "[json.exception.parse_error.101] "; the rest says where and why.
     std::string reason = error.what();
-    if (const auto end = reason.find("] "); reason.starts_with("[json.exception.") && end != std::string::npos) {
+    if (const auto end = reason.find("] ");
+        reason.starts_with("[json.exception.") && end != std::string::npos) {
       reason.erase(0, end + 2);
     }
     return SettingsError{SettingsErrorKind::format, "Malformed JSON: " + reason};

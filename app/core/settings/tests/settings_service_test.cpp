@@ -12,23 +12,17 @@
 #include <vector>
 
 #include "core/log/log_service.h"
+#include "core/settings/initialize_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_json.h"
+#include "core/settings/tests/test_files.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::core {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::readBytes;
+using test::writeBytes;
 
 // The settings folder lives in a temporary home, so the real user's files are never touched.
 class SettingsServiceTest : public ::testing::Test {
@@ -41,12 +35,14 @@ class SettingsServiceTest : public ::testing::Test {
     return [dir = folder()] { return std::optional<QString>(dir); };
   }
 
-  // Lines that reached the log service since the test started (worker lines hop via the event loop).
+  // Lines that reached the log service since the test started (worker lines hop via the event
+  // loop).
   std::vector<std::pair<LogLevel, std::string>> logLines() {
     QCoreApplication::processEvents();
     std::vector<std::pair<LogLevel, std::string>> lines;
     const auto& history = logService().history();
-    for (auto it = history.begin() + static_cast<std::ptrdiff_t>(std::min(historyStart_, history.size()));
+    for (auto it =
+             history.begin() + static_cast<std::ptrdiff_t>(std::min(historyStart_, history.size()));
          it != history.end(); ++it) {
       lines.emplace_back(it->level, it->text.substr(0, it->text.find('\n')));
     }
@@ -70,11 +66,13 @@ class SettingsServiceTest : public ::testing::Test {
 TEST_F(SettingsServiceTest, FirstRunWritesTheDefaultsAndLoadSucceeds) {
   SettingsService service(supportDirectory());
   std::vector<std::string> statuses;
-  const auto subscription = uiState_.subscribe([&](const UIState& s) { statuses.push_back(s.statusText); });
+  const auto subscription =
+      uiState_.subscribe([&](const UIState& s) { statuses.push_back(s.statusText); });
 
   EXPECT_TRUE(service.loadSettings(uiState_));
   EXPECT_EQ(statuses, std::vector<std::string>{"Loading settings..."});
-  EXPECT_EQ(readBytes(configPath()).toStdString(), settingsText(defaultSettings(), JsonLayout::compact));
+  EXPECT_EQ(readBytes(configPath()).toStdString(),
+            settingsText(defaultSettings(), JsonLayout::compact));
   EXPECT_EQ(service.value(), defaultSettings());
   EXPECT_TRUE(logged(LogLevel::info, "Loading settings..."));
   EXPECT_TRUE(logged(LogLevel::success, "Loaded settings."));
@@ -130,7 +128,8 @@ TEST_F(SettingsServiceTest, AnUnreadableFileIsAFileSystemError) {
   ASSERT_TRUE(QDir().mkpath(configPath()));  // a folder where the file should be
   SettingsService service(supportDirectory());
   EXPECT_FALSE(service.loadSettings(uiState_));
-  EXPECT_TRUE(uiState_.value().statusText.starts_with("ERROR: failed to read settings file: Could not open "))
+  EXPECT_TRUE(uiState_.value().statusText.starts_with(
+      "ERROR: failed to read settings file: Could not open "))
       << uiState_.value().statusText;
 }
 
@@ -161,8 +160,9 @@ TEST_F(SettingsServiceTest, TheFirstChangeAfterARejectedLoadKeepsTheOldFileAside
   const auto reread = settingsFromText(readBytes(configPath()).toStdString());
   ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
   EXPECT_EQ(std::get<AppSettings>(reread).vScopeScale, 2.0);
-  EXPECT_TRUE(logged(LogLevel::warning, "Kept the settings file that failed to load as " +
-                                            QDir::toNativeSeparators(configPath() + ".bad").toStdString()));
+  EXPECT_TRUE(
+      logged(LogLevel::warning, "Kept the settings file that failed to load as " +
+                                    QDir::toNativeSeparators(configPath() + ".bad").toStdString()));
 
   // The next broken file of a later run goes beside the first, never over it.
   writeBytes(configPath(), "[]");
@@ -178,7 +178,8 @@ TEST_F(SettingsServiceTest, SavesAreIndentedAndEqualRecordsAreNotSaved) {
   SettingsService service(supportDirectory());
   ASSERT_TRUE(service.loadSettings(uiState_));
   std::vector<double> seen;
-  const auto subscription = service.subscribe([&](const AppSettings& s) { seen.push_back(s.peakingGain); });
+  const auto subscription =
+      service.subscribe([&](const AppSettings& s) { seen.push_back(s.peakingGain); });
 
   service.updatePeakingSettings(std::nullopt, std::nullopt, std::nullopt, 6.0);
   service.updatePeakingSettings(std::nullopt, std::nullopt, std::nullopt, 6.0);  // no change
@@ -221,7 +222,8 @@ TEST_F(SettingsServiceTest, ChangesWithNonFiniteNumbersAreRefused) {
   EXPECT_EQ(service.value(), defaultSettings());
   ASSERT_TRUE(service.waitForSaves());
   EXPECT_EQ(readBytes(configPath()), before);
-  EXPECT_TRUE(logged(LogLevel::warning, "Ignored a settings change: colorFilter[0] is not a finite number"));
+  EXPECT_TRUE(logged(LogLevel::warning,
+                     "Ignored a settings change: colorFilter[0] is not a finite number"));
 }
 
 // Many changes in a burst: each is published, the saves are serialised and the file ends
@@ -255,6 +257,20 @@ TEST_F(SettingsServiceTest, DestroyingTheServiceFinishesTheLastSave) {
   const auto reread = settingsFromText(readBytes(configPath()).toStdString());
   ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
   EXPECT_EQ(std::get<AppSettings>(reread).audioAPIName, "ALSA");
+}
+
+TEST_F(SettingsServiceTest, TheStartUpStepMakesTheLogFileFollowTheSetting) {
+  AppSettings stored;
+  stored.enableLogging = false;
+  writeBytes(configPath(), QByteArray::fromStdString(settingsText(stored, JsonLayout::indented)));
+  StateHolders holders(supportDirectory());
+  EXPECT_TRUE(initializeSettings(holders));
+  EXPECT_EQ(logService().fileLogging(), FileLogging::off);
+
+  writeBytes(configPath(), "[]");  // rejected: the defaults (logging on) stay in force
+  StateHolders rejected(supportDirectory());
+  EXPECT_FALSE(initializeSettings(rejected));
+  EXPECT_EQ(logService().fileLogging(), FileLogging::on);
 }
 
 }  // namespace
