@@ -63,7 +63,7 @@ FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
                program_->createKernel("accumulateSquareScopes"), program_->createKernel("colorSquareScope"),
                program_->createKernel("applyPeaking"),           program_->createKernel("copyFrame"),
                program_->createKernel("readPixel")},
-      caller_(program_->context(), program_->device().hostUnifiedMemory)
+      caller_(program_->context(), program_->device().usesHostMemoryInPlace)
 {
 }
 
