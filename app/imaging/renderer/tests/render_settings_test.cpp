@@ -17,7 +17,8 @@ core::MaskState mask(double left, double top, double right, double bottom, bool 
 }
 
 TEST(RenderSettings, LiveMaskTakesTheIntegerPartsOfTheFrameRectangle) {
-  EXPECT_EQ(fields(liveMaskRect(mask(10.9, 20.2, 110.5, 80.99))), (std::vector<std::int32_t>{1, 10, 20, 99, 60}));
+  EXPECT_EQ(fields(liveMaskRect(mask(10.9, 20.2, 110.5, 80.99))),
+            (std::vector<std::int32_t>{1, 10, 20, 99, 60}));
   EXPECT_EQ(liveMaskRect(mask(1, 2, 3, 4, false)).active, 0);
 }
 
