@@ -38,22 +38,23 @@ void RendererService::initRenderer() {
 }
 
 void RendererService::loadPrograms() {
-  const nrv_rocl_result_e main = library_.loadProgram(RendererInstance::live);
-  if (main != nrv_rocl_res_ok) {
-    core::logService().logFatal(
-        "Error when loading the main frame renderer program: " + rendererResultText(main),
-        core::LogServices::gfx);
-    return;
+  // The secondary program is only tried once the main one has built.
+  if (loadProgram(RendererInstance::live, "main") &&
+      loadProgram(RendererInstance::reference, "secondary")) {
+    core::logService().logSuccess("Initialized Renderer", core::LogServices::gfx);
+    initialized_ = true;
   }
-  const nrv_rocl_result_e secondary = library_.loadProgram(RendererInstance::reference);
-  if (secondary != nrv_rocl_res_ok) {
-    core::logService().logFatal(
-        "Error when loading the secondary frame renderer program: " + rendererResultText(secondary),
-        core::LogServices::gfx);
-    return;
+}
+
+bool RendererService::loadProgram(RendererInstance instance, const std::string& which) {
+  const nrv_rocl_result_e result = library_.loadProgram(instance);
+  if (result != nrv_rocl_res_ok) {
+    core::logService().logFatal("Error when loading the " + which + " frame renderer program: " +
+                                    rendererResultText(result),
+                                core::LogServices::gfx);
+    return false;
   }
-  core::logService().logSuccess("Initialized Renderer", core::LogServices::gfx);
-  initialized_ = true;
+  return true;
 }
 
 bool RendererService::isInitialized() {

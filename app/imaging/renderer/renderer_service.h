@@ -50,6 +50,7 @@ class RendererService {
 
  private:
   void loadPrograms();
+  bool loadProgram(RendererInstance instance, const std::string& which);
 
   RendererLibrary library_;
   bool stateBuilt_ = false;
