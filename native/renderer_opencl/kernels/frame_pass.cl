@@ -1,0 +1,333 @@
+/* First pass: one walk over the frame that decodes each pixel once and feeds the picture,
+ * the false colour, the planes the later passes need, and the five waveforms.
+ *
+ * Work-item (tile, band) owns waveform columns [c0, c1) of its band of rows, and the
+ * frame columns whose first output column lies there. It alone writes its slice of the
+ * overlay histograms, so increments need no atomics. A parade column may take frame
+ * columns of two neighbouring tiles; each tile writes its parade columns into the slot of
+ * its parity, and the colouring pass adds the two slots. Pixels go eight at a time
+ * (groups aligned to multiples of 8 in the frame), lanes outside the tile left out.
+ *
+ * Histogram layout, one channel a block of 580 columns x 256 rows, so a tile's slice of a
+ * channel is one contiguous run: overlay [band][channel][column][row], parade
+ * [band][slot][kind][column][row]. */
+
+#define CHANNEL_BINS (NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT)
+
+static inline __global uint* overlayChannel(__global uint* overlay, int band, int channel)
+{
+    return overlay + ((size_t)band * NRV_OVERLAY_CHANNELS + channel) * CHANNEL_BINS;
+}
+
+static inline __global uint* paradeChannel(__global uint* parade, int band, int slot, int kind)
+{
+    return parade + (((size_t)band * 2 + slot) * NRV_PARADE_KINDS + kind) * CHANNEL_BINS;
+}
+
+typedef struct TilePlan {
+    int firstColumn;  /* waveform columns [firstColumn, endColumn) */
+    int endColumn;
+    int ownedStart;   /* frame columns whose picture and parade samples this tile adds */
+    int ownedEnd;
+    int scanStart;    /* one more column on the left when a narrow frame spreads into us */
+} TilePlan;
+
+static inline TilePlan planTile(int tile, const FrameParams* p)
+{
+    TilePlan plan;
+    plan.firstColumn = tile * p->tileColumns;
+    plan.endColumn = min(plan.firstColumn + p->tileColumns, NRV_WAVEFORM_WIDTH);
+    plan.ownedStart = nrvFirstOwnedFrameColumn(plan.firstColumn, p->width);
+    plan.ownedEnd = nrvFirstOwnedFrameColumn(plan.endColumn, p->width);
+    plan.scanStart = plan.ownedStart;
+    if (plan.ownedStart > 0 && nrvOverlayLastColumn(plan.ownedStart - 1, p->width) >= plan.firstColumn) {
+        plan.scanStart = plan.ownedStart - 1;
+    }
+    return plan;
+}
+
+/* Zeroes the slices this work-item owns before it adds to them. */
+static inline void clearTileHistograms(const TilePlan* plan, int band, const FrameParams* p,
+                                       __global const ushort8* columns, __global uint* overlay,
+                                       __global uint* parade)
+{
+    const int wanted[NRV_OVERLAY_CHANNELS] = {
+        p->outputs & NRV_OUT_LUMA,        p->outputs & NRV_OUT_RGB,         p->outputs & NRV_OUT_RGB,
+        p->outputs & NRV_OUT_RGB,         p->outputs & NRV_OUT_BLACK_LEVEL, p->outputs & NRV_OUT_BLACK_LEVEL,
+        p->outputs & NRV_OUT_BLACK_LEVEL,
+    };
+    for (int channel = 0; channel < NRV_OVERLAY_CHANNELS; ++channel) {
+        if (wanted[channel]) {
+            zeroHistograms(overlayChannel(overlay, band, channel) + plan->firstColumn * NRV_BIN_COUNT,
+                           (plan->endColumn - plan->firstColumn) * NRV_BIN_COUNT);
+        }
+    }
+    if (plan->ownedEnd <= plan->ownedStart) {
+        return;
+    }
+    const ushort8 first = columns[plan->ownedStart];
+    const ushort8 last = columns[plan->ownedEnd - 1];
+    const int slot = (plan->firstColumn / p->tileColumns) & 1;
+    const int kinds[NRV_PARADE_KINDS] = {p->outputs & NRV_OUT_RGB_PARADE, p->outputs & NRV_OUT_YUV_PARADE};
+    for (int kind = 0; kind < NRV_PARADE_KINDS; ++kind) {
+        if (kinds[kind]) {
+            __global uint* bins = paradeChannel(parade, band, slot, kind);
+            zeroHistograms(bins + first.s2 * NRV_BIN_COUNT, (last.s3 - first.s2 + 1) * NRV_BIN_COUNT);
+            zeroHistograms(bins + first.s4 * NRV_BIN_COUNT, (last.s5 - first.s4 + 1) * NRV_BIN_COUNT);
+            zeroHistograms(bins + first.s6 * NRV_BIN_COUNT, (last.s7 - first.s6 + 1) * NRV_BIN_COUNT);
+        }
+    }
+}
+
+/* Histogram rows of a group: row 0 at the top, value v at row 255 - v. */
+typedef struct GroupRows {
+    int8 luma;
+    int8 red, green, blue;
+    int8 cb, cr;
+    int8 blackRed, blackGreen, blackBlue; /* -1: above 15 %, off the black-level scale */
+} GroupRows;
+
+static inline int8 blackLevelRows(float8 value)
+{
+    /* 0..15 % of full range (codes 0..38.25) fills the 256 rows; higher is off the scale. */
+    const float8 row = 255.0f - value * (20.0f / 3.0f);
+    return select(codesOf(row), (int8)(-1), row < -0.5f);
+}
+
+static inline GroupRows groupRows(const Samples8* s)
+{
+    GroupRows rows;
+    rows.luma = 255 - codesOf(s->y);
+    rows.red = 255 - codesOf(s->r);
+    rows.green = 255 - codesOf(s->g);
+    rows.blue = 255 - codesOf(s->b);
+    rows.cb = 255 - codesOf(s->cb);
+    rows.cr = 255 - codesOf(s->cr);
+    rows.blackRed = blackLevelRows(s->r);
+    rows.blackGreen = blackLevelRows(s->g);
+    rows.blackBlue = blackLevelRows(s->b);
+    return rows;
+}
+
+/* Adds one to bins[offset + row] for the lanes first..end-1; rows below 0 are off the scale. */
+static inline void addLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
+{
+    addBins(bins, select(offsets + rows, (int8)(-1), rows < 0), first, end);
+}
+
+/* Adds the lanes first..end-1 to the waveforms, each lane to the columns its frame column
+ * spreads over: frames narrower than 580, where a column may feed several. */
+static inline void addGroupSpread(const GroupRows* rows, int x, int first, int end, const TilePlan* plan,
+                                  const FrameParams* p, __global const ushort8* columns, __global uint* overlay,
+                                  __global uint* parade, int band, int slot)
+{
+    int luma[8], red[8], green[8], blue[8], cb[8], cr[8], blackRed[8], blackGreen[8], blackBlue[8];
+    vstore8(rows->luma, 0, luma);
+    vstore8(rows->red, 0, red);
+    vstore8(rows->green, 0, green);
+    vstore8(rows->blue, 0, blue);
+    vstore8(rows->cb, 0, cb);
+    vstore8(rows->cr, 0, cr);
+    vstore8(rows->blackRed, 0, blackRed);
+    vstore8(rows->blackGreen, 0, blackGreen);
+    vstore8(rows->blackBlue, 0, blackBlue);
+    for (int lane = first; lane < end; ++lane) {
+        const int frameColumn = x + lane;
+        const ushort8 at = columns[frameColumn];
+        const int last = min((int)at.s1, plan->endColumn - 1);
+        for (int c = max((int)at.s0, plan->firstColumn); c <= last; ++c) {
+            const int column = c * NRV_BIN_COUNT;
+            if (p->outputs & NRV_OUT_LUMA) {
+                overlayChannel(overlay, band, NRV_CH_LUMA)[column + luma[lane]] += 1;
+            }
+            if (p->outputs & NRV_OUT_RGB) {
+                overlayChannel(overlay, band, NRV_CH_RED)[column + red[lane]] += 1;
+                overlayChannel(overlay, band, NRV_CH_GREEN)[column + green[lane]] += 1;
+                overlayChannel(overlay, band, NRV_CH_BLUE)[column + blue[lane]] += 1;
+            }
+            if (p->outputs & NRV_OUT_BLACK_LEVEL) {
+                const int black[3] = {blackRed[lane], blackGreen[lane], blackBlue[lane]};
+                for (int k = 0; k < 3; ++k) {
+                    if (black[k] >= 0) {
+                        overlayChannel(overlay, band, NRV_CH_BLACK_RED + k)[column + black[k]] += 1;
+                    }
+                }
+            }
+        }
+        if (frameColumn < plan->ownedStart) {
+            continue; /* a neighbour's column spreading into this tile: its parade is the neighbour's */
+        }
+        const ushort firsts[3] = {at.s2, at.s4, at.s6};
+        const ushort lasts[3] = {at.s3, at.s5, at.s7};
+        const int rgbRows[3] = {red[lane], green[lane], blue[lane]};
+        const int yccRows[3] = {luma[lane], cb[lane], cr[lane]};
+        for (int third = 0; third < 3; ++third) {
+            for (int c = firsts[third]; c <= lasts[third]; ++c) {
+                if (p->outputs & NRV_OUT_RGB_PARADE) {
+                    paradeChannel(parade, band, slot, NRV_PARADE_RGB)[c * NRV_BIN_COUNT + rgbRows[third]] += 1;
+                }
+                if (p->outputs & NRV_OUT_YUV_PARADE) {
+                    paradeChannel(parade, band, slot, NRV_PARADE_YUV)[c * NRV_BIN_COUNT + yccRows[third]] += 1;
+                }
+            }
+        }
+    }
+}
+
+/* The same for frames at least 580 wide, where every frame column lands in exactly one
+ * column of each waveform: `folded` holds, per frame column, the start of that column's
+ * bins in the overlay and in each parade third. */
+static inline void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
+                                  __global const int* folded, __global uint* overlay, __global uint* parade, int band,
+                                  int slot)
+{
+    const int width = p->width;
+    const int8 overlayAt = vload8(0, folded + x);
+    if (p->outputs & NRV_OUT_LUMA) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_LUMA), overlayAt, rows->luma, first, end);
+    }
+    if (p->outputs & NRV_OUT_RGB) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_RED), overlayAt, rows->red, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_GREEN), overlayAt, rows->green, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLUE), overlayAt, rows->blue, first, end);
+    }
+    if (p->outputs & NRV_OUT_BLACK_LEVEL) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_RED), overlayAt, rows->blackRed, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_GREEN), overlayAt, rows->blackGreen, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_BLUE), overlayAt, rows->blackBlue, first, end);
+    }
+    if (p->outputs & NRV_OUT_PARADES) {
+        const int8 thirds[3] = {vload8(0, folded + width + x), vload8(0, folded + 2 * width + x),
+                                vload8(0, folded + 3 * width + x)};
+        if (p->outputs & NRV_OUT_RGB_PARADE) {
+            __global uint* bins = paradeChannel(parade, band, slot, NRV_PARADE_RGB);
+            addLanes(bins, thirds[0], rows->red, first, end);
+            addLanes(bins, thirds[1], rows->green, first, end);
+            addLanes(bins, thirds[2], rows->blue, first, end);
+        }
+        if (p->outputs & NRV_OUT_YUV_PARADE) {
+            __global uint* bins = paradeChannel(parade, band, slot, NRV_PARADE_YUV);
+            addLanes(bins, thirds[0], rows->luma, first, end);
+            addLanes(bins, thirds[1], rows->cb, first, end);
+            addLanes(bins, thirds[2], rows->cr, first, end);
+        }
+    }
+}
+
+/* Picture (with zebra), false colour and the planes of the later passes, for the lanes
+ * first..end-1 of a group. */
+static inline void writePixelOutputs(const Samples8* s, int x, int y, int first, int end, const FrameParams* p,
+                                     __global const float* stopLumas, __global const uchar4* stopColors,
+                                     __global uchar* picture, __global uchar* falseColor,
+                                     __global ushort* lumaPlane, __global uint* signalPlane)
+{
+    const int pixel = y * p->width + x;
+    const bool whole = first == 0 && end == 8;
+    if (p->outputs & NRV_OUT_PICTURE) {
+        const uint8 rgba = pictureGroup(s, x, y, p);
+        if (whole) {
+            vstore16(as_uchar16(rgba.lo), 0, picture + pixel * 4);
+            vstore16(as_uchar16(rgba.hi), 1, picture + pixel * 4);
+        } else {
+            uint words[8];
+            vstore8(rgba, 0, words);
+            for (int lane = first; lane < end; ++lane) {
+                vstore4(as_uchar4(words[lane]), pixel + lane, picture);
+            }
+        }
+    }
+    if (p->outputs & NRV_OUT_FALSE_COLOR) {
+        float lumas[8];
+        vstore8(s->y, 0, lumas);
+        for (int lane = first; lane < end; ++lane) {
+            vstore4(falseColorOf(lumas[lane], stopLumas, stopColors, p->stopCount), pixel + lane, falseColor);
+        }
+    }
+    if (p->outputs & NRV_OUT_LUMA_PLANE) {
+        const ushort8 luma = convert_ushort8(pictureLuma(s, p) * 65535.0f + 0.5f);
+        if (whole) {
+            vstore8(luma, 0, lumaPlane + pixel);
+        } else {
+            ushort values[8];
+            vstore8(luma, 0, values);
+            for (int lane = first; lane < end; ++lane) {
+                lumaPlane[pixel + lane] = values[lane];
+            }
+        }
+    }
+    if (p->outputs & NRV_OUT_SIGNAL_PLANE) {
+        const uint8 packed = packSignalGroup(s);
+        if (whole) {
+            vstore8(packed, 0, signalPlane + pixel);
+        } else {
+            uint values[8];
+            vstore8(packed, 0, values);
+            for (int lane = first; lane < end; ++lane) {
+                signalPlane[pixel + lane] = values[lane];
+            }
+        }
+    }
+}
+
+__kernel void renderFrameTiles(__global const uchar* frame, FrameParams argument,
+                               __global const float4* lut, __global const float* stopLumas,
+                               __global const uchar4* stopColors, __global const ushort8* columns,
+                               __global const int* folded, __global uchar* picture, __global uchar* falseColor,
+                               __global ushort* lumaPlane, __global uint* signalPlane,
+                               __global uint* overlay, __global uint* parade)
+{
+    const FrameParams params = argument; /* private: the compiler keeps it in registers */
+    const FrameParams* p = &params;
+    const int tile = get_global_id(0);
+    const int band = get_global_id(1);
+    if (tile * p->tileColumns >= NRV_WAVEFORM_WIDTH || band >= p->bandCount) {
+        return;
+    }
+    const TilePlan plan = planTile(tile, p);
+    clearTileHistograms(&plan, band, p, columns, overlay, parade);
+
+    const int pixelPlanes = NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE;
+    const bool wholeRows = (p->outputs & pixelPlanes) != 0;
+    const bool waveforms = (p->outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) != 0;
+    int rowStart = band * p->bandRows;
+    int rowEnd = min(rowStart + p->bandRows, p->height);
+    int scanStart = plan.scanStart;
+    int scanEnd = plan.ownedEnd;
+    if (!wholeRows) {
+        rowStart = max(rowStart, p->maskTop);
+        rowEnd = min(rowEnd, p->maskBottom);
+        scanStart = max(scanStart, p->maskLeft);
+        scanEnd = min(scanEnd, p->maskRight);
+        if (!waveforms) {
+            return;
+        }
+    }
+    const bool narrow = p->width < NRV_WAVEFORM_WIDTH;
+    const int slot = tile & 1;
+
+    for (int y = rowStart; y < rowEnd; ++y) {
+        const bool rowInMask = waveforms && y >= p->maskTop && y < p->maskBottom;
+        for (int x = scanStart & ~7; x < scanEnd; x += 8) {
+            const Samples8 s = signalGroup(frame, p, lut, x, y);
+            if (wholeRows) {
+                const int first = clamp(plan.ownedStart - x, 0, 8);
+                const int end = clamp(scanEnd - x, 0, 8);
+                if (first < end) {
+                    writePixelOutputs(&s, x, y, first, end, p, stopLumas, stopColors, picture, falseColor, lumaPlane,
+                                      signalPlane);
+                }
+            }
+            if (!rowInMask) {
+                continue;
+            }
+            const GroupRows rows = groupRows(&s);
+            const int first = clamp(max(scanStart, p->maskLeft) - x, 0, 8);
+            const int end = clamp(min(scanEnd, p->maskRight) - x, 0, 8);
+            if (narrow) {
+                addGroupSpread(&rows, x, first, end, &plan, p, columns, overlay, parade, band, slot);
+            } else {
+                addGroupFolded(&rows, x, first, end, p, folded, overlay, parade, band, slot);
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// Setting kernel arguments in one call and launching 1-D and 2-D ranges.
+#pragma once
+
+#include "cl_call.h"
+
+#include <cstddef>
+
+namespace nrv::renderer {
+
+namespace detail {
+
+inline void setArgument(cl_kernel kernel, cl_uint index, cl_mem memory)
+{
+    checkCl(clSetKernelArg(kernel, index, sizeof(cl_mem), &memory), "clSetKernelArg");
+}
+
+template <typename Value>
+void setArgument(cl_kernel kernel, cl_uint index, const Value& value)
+{
+    checkCl(clSetKernelArg(kernel, index, sizeof(Value), &value), "clSetKernelArg");
+}
+
+} // namespace detail
+
+// Arguments in kernel order; a null cl_mem passes a null pointer.
+template <typename... Arguments>
+void setKernelArguments(cl_kernel kernel, const Arguments&... arguments)
+{
+    cl_uint index = 0;
+    (detail::setArgument(kernel, index++, arguments), ...);
+}
+
+enum class WorkGroups {
+    chosenByDevice, // data-parallel kernels: one work-item a pixel
+    ofOne,          // kernels whose work-items each own a slice of histograms and walk many pixels
+};
+
+// `groups` matters on CPU devices, which run a work-group on one thread: the driver would
+// put a few dozen histogram owners into one group and run them one after another.
+inline void launch(cl_command_queue queue, cl_kernel kernel, size_t width, size_t height = 1,
+                   WorkGroups groups = WorkGroups::chosenByDevice)
+{
+    if (width == 0 || height == 0) {
+        return;
+    }
+    const size_t global[2] = {width, height};
+    const size_t single[2] = {1, 1};
+    checkCl(clEnqueueNDRangeKernel(queue, kernel, height > 1 ? 2 : 1, nullptr, global,
+                                   groups == WorkGroups::ofOne ? single : nullptr, 0, nullptr, nullptr),
+            "clEnqueueNDRangeKernel");
+}
+
+} // namespace nrv::renderer
