@@ -52,9 +52,20 @@ function(nrv_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      LABELS "${ARG_LABELS}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache;NRV_BUILD_DIR=${CMAKE_BINARY_DIR};${ARG_ENVIRONMENT}")
+    TEST_LIST ${name}_TESTS)
+  # gtest_discover_tests flattens its PROPERTIES into one list, which breaks every property
+  # whose value is a list (several labels, several variables). So the labels and environment
+  # are set by a file of our own that CTest reads after the discovered tests.
+  set(env "QT_QPA_PLATFORM=offscreen" "POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache"
+      "NRV_BUILD_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_file}
+    "if(DEFINED ${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT [==[${env}]==]\n"
+    "    LABELS [==[${ARG_LABELS}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # nrv_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program, built but

@@ -1,0 +1,35 @@
+#include "core/events/app_events.h"
+
+namespace nrv::core {
+namespace {
+
+AppEvent plainEvent() { return AppEvent::withArgs<AppEventArgs>("AppEventArgs"); }
+
+}  // namespace
+
+AppEvent& displaySettingsChangedEvent() {
+  static AppEvent event = plainEvent();
+  return event;
+}
+
+AppEvent& logAddedEvent() {
+  static AppEvent event = plainEvent();
+  return event;
+}
+
+AppEvent& logsViewedEvent() {
+  static AppEvent event = plainEvent();
+  return event;
+}
+
+AppEvent& errorLoggedEvent() {
+  static AppEvent event = plainEvent();
+  return event;
+}
+
+AppEvent& errorMessageEvent() {
+  static AppEvent event = AppEvent::withArgs<MessageEventArgs>("MessageEventArgs");
+  return event;
+}
+
+}  // namespace nrv::core
