@@ -1,0 +1,53 @@
+#include "imaging/textures/texture_startup.h"
+
+#include "core/log/log_service.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_interface.h"
+#include "imaging/textures/texture_registry.h"
+
+namespace nrv::imaging {
+
+bool registerTexture(int slot) {
+  TextureRegistry& registry = textureRegistry();
+  if (registry.contains(slot)) {
+    return false;
+  }
+  const int textureId = textureInterface().registerTexture(slot);
+  registry.add(slot, TextureSlot{textureId, 0, 0, nullptr});
+  return true;
+}
+
+bool initializeRenderer(const TextureStartupContext& context) {
+  auto& log = core::logService();
+  if (!context.texturesInitialized()) {
+    context.setStatus("Initializing renderer...", false);
+    log.logInfo("Initializing textures...", core::LogServices::textures);
+    try {
+      textureRegistry().clear();
+      for (int slot = 0; slot < texture_ids::count; ++slot) {
+        registerTexture(slot);
+      }
+    } catch (const std::exception& error) {
+      context.setStatus(std::string("ERROR initializing renderer:\n") + error.what(), true);
+      log.logFatal(std::string("Failed initializing textured: ") + error.what(), core::LogServices::textures);
+      context.reportError(error);
+      return false;
+    }
+    context.markTexturesInitialized();
+  }
+  log.logSuccess("Initialized textures.", core::LogServices::textures);
+  return true;
+}
+
+void shutdownTextures() {
+  TextureRegistry& registry = textureRegistry();
+  TextureInterface& channel = textureInterface();
+  for (int slot : registry.slots()) {
+    if (channel.isRegistered(slot)) {
+      channel.unregisterTexture(slot);
+    }
+  }
+  registry.clear();
+}
+
+}  // namespace nrv::imaging
