@@ -1,5 +1,6 @@
 #include "ui/controls/side_panel_frame.h"
 
+#include "ui/controls/guarded_call.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QPainter>
@@ -24,9 +25,7 @@ SidePanelFrame::SidePanelFrame(QWidget* content, QWidget* parent) : QWidget(pare
 }
 
 void SidePanelFrame::runEscapeAction() {
-  if (escapeAction_) {
-    escapeAction_();
-  }
+  callGuarded("a panel's escape action", escapeAction_);
 }
 
 void SidePanelFrame::paintEvent(QPaintEvent*) {

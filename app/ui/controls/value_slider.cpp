@@ -1,5 +1,6 @@
 #include "ui/controls/value_slider.h"
 
+#include "ui/controls/guarded_call.h"
 #include "ui/theme/text_styles.h"
 #include "ui/theme/theme_colors.h"
 
@@ -93,9 +94,7 @@ void ValueSlider::changeTo(double value) {
   }
   value_ = next;
   update();
-  if (onChanged_) {
-    onChanged_(value_);
-  }
+  callGuarded("a slider's change handler", onChanged_, value_);
 }
 
 QSize ValueSlider::sizeHint() const { return {160, kHeight}; }
@@ -151,15 +150,13 @@ void ValueSlider::mouseReleaseEvent(QMouseEvent* event) {
   }
   dragging_ = false;
   update();
-  if (onChangeEnd_) {
-    onChangeEnd_(value_);
-  }
+  callGuarded("a slider's change handler", onChangeEnd_, value_);
 }
 
 void ValueSlider::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && onReset_) {
+  if (event->button() == Qt::LeftButton) {
     dragging_ = false;
-    onReset_();
+    callGuarded("a slider's reset handler", onReset_);
   }
 }
 
@@ -174,8 +171,8 @@ void ValueSlider::keyPressEvent(QKeyEvent* event) {
   }
   const double before = value_;
   changeTo(value_ + direction * step());
-  if (value_ != before && onChangeEnd_) {
-    onChangeEnd_(value_);
+  if (value_ != before) {
+    callGuarded("a slider's change handler", onChangeEnd_, value_);
   }
 }
 

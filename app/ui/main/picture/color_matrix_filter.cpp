@@ -6,8 +6,8 @@
 
 namespace nrv::ui {
 
-core::ColorMatrix pictureColorMatrix(const core::AppSettings& settings, bool falseColorShown) {
-  return settings.colorFilterEnabled && !falseColorShown ? settings.colorFilter : core::identityColorMatrix;
+core::ColorMatrix pictureColorMatrix(bool filterEnabled, const core::ColorMatrix& filter, bool falseColorShown) {
+  return filterEnabled && !falseColorShown ? filter : core::identityColorMatrix;
 }
 
 bool isIdentity(const core::ColorMatrix& matrix) { return matrix == core::identityColorMatrix; }

@@ -85,13 +85,11 @@ TEST(ColorMatrix, ClampsAndTurnsNonNumbersIntoZero) {
 }
 
 TEST(ColorMatrix, FalseColourOrAnOffFilterUsesTheIdentity) {
-  core::AppSettings settings;
-  settings.colorFilter[0] = 0.5;
-  settings.colorFilterEnabled = true;
-  EXPECT_EQ(pictureColorMatrix(settings, false), settings.colorFilter);
-  EXPECT_TRUE(isIdentity(pictureColorMatrix(settings, true)));
-  settings.colorFilterEnabled = false;
-  EXPECT_TRUE(isIdentity(pictureColorMatrix(settings, false)));
+  core::ColorMatrix filter = core::identityColorMatrix;
+  filter[0] = 0.5;
+  EXPECT_EQ(pictureColorMatrix(true, filter, false), filter);
+  EXPECT_TRUE(isIdentity(pictureColorMatrix(true, filter, true)));
+  EXPECT_TRUE(isIdentity(pictureColorMatrix(false, filter, false)));
 }
 
 }  // namespace
