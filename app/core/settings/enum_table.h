@@ -8,10 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "core/log/app_errors.h"
 
 namespace nrv::core {
 
@@ -94,13 +95,13 @@ std::string unknownEnumValueMessage(std::string_view value) {
   return "Unknown value for " + std::string(EnumTable<E>::name) + ": " + std::string(value);
 }
 
-// Throwing forms, for callers that treat a bad stored value as an argument error.
+// Throwing forms, for callers that treat a bad stored or native value as an argument error.
 template <typename E>
 E parseEnumIndex(std::int64_t index) {
   if (const auto value = enumFromIndex<E>(index)) {
     return *value;
   }
-  throw std::invalid_argument(invalidEnumValueMessage<E>());
+  throw ArgumentError(invalidEnumValueMessage<E>());
 }
 
 template <typename E>
@@ -108,7 +109,7 @@ E parseEnumName(std::string_view name) {
   if (const auto value = enumFromName<E>(name)) {
     return *value;
   }
-  throw std::invalid_argument(unknownEnumValueMessage<E>(name));
+  throw ArgumentError(unknownEnumValueMessage<E>(name));
 }
 
 template <typename E>
@@ -116,7 +117,7 @@ E parseEnumCode(std::int64_t code) {
   if (const auto value = enumFromCode<E>(code)) {
     return *value;
   }
-  throw std::invalid_argument(unknownEnumValueMessage<E>(std::to_string(code)));
+  throw ArgumentError(unknownEnumValueMessage<E>(std::to_string(code)));
 }
 
 }  // namespace nrv::core

@@ -24,14 +24,14 @@ void expectMembersInIndexOrder(const std::string& typeName, const std::vector<st
     try {
       parseEnumIndex<E>(outside);
       ADD_FAILURE() << typeName << " accepted index " << outside;
-    } catch (const std::invalid_argument& error) {
+    } catch (const ArgumentError& error) {
       EXPECT_EQ(std::string(error.what()), "Invalid value for " + typeName);
     }
   }
   try {
     parseEnumName<E>("nonsense");
     ADD_FAILURE() << typeName << " accepted an unlisted name";
-  } catch (const std::invalid_argument& error) {
+  } catch (const ArgumentError& error) {
     EXPECT_EQ(std::string(error.what()), "Unknown value for " + typeName + ": nonsense");
   }
 }
@@ -56,7 +56,7 @@ TEST(SettingsEnums, RendererColourSpaceCodesAreStrict) {
   try {
     parseEnumCode<nrv_rocl_colorspace_e>(4);
     ADD_FAILURE() << "code 4 accepted";
-  } catch (const std::invalid_argument& error) {
+  } catch (const ArgumentError& error) {
     EXPECT_STREQ(error.what(), "Unknown value for nrv_rocl_colorspace_e: 4");
   }
 }
