@@ -9,7 +9,7 @@
 
 #include "imaging/renderer/buffer_checks.h"
 #include "imaging/renderer/renderer_codes.h"
-#include "imaging/renderer/renderer_log.h"
+#include "core/log/log_service.h"
 
 namespace nrv::imaging {
 namespace {
@@ -31,7 +31,7 @@ using RenderThumbnailFn = std::uint32_t (*)(const std::uint8_t*, FrameSize, std:
 std::uint8_t idOf(RendererInstance instance) { return static_cast<std::uint8_t>(instance); }
 
 nrv_rocl_result_e refuse(const std::string& call, const std::string& reason) {
-  logRendererLine(core::LogLevel::error, call + " refused: " + reason);
+  core::postLog(core::LogLevel::error, core::LogServices::gfx, call + " refused: " + reason);
   return nrv_rocl_res_invalid_parameters;
 }
 

@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "imaging/renderer/renderer_codes.h"
-#include "imaging/renderer/renderer_log.h"
+#include "core/crash/error_reporting.h"
+#include "core/log/log_service.h"
 
 namespace nrv::imaging {
 namespace {
@@ -62,15 +63,13 @@ void relay(const Entry& entry, Decode decode) noexcept {
     }
     const std::optional<QString> text = decode(entry.text, entry.length);
     if (!text) {
-      logRendererLine(core::LogLevel::error, "The renderer logged a line that is not valid UTF-8.");
+      core::postLog(core::LogLevel::error, core::LogServices::gfx, "The renderer logged a line that is not valid UTF-8.");
       return;
     }
-    logRendererLine(level, text->toStdString());
-  } catch (const std::exception& error) {
-    // An unknown level is reported here: an exception must not unwind into the library.
-    logRendererLineNoThrow(core::LogLevel::error, error.what());
+    core::postLog(level, core::LogServices::gfx, text->toStdString());
   } catch (...) {
-    logRendererLineNoThrow(core::LogLevel::error, "A renderer log line could not be relayed.");
+    // An unknown level is reported here: no exception may unwind into the library.
+    core::reportUncaught("the renderer's log callback", std::current_exception());
   }
 }
 

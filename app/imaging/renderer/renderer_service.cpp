@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "core/log/log_service.h"
 #include "imaging/renderer/renderer_codes.h"
-#include "imaging/renderer/renderer_log.h"
 #include "imaging/renderer/renderer_log_relay.h"
 
 namespace nrv::imaging {
@@ -31,24 +31,25 @@ void RendererService::initRenderer() {
     loadPrograms();
   } catch (const std::exception& error) {
     // A missing library or export, or a code the library does not define.
-    logRendererLine(core::LogLevel::fatal, error.what());
+    core::logService().logFatal(error.what(), core::LogServices::gfx);
   }
 }
 
 void RendererService::loadPrograms() {
   const nrv_rocl_result_e main = library_.loadProgram(RendererInstance::live);
   if (main != nrv_rocl_res_ok) {
-    logRendererLine(core::LogLevel::fatal,
-                    "Error when loading the main frame renderer program: " + rendererResultText(main));
+    core::logService().logFatal("Error when loading the main frame renderer program: " + rendererResultText(main),
+                                core::LogServices::gfx);
     return;
   }
   const nrv_rocl_result_e secondary = library_.loadProgram(RendererInstance::reference);
   if (secondary != nrv_rocl_res_ok) {
-    logRendererLine(core::LogLevel::fatal,
-                    "Error when loading the secondary frame renderer program: " + rendererResultText(secondary));
+    core::logService().logFatal(
+        "Error when loading the secondary frame renderer program: " + rendererResultText(secondary),
+        core::LogServices::gfx);
     return;
   }
-  logRendererLine(core::LogLevel::success, "Initialized Renderer");
+  core::logService().logSuccess("Initialized Renderer", core::LogServices::gfx);
   initialized_ = true;
 }
 
@@ -59,10 +60,10 @@ bool RendererService::isInitialized() {
 
 bool RendererService::checkGpuAndRenderer(const StatusSetter& setStatus) {
   setStatus("Checking GPU and Renderer...", false);
-  logRendererLine(core::LogLevel::info, "Checking GPU and Renderer...");
+  core::logService().logInfo("Checking GPU and Renderer...", core::LogServices::gfx);
   if (!isInitialized()) {
     setStatus("error initializing renderer.", true);
-    logRendererLine(core::LogLevel::fatal, "Failed to initialize renderer.");
+    core::logService().logFatal("Failed to initialize renderer.", core::LogServices::gfx);
   }
   return initialized_;
 }
@@ -70,36 +71,36 @@ bool RendererService::checkGpuAndRenderer(const StatusSetter& setStatus) {
 void RendererService::releaseRendererResources() {
   pixelRgba_ = NativeBuffer();
   pixelYuv_ = NativeBuffer();
-  logRendererLine(core::LogLevel::success, "Released GPU Memory.");
+  core::logService().logSuccess("Released GPU Memory.", core::LogServices::gfx);
   lut_ = NativeBuffer();
-  logRendererLine(core::LogLevel::success, "Released LUT.");
+  core::logService().logSuccess("Released LUT.", core::LogServices::gfx);
   colorMap_ = NativeBuffer();
-  logRendererLine(core::LogLevel::success, "Released ColorMap.");
+  core::logService().logSuccess("Released ColorMap.", core::LogServices::gfx);
 }
 
-PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t y, RendererInstance instance) {
+core::PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t y, RendererInstance instance) {
   initRenderer();
   // Without the library (logged at start-up) or after shutdown there is nothing to read.
-  if (libraryOpened_ && !pixelRgba_.empty() && !pixelYuv_.empty()) {
-    try {
-      const nrv_rocl_result_e result =
-          library_.getPixelData(instance, x, y, std::span<std::uint8_t, pixelRgbaBytes>(pixelRgba_.data(), pixelRgbaBytes),
-                                std::span<std::uint8_t, pixelYuvBytes>(pixelYuv_.data(), pixelYuvBytes));
-      if (result != nrv_rocl_res_ok && result != nrv_rocl_res_no_frame) {
-        logRendererLine(core::LogLevel::error, "Error when getting color at pixel " + std::to_string(x) + " " +
-                                                   std::to_string(y) + ": " + rendererResultText(result));
-      }
-    } catch (const std::exception& error) {
-      logRendererLine(core::LogLevel::error, "Error when getting color at pixel " + std::to_string(x) + " " +
-                                                 std::to_string(y) + ": " + error.what());
-    }
-  }
-  if (pixelRgba_.empty() || pixelYuv_.empty()) {
+  if (!libraryOpened_ || pixelRgba_.empty() || pixelYuv_.empty()) {
     return {};
   }
-  const std::uint8_t* rgba = pixelRgba_.data();
-  const std::uint8_t* yuv = pixelYuv_.data();
-  return PixelColor{rgba[0], rgba[1], rgba[2], rgba[3], yuv[0], yuv[1], yuv[2]};
+  const auto logFailure = [x, y](const std::string& reason) {
+    core::logService().logError(
+        "Error when getting color at pixel " + std::to_string(x) + " " + std::to_string(y) + ": " + reason,
+        core::LogServices::gfx);
+  };
+  std::uint8_t* rgba = pixelRgba_.data();
+  std::uint8_t* yuv = pixelYuv_.data();
+  try {
+    const nrv_rocl_result_e result = library_.getPixelData(instance, x, y, std::span<std::uint8_t, pixelRgbaBytes>(rgba, pixelRgbaBytes),
+                                                           std::span<std::uint8_t, pixelYuvBytes>(yuv, pixelYuvBytes));
+    if (result != nrv_rocl_res_ok && result != nrv_rocl_res_no_frame) {
+      logFailure(rendererResultText(result));
+    }
+  } catch (const std::exception& error) {
+    logFailure(error.what());
+  }
+  return core::PixelColor{rgba[0], rgba[1], rgba[2], rgba[3], yuv[0], yuv[1], yuv[2]};
 }
 
 RendererService& rendererService() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "imaging/renderer/native_buffer.h"
-#include "imaging/renderer/pixel_color.h"
+#include "core/state/color_picker_data.h"
 #include "imaging/renderer/render_request.h"
 #include "imaging/renderer/renderer_library.h"
 
@@ -38,7 +38,7 @@ class RendererService {
 
   // Reads one pixel of the instance's last frame into the read-back buffers and returns the
   // bytes they hold then, whatever the result (zeros before the first frame).
-  PixelColor readPixelColor(std::uint32_t x, std::uint32_t y, RendererInstance instance);
+  core::PixelColor readPixelColor(std::uint32_t x, std::uint32_t y, RendererInstance instance);
 
   // The LUT table and colour-map stops last handed to the library stay here until replaced
   // or released.

@@ -7,7 +7,15 @@ const core::Observable<TextureSlot>* TextureRegistry::find(int slot) const {
   return found == slots_.end() ? nullptr : found->second.get();
 }
 
-std::vector<int> TextureRegistry::slots() const {
+core::Subscription TextureRegistry::watch(int slot, std::function<void(const TextureSlot&)> listener) {
+  const auto found = slots_.find(slot);
+  if (found == slots_.end()) {
+    return {};
+  }
+  return found->second->subscribe(std::move(listener));
+}
+
+std::vector<int> TextureRegistry::registeredSlots() const {
   std::vector<int> ids;
   ids.reserve(slots_.size());
   for (const auto& entry : slots_) {

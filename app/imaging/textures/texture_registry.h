@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,9 +16,12 @@ class TextureRegistry {
  public:
   // The holder of a registered slot, or nullptr.
   const core::Observable<TextureSlot>* find(int slot) const;
+  // Calls listener with every later value of a registered slot, for as long as the
+  // subscription lives; an inactive subscription when the slot is not registered.
+  [[nodiscard]] core::Subscription watch(int slot, std::function<void(const TextureSlot&)> listener);
   bool contains(int slot) const { return slots_.contains(slot); }
   // Registered slots in ascending order.
-  std::vector<int> slots() const;
+  std::vector<int> registeredSlots() const;
 
   // Adds a slot; false when it is registered already.
   bool add(int slot, TextureSlot initial);

@@ -29,7 +29,7 @@ bool initializeRenderer(const TextureStartupContext& context) {
       }
     } catch (const std::exception& error) {
       context.setStatus(std::string("ERROR initializing renderer:\n") + error.what(), true);
-      log.logFatal(std::string("Failed initializing textured: ") + error.what(), core::LogServices::textures);
+      log.logFatal("Failed initializing textured", core::LogServices::textures, error);
       context.reportError(error);
       return false;
     }
@@ -42,7 +42,7 @@ bool initializeRenderer(const TextureStartupContext& context) {
 void shutdownTextures() {
   TextureRegistry& registry = textureRegistry();
   TextureInterface& channel = textureInterface();
-  for (int slot : registry.slots()) {
+  for (int slot : registry.registeredSlots()) {
     if (channel.isRegistered(slot)) {
       channel.unregisterTexture(slot);
     }
