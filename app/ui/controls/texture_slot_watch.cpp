@@ -8,7 +8,7 @@
 
 namespace nrv::ui {
 
-TextureSlotWatch::TextureSlotWatch(const imaging::TextureRegistry& registry, int slot, std::function<void()> onChange)
+TextureSlotWatch::TextureSlotWatch(imaging::TextureRegistry& registry, int slot, std::function<void()> onChange)
     : registry_(registry), slot_(slot), onChange_(std::move(onChange)) {}
 
 bool TextureSlotWatch::attach() {
@@ -18,10 +18,7 @@ bool TextureSlotWatch::attach() {
     show({});
     return false;
   }
-  // The registry hands out read-only holders, but listening changes no value: the holder itself
-  // is not const (the registry owns it), so this cast is sound.
-  auto* listenable = const_cast<core::Observable<imaging::TextureSlot>*>(holder);
-  subscription_ = listenable->subscribe([this](const imaging::TextureSlot& value) { show(value); });
+  subscription_ = registry_.watch(slot_, [this](const imaging::TextureSlot& value) { show(value); });
   show(holder->value());
   return true;
 }

@@ -21,7 +21,7 @@ namespace nrv::ui {
 
 class TextureSlotWatch {
  public:
-  TextureSlotWatch(const imaging::TextureRegistry& registry, int slot, std::function<void()> onChange);
+  TextureSlotWatch(imaging::TextureRegistry& registry, int slot, std::function<void()> onChange);
 
   // Looks the slot up and follows it; false (an empty slot) when it is not registered.
   bool attach();
@@ -36,7 +36,7 @@ class TextureSlotWatch {
  private:
   void show(const imaging::TextureSlot& value);
 
-  const imaging::TextureRegistry& registry_;
+  imaging::TextureRegistry& registry_;
   int slot_;
   std::function<void()> onChange_;
   imaging::TextureSlot current_;

@@ -22,7 +22,7 @@ core::PointF chromaticityAt(QPointF p) {
   return {(p.x() - 10.0) * kChromaticityUnitsPerPixel, 1.0 - (p.y() + 20.0) * kChromaticityUnitsPerPixel};
 }
 
-ChromaticityView::ChromaticityView(const imaging::TextureRegistry& registry, QWidget* parent)
+ChromaticityView::ChromaticityView(imaging::TextureRegistry& registry, QWidget* parent)
     : QWidget(parent),
       live_(registry, imaging::texture_ids::chromaticity, [this] { update(); }),
       reference_(registry, imaging::texture_ids::chromaticityReference, [this] { update(); }) {
@@ -30,6 +30,9 @@ ChromaticityView::ChromaticityView(const imaging::TextureRegistry& registry, QWi
 }
 
 void ChromaticityView::setTexturesInitialized(bool initialized) {
+  if (initialized == texturesInitialized_) {
+    return;
+  }
   texturesInitialized_ = initialized;
   for (TextureSlotWatch* watch : {&live_, &reference_}) {
     if (initialized) {
@@ -42,8 +45,10 @@ void ChromaticityView::setTexturesInitialized(bool initialized) {
 }
 
 void ChromaticityView::setOverlayEnabled(bool enabled) {
-  overlayEnabled_ = enabled;
-  update();
+  if (enabled != overlayEnabled_) {
+    overlayEnabled_ = enabled;
+    update();
+  }
 }
 
 void ChromaticityView::setDiagramPainter(DiagramPainter painter) {

@@ -29,7 +29,7 @@ class ChromaticityView : public QWidget {
   // Paints the diagram's marks in paint-area units (276 x 276), clipped to the area.
   using DiagramPainter = std::function<void(QPainter&, const std::optional<core::PointF>& hover)>;
 
-  explicit ChromaticityView(const imaging::TextureRegistry& registry, QWidget* parent = nullptr);
+  explicit ChromaticityView(imaging::TextureRegistry& registry, QWidget* parent = nullptr);
 
   void setTexturesInitialized(bool initialized);
   void setOverlayEnabled(bool enabled);

@@ -26,7 +26,7 @@ QRectF atOwnSize(const imaging::TextureSlot& slot) { return QRectF(0, 0, slot.wi
 
 }  // namespace
 
-PictureCanvas::PictureCanvas(const imaging::TextureRegistry& registry, QWidget* parent)
+PictureCanvas::PictureCanvas(imaging::TextureRegistry& registry, QWidget* parent)
     : QWidget(parent),
       live_(registry, ids::picture, [this] { onTextureChanged(); }),
       reference_(registry, ids::pictureReference, [this] { onTextureChanged(); }),

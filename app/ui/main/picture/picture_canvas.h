@@ -35,7 +35,7 @@ class PictureCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PictureCanvas(const imaging::TextureRegistry& registry, QWidget* parent = nullptr);
+  explicit PictureCanvas(imaging::TextureRegistry& registry, QWidget* parent = nullptr);
   ~PictureCanvas() override;
 
   void setTexturesInitialized(bool initialized);

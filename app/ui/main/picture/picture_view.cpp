@@ -8,7 +8,7 @@
 
 namespace nrv::ui {
 
-PictureView::PictureView(const imaging::TextureRegistry& registry, QWidget* parent)
+PictureView::PictureView(imaging::TextureRegistry& registry, QWidget* parent)
     : QWidget(parent),
       legend_(new FalseColourLegend),
       legendReveal_(new AnimatedReveal(AnimatedReveal::Axis::width, kFalseColourLegendWidth, legend_, nullptr,

@@ -17,7 +17,7 @@ class PictureView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PictureView(const imaging::TextureRegistry& registry, QWidget* parent = nullptr);
+  explicit PictureView(imaging::TextureRegistry& registry, QWidget* parent = nullptr);
 
   void setFalseColourShown(bool shown);
 
