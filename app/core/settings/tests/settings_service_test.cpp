@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/log/log_service.h"
+#include "core/settings/initialize_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_json.h"
 #include "core/settings/tests/test_files.h"
@@ -248,6 +249,20 @@ TEST_F(SettingsServiceTest, DestroyingTheServiceFinishesTheLastSave) {
   const auto reread = settingsFromText(readBytes(configPath()).toStdString());
   ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
   EXPECT_EQ(std::get<AppSettings>(reread).audioAPIName, "ALSA");
+}
+
+TEST_F(SettingsServiceTest, TheStartUpStepMakesTheLogFileFollowTheSetting) {
+  AppSettings stored;
+  stored.enableLogging = false;
+  writeBytes(configPath(), QByteArray::fromStdString(settingsText(stored, JsonLayout::indented)));
+  StateHolders holders(supportDirectory());
+  EXPECT_TRUE(initializeSettings(holders));
+  EXPECT_EQ(logService().fileLogging(), FileLogging::off);
+
+  writeBytes(configPath(), "[]");  // rejected: the defaults (logging on) stay in force
+  StateHolders rejected(supportDirectory());
+  EXPECT_FALSE(initializeSettings(rejected));
+  EXPECT_EQ(logService().fileLogging(), FileLogging::on);
 }
 
 }  // namespace
