@@ -18,6 +18,10 @@ std::uint32_t clampToFrame(int coordinate, int size) {
 }  // namespace
 
 core::PixelColor getColorAtPixel(int x, int y, bool isReference) {
+  return getColorAtPixel(rendererService(), x, y, isReference);
+}
+
+core::PixelColor getColorAtPixel(RendererService& service, int x, int y, bool isReference) {
   const int pictureSlot = isReference ? texture_ids::pictureReference : texture_ids::picture;
   int width = 0;
   int height = 0;
@@ -25,7 +29,7 @@ core::PixelColor getColorAtPixel(int x, int y, bool isReference) {
     width = slot->value().width;
     height = slot->value().height;
   }
-  return rendererService().readPixelColor(clampToFrame(x, width), clampToFrame(y, height),
+  return service.readPixelColor(clampToFrame(x, width), clampToFrame(y, height),
                                           isReference ? RendererInstance::reference : RendererInstance::live);
 }
 

@@ -9,12 +9,12 @@
 // forms ("nrv_rocl_result_e.nrv_rocl_res_ok") that log lines carry.
 namespace nrv::imaging {
 
-// Throws std::invalid_argument "Unknown value for nrv_rocl_result_e: <code>" for a code the
+// Throws core::ArgumentError "Unknown value for nrv_rocl_result_e: <code>" for a code the
 // library does not define.
 nrv_rocl_result_e parseRendererResult(std::int64_t code);
-// Throws std::invalid_argument "Unknown value for nrv_com_log_level_e: <code>".
+// Throws core::ArgumentError "Unknown value for nrv_com_log_level_e: <code>".
 nrv_com_log_level_e parseNativeLogLevel(std::int64_t code);
-// Throws std::invalid_argument "Unknown value for nrv_rocl_colorspace_e: <code>".
+// Throws core::ArgumentError "Unknown value for nrv_rocl_colorspace_e: <code>".
 nrv_rocl_colorspace_e parseColorSpace(std::int64_t code);
 
 std::string rendererResultText(nrv_rocl_result_e result);

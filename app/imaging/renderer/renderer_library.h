@@ -23,7 +23,7 @@ class RendererLibraryError : public std::runtime_error {
 // The one binding of libnorvantapro_renderer_opencl.so. The library is opened at the first
 // call and stays loaded until the process ends; each export is looked up at its first call
 // and kept. Every call returns the library's result mapped strictly (an unknown code throws
-// std::invalid_argument), and throws RendererLibraryError when the library or the export is
+// core::ArgumentError), and throws RendererLibraryError when the library or the export is
 // missing. Calls that pass buffers check their lengths first: a buffer shorter than what the
 // library would read or write is refused with an error log line and
 // nrv_rocl_res_invalid_parameters, and the library is not called.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/log/log_service.h"
+#include "core/state/ui_state_operations.h"
 #include "imaging/renderer/renderer_codes.h"
 #include "imaging/renderer/renderer_log_relay.h"
 
@@ -58,11 +59,11 @@ bool RendererService::isInitialized() {
   return initialized_;
 }
 
-bool RendererService::checkGpuAndRenderer(const StatusSetter& setStatus) {
-  setStatus("Checking GPU and Renderer...", false);
+bool RendererService::checkGpuAndRenderer(core::Observable<core::UIState>& uiState) {
+  core::setStatus(uiState, "Checking GPU and Renderer...");
   core::logService().logInfo("Checking GPU and Renderer...", core::LogServices::gfx);
   if (!isInitialized()) {
-    setStatus("error initializing renderer.", true);
+    core::setStatus(uiState, "error initializing renderer.", true);
     core::logService().logFatal("Failed to initialize renderer.", core::LogServices::gfx);
   }
   return initialized_;

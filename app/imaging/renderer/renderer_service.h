@@ -2,18 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "imaging/renderer/native_buffer.h"
+#include "core/observable/observable.h"
 #include "core/state/color_picker_data.h"
+#include "core/state/ui_state.h"
 #include "imaging/renderer/render_request.h"
 #include "imaging/renderer/renderer_library.h"
 
 namespace nrv::imaging {
-
-// Sets the status text of the window, with its error mark.
-using StatusSetter = std::function<void(const std::string& text, bool isError)>;
 
 // The application's side of the renderer: loads both programs, owns the native buffers that
 // are handed to the library (LUT, colour map, the read-back bytes) and releases them at
@@ -31,8 +29,9 @@ class RendererService {
   // True once both programs loaded (builds the state first if needed).
   bool isInitialized();
 
-  // The start-up check: status and log lines, and whether the renderer is initialised.
-  bool checkGpuAndRenderer(const StatusSetter& setStatus);
+  // The start-up step "initialize_gpu": status and log lines, and whether the renderer is
+  // initialised.
+  bool checkGpuAndRenderer(core::Observable<core::UIState>& uiState);
   // Frees the read-back, LUT and colour-map buffers, with a log line for each.
   void releaseRendererResources();
 

@@ -1,6 +1,11 @@
 #include "imaging/textures/texture_startup.h"
 
+#include <exception>
+#include <string>
+
+#include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
+#include "core/state/ui_state_operations.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_interface.h"
 #include "imaging/textures/texture_registry.h"
@@ -17,10 +22,10 @@ bool registerTexture(int slot) {
   return true;
 }
 
-bool initializeRenderer(const TextureStartupContext& context) {
+bool initializeRenderer(core::Observable<core::UIState>& uiState) {
   auto& log = core::logService();
-  if (!context.texturesInitialized()) {
-    context.setStatus("Initializing renderer...", false);
+  if (!uiState.value().texturesInitialized) {
+    core::setStatus(uiState, "Initializing renderer...");
     log.logInfo("Initializing textures...", core::LogServices::textures);
     try {
       textureRegistry().clear();
@@ -28,12 +33,15 @@ bool initializeRenderer(const TextureStartupContext& context) {
         registerTexture(slot);
       }
     } catch (const std::exception& error) {
-      context.setStatus(std::string("ERROR initializing renderer:\n") + error.what(), true);
+      core::setStatus(uiState, std::string("ERROR initializing renderer:\n") + error.what(), true);
       log.logFatal("Failed initializing textured", core::LogServices::textures, error);
-      context.reportError(error);
+      core::crashReporter().captureException(std::current_exception(), "initialize_textures");
       return false;
     }
-    context.markTexturesInitialized();
+    uiState.update([](core::UIState state) {
+      state.texturesInitialized = true;
+      return state;
+    });
   }
   log.logSuccess("Initialized textures.", core::LogServices::textures);
   return true;

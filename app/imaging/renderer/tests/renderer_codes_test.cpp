@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "core/log/app_errors.h"
+
 #include <string>
 
 namespace nrv::imaging {
@@ -11,7 +12,7 @@ namespace {
 std::string thrownMessage(auto&& call) {
   try {
     call();
-  } catch (const std::invalid_argument& error) {
+  } catch (const core::ArgumentError& error) {
     return error.what();
   }
   return "nothing thrown";
