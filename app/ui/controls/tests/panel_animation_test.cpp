@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/controls/tests/wait_until.h"
+
 #include <gtest/gtest.h>
 
 namespace nrv::ui {
@@ -33,7 +35,7 @@ TEST(PanelAnimation, ReachesItsTargetAndReversesFromWhereItIs) {
   EXPECT_EQ(animation.duration_ms(), kPanelAnimationMs);
   animation.setTarget(1.0);
   EXPECT_TRUE(animation.isRunning());
-  QTRY_COMPARE_WITH_TIMEOUT(animation.progress(), 1.0, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return animation.progress() == 1.0; }, 2000));
   EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "a show only grows";
   EXPECT_GT(steps.size(), 2u) << "the way there is animated, not one jump";
 
@@ -74,7 +76,7 @@ TEST_F(AnimatedRevealTest, ShowingAnimatesWidthAndOpacityTogether) {
                    [&](double p) { seen.emplace_back(reveal_->currentExtent(), p); });
   reveal_->setShown(true);
   EXPECT_TRUE(reveal_->isShown());
-  QTRY_COMPARE_WITH_TIMEOUT(reveal_->width(), 250, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return reveal_->width() == 250; }, 2000));
   EXPECT_FALSE(button_->isHidden());
   ASSERT_GT(seen.size(), 2u);
   for (const auto& [extent, progress] : seen) {
@@ -84,7 +86,7 @@ TEST_F(AnimatedRevealTest, ShowingAnimatesWidthAndOpacityTogether) {
   EXPECT_EQ(button_->width(), 250);
 
   reveal_->setShown(false);
-  QTRY_COMPARE_WITH_TIMEOUT(reveal_->width(), 0, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return reveal_->width() == 0; }, 2000));
   EXPECT_TRUE(button_->isHidden());
 }
 
@@ -112,7 +114,7 @@ TEST(CrossFadeStack, SwitchingFadesTheOldPageOutAndTheNewIn) {
   EXPECT_FALSE(placeholder->isHidden());
   EXPECT_TRUE(live->isHidden());
   stack.setCurrentIndex(1);
-  QTRY_VERIFY_WITH_TIMEOUT(placeholder->isHidden(), 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return placeholder->isHidden(); }, 2000));
   EXPECT_FALSE(live->isHidden());
   EXPECT_EQ(live->geometry(), stack.rect());
 }

@@ -25,6 +25,9 @@ PictureColumn::PictureColumn(QWidget* parent)
       frameBrowser_(new AnimatedReveal(AnimatedReveal::Axis::height, kFrameBrowserHeight, browserSlot_)) {
   placeholder_->setTextFormat(Qt::PlainText);
   placeholder_->setFont(textFont(TextStyle::timecode));
+  QPalette palette = placeholder_->palette();
+  palette.setColor(QPalette::WindowText, textColor(TextStyle::timecode));
+  placeholder_->setPalette(palette);
   placeholder_->setAlignment(Qt::AlignCenter);
   placeholder_->setObjectName(QStringLiteral("timecodePlaceholder"));
   timecode_->addPage(placeholder_);

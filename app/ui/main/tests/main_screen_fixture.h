@@ -1,9 +1,12 @@
 #pragma once
 // The main screen in a frameless, translucent top-level window, as the program shows it, with
 // state holders of its own (config.json in a temporary folder) and its own texture registry.
+#include "ui/controls/tests/wait_until.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/window/window_content.h"
-#include "ui/theme/font_catalog.h"
+#include "ui/theme/app_theme.h"
+
+#include <QApplication>
 
 #include "core/state/ui_state_operations.h"
 
@@ -20,12 +23,12 @@ namespace nrv::ui::testing {
 class MainScreenFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    loadApplicationFonts();
+    applyApplicationTheme(*qApp);
     window_.setWindowFlag(Qt::FramelessWindowHint);
     window_.setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(&window_);
     layout->setContentsMargins(0, 0, 0, 0);
-    screen_ = std::make_unique<MainScreen>(MainScreenContext{state_, textures_, sourceName_}, &window_);
+    screen_ = std::make_unique<MainScreen>(MainScreenContext{state_, registry(), sourceName_}, &window_);
     layout->addWidget(screen_->content());
     window_.setGeometry(0, 0, 1280, 720);
     window_.show();
@@ -33,6 +36,10 @@ class MainScreenFixture : public ::testing::Test {
   }
 
   void TearDown() override { state_.settings.waitForSaves(); }
+
+  // The texture slots the screen shows: a registry of the test's own unless a test needs the
+  // application's (where the texture channel puts rendered frames).
+  virtual imaging::TextureRegistry& registry() { return textures_; }
 
   void setUi(auto change) {
     state_.uiState.update([&](core::UIState next) {

@@ -56,13 +56,13 @@ TEST_F(MainScreenTest, TheLayoutIsNarrowBelowOnePointThree) {
   core::setAppState(state_.uiState, core::AppState::main);
   WorkingLayout& layout = *screen_->workingLayout();
   window_.resize(windowForBody({1300, 1000}));
-  QTRY_COMPARE(layout.size(), QSize(1300, 1000));
+  ASSERT_TRUE(testing::waitUntil([&] { return layout.size() == QSize(1300, 1000); }));
   EXPECT_FALSE(layout.isNarrow());
   EXPECT_EQ(layout.scopePanel(2)->geometry().top(), layout.scopePanel(0)->geometry().top());
   EXPECT_EQ(layout.squareScope()->geometry().top(), 0);
 
   window_.resize(windowForBody({1299, 1000}));
-  QTRY_COMPARE(layout.size(), QSize(1299, 1000));
+  ASSERT_TRUE(testing::waitUntil([&] { return layout.size() == QSize(1299, 1000); }));
   EXPECT_TRUE(layout.isNarrow());
   EXPECT_GT(layout.scopePanel(2)->geometry().top(), layout.scopePanel(0)->geometry().bottom());
   EXPECT_EQ(layout.squareScope()->geometry().top(), layout.scopePanel(2)->geometry().top());
@@ -73,7 +73,7 @@ TEST_F(MainScreenTest, TheAudioMeterTakesItsRoomFromTheWidePanels) {
   core::setAppState(state_.uiState, core::AppState::main);
   WorkingLayout& layout = *screen_->workingLayout();
   window_.resize(windowForBody({1500, 900}));
-  QTRY_COMPARE(layout.size(), QSize(1500, 900));
+  ASSERT_TRUE(testing::waitUntil([&] { return layout.size() == QSize(1500, 900); }));
   EXPECT_EQ(layout.scopePanel(0)->width(), 500);
   EXPECT_TRUE(layout.audioMeter()->isHidden());
   setSettings([](core::AppSettings& s) { s.audioLevelEnabled = true; });
@@ -86,14 +86,14 @@ TEST_F(MainScreenTest, SidePanelsOpenWithTheirFlagsAndTheLogPanelNeedsLogging) {
   core::setAppState(state_.uiState, core::AppState::main);
   SidePanelColumn& panels = *screen_->workingLayout()->sidePanels();
   setUi([](core::UIState& ui) { ui.showSettings = true; });
-  QTRY_COMPARE_WITH_TIMEOUT(panels.reveal(SidePanel::settings)->width(), 250, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::settings)->width() == 250; }, 2000));
 
   setSettings([](core::AppSettings& s) { s.enableLogging = false; });
   setUi([](core::UIState& ui) { ui.showLogs = true; });
   QTest::qWait(300);
   EXPECT_EQ(panels.reveal(SidePanel::logs)->width(), 0) << "no log panel while logging is off";
   setSettings([](core::AppSettings& s) { s.enableLogging = true; });
-  QTRY_COMPARE_WITH_TIMEOUT(panels.reveal(SidePanel::logs)->width(), 500, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::logs)->width() == 500; }, 2000));
   EXPECT_EQ(panels.width(), 500) << "the column is as wide as its widest panel";
 }
 
@@ -103,13 +103,13 @@ TEST_F(MainScreenTest, EscapeInsideAPanelClosesIt) {
   auto* field = new QLineEdit;
   panels.setPanelContent(SidePanel::colourFilter, field);
   setUi([](core::UIState& ui) { ui.showFilterMenu = true; });
-  QTRY_COMPARE_WITH_TIMEOUT(panels.reveal(SidePanel::colourFilter)->width(), 350, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::colourFilter)->width() == 350; }, 2000));
   window_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_FALSE(state_.uiState.value().showFilterMenu);
-  QTRY_COMPARE_WITH_TIMEOUT(panels.reveal(SidePanel::colourFilter)->width(), 0, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::colourFilter)->width() == 0; }, 2000));
 }
 
 TEST_F(MainScreenTest, ToolbarRoomAndFrameBrowserAnimateWithTheirFlags) {
@@ -121,29 +121,29 @@ TEST_F(MainScreenTest, ToolbarRoomAndFrameBrowserAnimateWithTheirFlags) {
     ui.showFrameBrowser = true;
   });
   EXPECT_TRUE(column.toolbarRoom()->isAnimating());
-  QTRY_COMPARE_WITH_TIMEOUT(column.toolbarRoom()->height(), 0, 2000);
-  QTRY_COMPARE_WITH_TIMEOUT(column.frameBrowser()->height(), 100, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return column.toolbarRoom()->height() == 0; }, 2000));
+  ASSERT_TRUE(testing::waitUntil([&] { return column.frameBrowser()->height() == 100; }, 2000));
   EXPECT_EQ(column.timecodePlaceholder()->text(), QStringLiteral("--:--:--:---"));
 }
 
 TEST_F(MainScreenTest, FullscreenFollowsTheFlagAndTheWindowManager) {
   screen_->fullscreen().toggleFullscreen();
   EXPECT_TRUE(state_.uiState.value().isFullscreen);
-  QTRY_VERIFY(window_.isFullScreen());
+  ASSERT_TRUE(testing::waitUntil([&] { return window_.isFullScreen(); }));
   EXPECT_FALSE(screen_->content()->resizeBorder().isShown());
   EXPECT_TRUE(screen_->titleBar()->minimizeButton()->isHidden());
 
   // The window leaves fullscreen by itself (a key of the window manager): the flag follows.
   window_.showNormal();
-  QTRY_VERIFY(!state_.uiState.value().isFullscreen);
+  ASSERT_TRUE(testing::waitUntil([&] { return !state_.uiState.value().isFullscreen; }));
   EXPECT_TRUE(screen_->content()->resizeBorder().isShown());
   EXPECT_FALSE(screen_->titleBar()->maximizeButton()->isHidden());
 
   // Toggling twice comes back to the window with its border and buttons.
   screen_->fullscreen().toggleFullscreen();
-  QTRY_VERIFY(window_.isFullScreen());
+  ASSERT_TRUE(testing::waitUntil([&] { return window_.isFullScreen(); }));
   screen_->fullscreen().toggleFullscreen();
-  QTRY_VERIFY(!window_.isFullScreen());
+  ASSERT_TRUE(testing::waitUntil([&] { return !window_.isFullScreen(); }));
   EXPECT_TRUE(screen_->content()->resizeBorder().isShown());
   EXPECT_FALSE(screen_->titleBar()->minimizeButton()->isHidden());
 }

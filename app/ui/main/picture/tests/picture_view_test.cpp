@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "ui/controls/tests/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -186,10 +188,10 @@ TEST_F(PictureCanvasTest, TheReferenceOverlayPaintsInPictureSpaceOnlyWhileEnable
 
 TEST_F(PictureCanvasTest, TheFalseColourLegendSlidesInWithFalseColour) {
   view_->setFalseColourShown(true);
-  QTRY_COMPARE_WITH_TIMEOUT(view_->legendReveal()->width(), 82, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return view_->legendReveal()->width() == 82; }, 2000));
   EXPECT_EQ(canvas().width(), 1280 - 82);
   view_->setFalseColourShown(false);
-  QTRY_COMPARE_WITH_TIMEOUT(view_->legendReveal()->width(), 0, 2000);
+  ASSERT_TRUE(testing::waitUntil([&] { return view_->legendReveal()->width() == 0; }, 2000));
 }
 
 TEST(ChromaticityViewTest, HoverGivesTheChromaticityPointAndLeavingClearsIt) {

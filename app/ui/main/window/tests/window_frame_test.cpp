@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "ui/controls/tests/wait_until.h"
+
 #include <gtest/gtest.h>
 
 namespace nrv::ui {
@@ -35,9 +37,9 @@ class WindowFrameTest : public ::testing::Test {
 
 TEST_F(WindowFrameTest, MaximizeButtonMaximizesThenRestores) {
   click(bar().maximizeButton());
-  QTRY_VERIFY(window_.isMaximized());
+  ASSERT_TRUE(testing::waitUntil([&] { return window_.isMaximized(); }));
   click(bar().maximizeButton());
-  QTRY_VERIFY(!window_.isMaximized());
+  ASSERT_TRUE(testing::waitUntil([&] { return !window_.isMaximized(); }));
 }
 
 TEST_F(WindowFrameTest, MaximizeButtonOnAFixedSizeWindowRestoresIt) {
@@ -50,7 +52,7 @@ TEST_F(WindowFrameTest, MaximizeButtonOnAFixedSizeWindowRestoresIt) {
 
 TEST_F(WindowFrameTest, MinimizeButtonMinimizesOnce) {
   click(bar().minimizeButton());
-  QTRY_VERIFY(window_.isMinimized());
+  ASSERT_TRUE(testing::waitUntil([&] { return window_.isMinimized(); }));
   click(bar().minimizeButton());  // already minimized: nothing changes
   EXPECT_TRUE(window_.isMinimized());
 }
@@ -66,9 +68,9 @@ TEST_F(WindowFrameTest, DraggingTheTitleAreaMovesTheWindow) {
 
 TEST_F(WindowFrameTest, DoubleClickOnTheTitleAreaTogglesMaximized) {
   QTest::mouseDClick(bar().titleArea(), Qt::LeftButton, {}, QPoint(20, 10));
-  QTRY_VERIFY(window_.isMaximized());
+  ASSERT_TRUE(testing::waitUntil([&] { return window_.isMaximized(); }));
   QTest::mouseDClick(bar().titleArea(), Qt::LeftButton, {}, QPoint(20, 10));
-  QTRY_VERIFY(!window_.isMaximized());
+  ASSERT_TRUE(testing::waitUntil([&] { return !window_.isMaximized(); }));
 }
 
 TEST_F(WindowFrameTest, BorderPiecesResizeFromTheirEdge) {
@@ -120,19 +122,19 @@ TEST_F(WindowFrameTest, FullscreenDropsBorderAndButtonsAndBothComeBack) {
   EXPECT_TRUE(bar().minimizeButton()->isHidden());
   EXPECT_TRUE(bar().maximizeButton()->isHidden());
   EXPECT_FALSE(bar().closeButton()->isHidden());
-  QTRY_COMPARE(bar().geometry().topLeft(), QPoint(0, 0));
+  ASSERT_TRUE(testing::waitUntil([&] { return bar().geometry().topLeft() == QPoint(0, 0); }));
 
   content_->setFullscreen(false);
   EXPECT_TRUE(content_->resizeBorder().isShown());
   EXPECT_FALSE(bar().minimizeButton()->isHidden());
   EXPECT_FALSE(bar().maximizeButton()->isHidden());
-  QTRY_COMPARE(bar().geometry().topLeft(), QPoint(4, 4));
+  ASSERT_TRUE(testing::waitUntil([&] { return bar().geometry().topLeft() == QPoint(4, 4); }));
 }
 
 TEST_F(WindowFrameTest, InFullscreenTheTitleAreaAndBorderNeitherMoveNorResize) {
   window_.showFullScreen();
   content_->setFullscreen(true);
-  QTRY_VERIFY(window_.isFullScreen());
+  ASSERT_TRUE(testing::waitUntil([&] { return window_.isFullScreen(); }));
   const QRect before = window_.geometry();
   TitleArea* area = bar().titleArea();
   QTest::mousePress(area, Qt::LeftButton, {}, QPoint(20, 10));
