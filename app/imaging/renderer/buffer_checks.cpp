@@ -18,8 +18,10 @@ std::optional<std::string> checkLength(std::uint64_t held, std::uint64_t needed,
 }  // namespace
 
 std::optional<std::string> checkFrameSize(FrameSize size) {
-  if (size.width <= 0 || size.height <= 0) {
-    return "A frame of " + sizeText(size) + " cannot be rendered.";
+  if (size.width <= 0 || size.height <= 0 || size.width > NRV_ROCL_MAX_FRAME_SIDE ||
+      size.height > NRV_ROCL_MAX_FRAME_SIDE) {
+    return "A frame of " + sizeText(size) + " cannot be rendered: each side must be 1 to " +
+           std::to_string(NRV_ROCL_MAX_FRAME_SIDE) + ".";
   }
   return std::nullopt;
 }

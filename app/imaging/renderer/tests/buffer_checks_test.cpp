@@ -57,6 +57,8 @@ TEST(BufferChecks, FramesWithoutAFormatOrAPositiveSizeAreRefused) {
   EXPECT_TRUE(checkFrameBuffer(frame, FrameSize{4, 4}, nrv_rocl_pixfmt_none).has_value());
   EXPECT_TRUE(checkFrameBuffer(frame, FrameSize{0, 4}, nrv_rocl_pixfmt_rgba_8888).has_value());
   EXPECT_TRUE(checkFrameBuffer(frame, FrameSize{4, -4}, nrv_rocl_pixfmt_rgba_8888).has_value());
+  EXPECT_EQ(*checkFrameSize(FrameSize{8193, 16}), "A frame of 8193 x 16 cannot be rendered: each side must be 1 to 8192.");
+  EXPECT_EQ(checkFrameSize(FrameSize{8192, 8192}), std::nullopt);
 }
 
 TEST(BufferChecks, EveryWantedOutputMustHoldItsImage) {

@@ -93,6 +93,19 @@ TEST_F(ReferenceOverlay, AFailedRenderStillHandsOverEveryImage) {
   }
 }
 
+TEST_F(ReferenceOverlay, AStillOfAnImpossibleSizeGetsNoImagesAndAnErrorLine) {
+  RendererLibrary library(testing::builtRendererLibrary());
+  testing::LogWatch log;
+  ReferenceRenderJob job = stillJob();
+  job.width = 100'000;
+  job.height = 100'000;
+  ReferenceRender render = renderReferenceOverlay(library, job);
+  EXPECT_EQ(render.result, nrv_rocl_res_invalid_parameters);
+  EXPECT_TRUE(render.outputs[RenderOutput::picture].empty());
+  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::gfx, "Could not render the reference frame: A frame of 100000 x 100000"))
+      << log.dump();
+}
+
 TEST_F(ReferenceOverlay, TheWorkerRendersOnItsOwnThreadAndShowsTheResultOnTheUiThread) {
   ReferenceOverlayWorker worker(testing::builtRendererLibrary());
   worker.render(stillJob());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "imaging/renderer/frame_layout.h"
@@ -129,8 +130,13 @@ TEST_F(WithLibrary, AKernelFileThatFailsToBuildStopsAtTheMainProgram) {
       << log.dump();
   EXPECT_FALSE(log.has(LogLevel::fatal, LogServices::gfx, "Error when loading the secondary frame renderer program"));
   EXPECT_FALSE(log.has(LogLevel::success, LogServices::gfx, "Initialized Renderer"));
-  // The library's own account of the build reaches the log through the relay.
-  EXPECT_GE(log.countAtLeast(LogLevel::error), 3u) << log.dump();
+  // The library's own account of the failed build reaches the log through the relay.
+  const auto entries = log.entries();
+  const bool relayed = std::any_of(entries.begin(), entries.end(), [](const core::LogEntry& entry) {
+    const bool ours = entry.text.starts_with("Error when loading") || entry.text.starts_with("Failed to initialize");
+    return entry.module == LogServices::gfx && entry.level >= LogLevel::error && !ours;
+  });
+  EXPECT_TRUE(relayed) << log.dump();
 }
 
 TEST_F(RendererServiceTest, ReleasingFreesEveryBufferWithItsThreeLines) {

@@ -10,7 +10,6 @@
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
-#include "imaging/textures/texture_view.h"
 
 namespace nrv::imaging {
 namespace {
@@ -82,18 +81,16 @@ TEST_F(FrameSender, ARefusedFrameIsLoggedAndTheSlotKeepsItsImage) {
   EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::textures, "Could not show a frame: ")) << log.dump();
 }
 
-TEST_F(FrameSender, AViewOfTheSlotRepaintsWithEachFrame) {
-  TextureView view(texture_ids::diamond, TextureView::Sampling::nearest);
-  view.resize(256, 256);
-  view.show();
-  EXPECT_EQ(view.shown().image, nullptr);
-
+TEST_F(FrameSender, WatchersOfTheSlotAreToldOfEachFrame) {
+  std::vector<TextureSlot> seen;
+  const core::Subscription watch =
+      textureRegistry().watch(texture_ids::diamond, [&](const TextureSlot& slot) { seen.push_back(slot); });
   sendFrameToRenderer(texture_ids::diamond, rgbaFrame(256, 256, {200, 100, 50, 255}), 256, 256);
-  EXPECT_EQ(view.shown(), slotValue(texture_ids::diamond));
-  EXPECT_EQ(view.grab().toImage().pixelColor(128, 128), QColor(200, 100, 50, 255));
-
   sendFrameToRenderer(texture_ids::diamond, rgbaFrame(256, 256, {0, 0, 255, 255}), 256, 256);
-  EXPECT_EQ(view.grab().toImage().pixelColor(10, 10), QColor(0, 0, 255, 255));
+  ASSERT_EQ(seen.size(), 2u) << "one change per frame";
+  EXPECT_EQ(seen[0].image->pixelColor(128, 128), QColor(200, 100, 50, 255));
+  EXPECT_EQ(seen[1], slotValue(texture_ids::diamond));
+  EXPECT_FALSE(textureRegistry().watch(texture_ids::count, [](const TextureSlot&) {}).isActive());
 }
 
 }  // namespace
