@@ -1,6 +1,7 @@
 #pragma once
-// The main screen in a frameless, translucent top-level window, as the program shows it, with
-// state holders of its own (config.json in a temporary folder) and its own texture registry.
+// The main screen in the application's main window, prepared as the program prepares it
+// (frameless, translucent, 1280 x 720), with state holders of its own (config.json in a
+// temporary folder) and its own texture registry.
 #include "ui/controls/tests/wait_until.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/window/window_content.h"
@@ -9,10 +10,12 @@
 #include <QApplication>
 
 #include "core/state/ui_state_operations.h"
+#include "core/testing/temp_home.h"
+#include "core/window/main_window.h"
+#include "core/window/window_preparation.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -22,16 +25,17 @@ namespace nrv::ui::testing {
 
 class MainScreenFixture : public ::testing::Test {
  protected:
+  // The log file of the run (the log service is the process's) goes to a temporary home.
+  static void SetUpTestSuite() { home_ = std::make_unique<nrv::testing::TempHome>(); }
+  static void TearDownTestSuite() { home_.reset(); }
+  static inline std::unique_ptr<nrv::testing::TempHome> home_;
+
   void SetUp() override {
     applyApplicationTheme(*qApp);
-    window_.setWindowFlag(Qt::FramelessWindowHint);
-    window_.setAttribute(Qt::WA_TranslucentBackground);
-    auto* layout = new QVBoxLayout(&window_);
-    layout->setContentsMargins(0, 0, 0, 0);
     screen_ = std::make_unique<MainScreen>(MainScreenContext{state_, registry(), sourceName_}, &window_);
-    layout->addWidget(screen_->content());
-    window_.setGeometry(0, 0, 1280, 720);
-    window_.show();
+    window_.setBody(screen_->content());
+    core::prepareMainWindow(window_);
+    window_.move(0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
 
@@ -60,8 +64,8 @@ class MainScreenFixture : public ::testing::Test {
   core::StateHolders state_{[this] { return std::optional<QString>(supportDir_.path()); }};
   imaging::TextureRegistry textures_;
   SourceNameHolder sourceName_;
-  QWidget window_;
-  std::unique_ptr<MainScreen> screen_;
+  core::MainWindow window_;
+  std::unique_ptr<MainScreen> screen_;  // after the window: the screen goes first
 };
 
 }  // namespace nrv::ui::testing

@@ -13,6 +13,9 @@
 #include "ui/main/title/window_button.h"
 #include "ui/theme/theme_colors.h"
 
+#include "core/log/log_service.h"
+#include "core/window/main_window_manager.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -186,6 +189,35 @@ TEST_F(MainScreenTest, TitleStatusShowsTheSourceAndItsStatistics) {
   EXPECT_EQ(status.runs().back().colour, QColor(0x75, 0xFF, 0x75, 167)) << "keeping up: green";
   sourceName_.set(std::nullopt);
   EXPECT_TRUE(status.text().startsWith(QStringLiteral("  -  No Source 1920 x 1080")));
+}
+
+TEST_F(MainScreenTest, TheCloseButtonRunsShutdownOnceAndASecondCloseIsIgnored) {
+  int shutdownRuns = 0;
+  std::function<void()> finishShutdown;
+  core::MainWindowManager manager(
+      window_, core::logService(),
+      core::MainWindowManagerOptions{{}, {}, [&](std::function<void()> done) {
+                                       ++shutdownRuns;
+                                       core::setAppState(state_.uiState, core::AppState::shutdown);
+                                       finishShutdown = std::move(done);
+                                     }});
+  manager.initMainWindowManager();
+  core::setAppState(state_.uiState, core::AppState::main);
+  QAbstractButton* close = screen_->titleBar()->closeButton();
+  QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+  EXPECT_EQ(shutdownRuns, 1);
+  EXPECT_EQ(screen_->body()->currentPage(), screen_->body()->shutdownScreen());
+  EXPECT_TRUE(window_.isVisible()) << "the window waits for shutdown";
+
+  QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+  window_.close();  // a close from the window manager, too
+  EXPECT_EQ(shutdownRuns, 1) << "a second close request while shutting down is ignored";
+  EXPECT_TRUE(window_.isVisible());
+
+  ASSERT_TRUE(finishShutdown);
+  finishShutdown();
+  ASSERT_TRUE(testing::waitUntil([&] { return !window_.isVisible(); }));
+  EXPECT_EQ(shutdownRuns, 1);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "imaging/renderer/renderer_service.h"
 
 #include "core/log/log_service.h"
-#include "core/testing/temp_home.h"
 #include "imaging/textures/frame_sender.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_startup.h"
@@ -63,10 +62,6 @@ std::string loggedLines() {
 
 class MainWindowScreenshot : public testing::MainScreenFixture {
  protected:
-  // The log file of the run goes to a temporary home, not the user's documents.
-  static void SetUpTestSuite() { home_ = std::make_unique<nrv::testing::TempHome>(); }
-  static void TearDownTestSuite() { home_.reset(); }
-  static inline std::unique_ptr<nrv::testing::TempHome> home_;
 
   imaging::TextureRegistry& registry() override { return imaging::textureRegistry(); }
 
