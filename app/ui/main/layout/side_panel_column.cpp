@@ -2,10 +2,10 @@
 
 #include "ui/controls/animated_reveal.h"
 #include "ui/controls/side_panel_frame.h"
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/main/layout/panel_slot.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nrv::ui {
@@ -31,9 +31,8 @@ int sidePanelWidth(SidePanel panel) {
   return 0;
 }
 
-SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new QScrollArea(this)) {
+SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new TransparentScrollArea(Qt::Vertical, this)) {
   auto* column = new QWidget;
-  column->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -52,12 +51,7 @@ SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new
     }
     layout->addWidget(reveal, 0, Qt::AlignRight);
   }
-  scroll_->setWidget(column);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_->setContent(column);
 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

@@ -12,13 +12,12 @@
 #include <array>
 #include <functional>
 
-class QScrollArea;
-
 namespace nrv::ui {
 
 class PanelSlot;
 class PictureColumn;
 class SidePanelColumn;
+class TransparentScrollArea;
 
 struct FileDropHandler {
   std::function<void(const QList<QUrl>&)> entered;
@@ -69,7 +68,7 @@ class WorkingLayout : public QWidget {
   PanelSlot* squareScope_;
   std::array<PanelSlot*, kScopePanelCount> scopePanels_{};
   PanelSlot* audioMeter_;
-  QScrollArea* toolbarStrip_;
+  TransparentScrollArea* toolbarStrip_;
   QWidget* dropZone_ = nullptr;
   bool audioLevelEnabled_ = false;
   WorkingLayoutPlan plan_;

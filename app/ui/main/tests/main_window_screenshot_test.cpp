@@ -9,6 +9,9 @@
 #include "ui/main/layout/main_body.h"
 #include "ui/main/layout/panel_slot.h"
 #include "ui/main/layout/phase_screens.h"
+#include "ui/main/layout/side_panel_column.h"
+#include "ui/controls/animated_reveal.h"
+#include "ui/main/picture/split_handle.h"
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/picture/picture_canvas.h"
 #include "ui/main/picture/picture_view.h"
@@ -215,6 +218,58 @@ TEST_F(MainWindowScreenshot, StartupThenMainInTwoWindowShapes) {
   EXPECT_NEAR(narrowPicture.center().x(), 4 + 500, 1.0);
   EXPECT_NEAR(narrowPicture.bottom(), 36 + 390, 1.0);
   checkBars(narrow, narrowPicture);
+}
+
+TEST_F(MainWindowScreenshot, PanelsLegendAndSplitHandleOverTheBars) {
+  ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
+  showColourBars();
+  core::setAppState(state_.uiState, core::AppState::main);
+  showScopeTextures();
+  SidePanelColumn& panels = *screen_->workingLayout()->sidePanels();
+  // Stand-ins for the panels' content, which other parts of the interface provide.
+  for (const auto& [panel, title] : {std::pair{SidePanel::settings, "Settings"}, std::pair{SidePanel::metadata, "Metadata"}}) {
+    auto* label = new QLabel(QString::fromLatin1(title));
+    label->setMinimumHeight(120);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    panels.setPanelContent(panel, label);
+  }
+  setUi([](core::UIState& ui) {
+    ui.showSettings = true;
+    ui.showMetadata = true;
+  });
+  state_.viewOptions.update([](core::ViewOptions options) {
+    options.falseColor = true;
+    options.overlayEnabled = true;
+    options.overlayMode = core::OverlayMode::splitVertical;
+    options.splitPosition = 0.3;
+    return options;
+  });
+  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::metadata)->width() == 400; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return screen_->pictureView()->legendReveal()->width() == 82; }));
+  const QImage shot = shoot(QStringLiteral("ui_main_panels.png"));
+
+  // The side panels sit at the right of the upper area's left part; the picture shrinks beside them.
+  WorkingLayout& layout = *screen_->workingLayout();
+  const QRect upper(layout.pictureAndPanels()->mapTo(&window_, QPoint(0, 0)), layout.pictureAndPanels()->size());
+  const QRect column(panels.mapTo(&window_, QPoint(0, 0)), panels.size());
+  EXPECT_EQ(column.right(), upper.right());
+  EXPECT_EQ(column.width(), 400);
+  const QRect legend(screen_->pictureView()->legendReveal()->mapTo(&window_, QPoint(0, 0)),
+                     screen_->pictureView()->legendReveal()->size());
+  EXPECT_EQ(legend.left(), upper.left());
+  const QRectF picture = pictureInWindow();
+  EXPECT_GE(picture.left(), legend.right());
+  EXPECT_LE(picture.right(), column.left());
+  // The legend's checkerboard column along its right edge.
+  const QColor checker = shot.pixelColor(legend.right() - 10, legend.center().y());
+  EXPECT_TRUE(near(checker, QColor(0x5a, 0x5a, 0x5a), 3) || near(checker, QColor(0x8c, 0x8c, 0x8c), 3))
+      << checker.name().toStdString();
+  // The split handle at 0.3 of the picture's width.
+  SplitHandle* handle = screen_->pictureView()->canvas()->splitHandle();
+  ASSERT_FALSE(handle->isHidden());
+  const QPoint handleCentre = handle->mapTo(&window_, handle->rect().center());
+  EXPECT_NEAR(handleCentre.x(), picture.left() + 0.3 * picture.width(), 1.5);
+  EXPECT_NEAR(handleCentre.y(), picture.center().y(), 1.5);
 }
 
 }  // namespace
