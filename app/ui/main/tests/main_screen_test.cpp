@@ -2,6 +2,7 @@
 
 #include "ui/controls/animated_reveal.h"
 #include "ui/main/layout/main_body.h"
+#include "ui/main/main_screen_setup.h"
 #include "ui/main/layout/panel_slot.h"
 #include "ui/main/layout/phase_screens.h"
 #include "ui/main/layout/picture_column.h"
@@ -16,6 +17,8 @@
 #include "core/log/log_service.h"
 #include "core/window/main_window_manager.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -218,6 +221,19 @@ TEST_F(MainScreenTest, TheCloseButtonRunsShutdownOnceAndASecondCloseIsIgnored) {
   finishShutdown();
   ASSERT_TRUE(testing::waitUntil([&] { return !window_.isVisible(); }));
   EXPECT_EQ(shutdownRuns, 1);
+}
+
+TEST(MainScreenSetup, TheProgramsWindowGetsTheThemeAndTheScreenAsItsBody) {
+  nrv::testing::TempHome home;
+  core::MainWindow window;
+  SourceNameHolder sourceName;
+  const std::unique_ptr<MainScreen> screen = installMainScreen(*qApp, window, sourceName);
+  EXPECT_EQ(window.body(), screen->content());
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Open Sans"));
+  EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+  // The screen follows the application's own holders.
+  core::setStatus(core::stateHolders().uiState, "Initializing settings...");
+  EXPECT_EQ(screen->body()->startupScreen()->statusLabel()->text(), QStringLiteral("Initializing settings..."));
 }
 
 }  // namespace
