@@ -30,6 +30,10 @@ void FullscreenController::toggleFullscreen() {
 }
 
 void FullscreenController::apply(bool fullscreen) {
+  if (applied_ == fullscreen) {
+    return;
+  }
+  applied_ = fullscreen;
   content_.setFullscreen(fullscreen);
   content_.windowOperations().setFullscreen(fullscreen);
 }

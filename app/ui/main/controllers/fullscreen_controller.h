@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 namespace nrv::ui {
 
 class WindowContent;
@@ -31,6 +33,7 @@ class FullscreenController : public QObject {
   const MainScreenContext context_;
   WindowContent& content_;
   QPointer<QWidget> window_;
+  std::optional<bool> applied_;
   core::Subscription subscription_;
 };
 

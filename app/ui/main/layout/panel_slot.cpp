@@ -10,7 +10,7 @@ PanelSlot::PanelSlot(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout
 }
 
 void PanelSlot::setContent(QWidget* content) {
-  layout_->replaceWidget(content_, content);
+  delete layout_->replaceWidget(content_, content);  // the layout item that held the old content
   delete content_;
   content_ = content;
   provided_ = true;

@@ -78,13 +78,17 @@ core::ColorMatrix PictureCanvas::effectiveColorMatrix() const {
 }
 
 void PictureCanvas::setMaskActive(bool active) {
-  maskActive_ = active;
-  placeLayers();
+  if (active != maskActive_) {
+    maskActive_ = active;
+    placeLayers();
+  }
 }
 
 void PictureCanvas::setShowColorPicker(bool show) {
-  showColorPicker_ = show;
-  placeLayers();
+  if (show != showColorPicker_) {
+    showColorPicker_ = show;
+    placeLayers();
+  }
 }
 
 void PictureCanvas::setMarkersLayer(QWidget* layer) {

@@ -27,7 +27,7 @@ WindowContent::WindowContent(QWidget* window, QWidget* parent)
 WindowContent::~WindowContent() = default;
 
 void WindowContent::setBody(QWidget* body) {
-  column_->replaceWidget(body_, body);
+  delete column_->replaceWidget(body_, body);  // the layout item that held the old body
   delete body_;
   body_ = body;
   column_->setStretchFactor(body_, 1);
