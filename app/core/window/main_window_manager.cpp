@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <atomic>
+
 #include "core/concurrency/main_thread.h"
 #include "core/crash/crash_reporter.h"
 #include "core/crash/error_reporting.h"
@@ -12,7 +14,8 @@ namespace nrv::core {
 MainWindowManager::MainWindowManager(MainWindow& window, LogService& log,
                                      MainWindowManagerOptions options, QObject* parent)
     : QObject(parent), window_(&window), log_(log), options_(std::move(options)) {
-  options_.ui.isMounted = [this] { return isMounted(); };
+  QPointer<MainWindowManager> self(this);
+  options_.ui.isMounted = [self] { return self != nullptr && self->isMounted(); };
 }
 
 bool MainWindowManager::isMounted() const { return window_ != nullptr && !closed_; }
@@ -43,13 +46,16 @@ void MainWindowManager::initializeAppComponents() {
   }
   Transaction transaction =
       crashReporter().startTransaction("Initialization", "initialize_app_components");
+  QPointer<MainWindowManager> self(this);
   runStartupSequence(options_.steps, options_.ui, transaction, log_,
-                     [this, transaction](const StartupResult& result) mutable {
+                     [self, transaction](const StartupResult& result) mutable {
                        if (result.outcome == StartupOutcome::failed) {
                          transaction.setError(result.error);
                        }
                        transaction.finish();
-                       emit startupFinished(result);
+                       if (self != nullptr) {
+                         emit self->startupFinished(result);
+                       }
                      });
 }
 
@@ -62,37 +68,39 @@ void MainWindowManager::onWindowClose() {
   if (window_->isMaximized()) {
     window_->showNormal();
   }
-  auto close_window = [this] {
-    closed_ = true;
-    if (window_ != nullptr) {
-      window_->setClosePrevented(false);
-      window_->close();
+  // The window really closes on a later turn of the event loop, never inside its own close
+  // event, and also when shutdown fails: the failure is reported, not left hanging.
+  QPointer<MainWindowManager> self(this);
+  auto reported = std::make_shared<std::atomic<bool>>(false);
+  auto done = [self, reported] {
+    if (reported->exchange(true)) {
+      return;
     }
-    emit windowClosed();
+    postToMain([self] {
+      if (self != nullptr) {
+        self->closeWindow();
+      }
+    });
   };
   if (!options_.shutdown) {
-    close_window();
+    done();
     return;
   }
-  // The window closes also when shutdown fails: the failure is reported, not left hanging.
-  auto once = std::make_shared<bool>(false);
-  QPointer<MainWindowManager> self(this);
-  auto done = [self, close_window, once] {
-    if (!*once) {
-      *once = true;
-      postToMain([self, close_window] {
-        if (self != nullptr) {
-          close_window();
-        }
-      });
-    }
-  };
   try {
     options_.shutdown(done);
   } catch (...) {
     reportUncaught("the shutdown sequence", std::current_exception());
     done();
   }
+}
+
+void MainWindowManager::closeWindow() {
+  closed_ = true;
+  if (window_ != nullptr) {
+    window_->setClosePrevented(false);
+    window_->close();
+  }
+  emit windowClosed();
 }
 
 void MainWindowManager::toggleFullscreen() {

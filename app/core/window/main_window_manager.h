@@ -53,6 +53,8 @@ class MainWindowManager : public QObject {
   void windowClosed();
 
  private:
+  void closeWindow();
+
   QPointer<MainWindow> window_;
   LogService& log_;
   MainWindowManagerOptions options_;
