@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "imaging/renderer/native_buffer.h"
 #include "core/observable/observable.h"
 #include "core/state/color_picker_data.h"
 #include "core/state/ui_state.h"
+#include "imaging/renderer/native_buffer.h"
 #include "imaging/renderer/render_request.h"
 #include "imaging/renderer/renderer_library.h"
 

@@ -23,7 +23,8 @@ namespace nrv::imaging::testing {
 // The renderer library built beside these tests (NRV_BUILD_DIR/bin).
 inline std::filesystem::path builtRendererLibrary() {
   const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" / "libnorvantapro_renderer_opencl.so";
+  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" /
+         "libnorvantapro_renderer_opencl.so";
 }
 
 // Keeps the log file of the test run out of the real documents folder; made once per program.
@@ -44,7 +45,8 @@ class LogWatch {
   }
 
   // The first new entry of the level and module whose text starts with prefix.
-  std::optional<core::LogEntry> find(core::LogLevel level, core::LogServices module, const std::string& prefix) const {
+  std::optional<core::LogEntry> find(core::LogLevel level, core::LogServices module,
+                                     const std::string& prefix) const {
     for (const core::LogEntry& entry : entries()) {
       if (entry.level == level && entry.module == module && entry.text.rfind(prefix, 0) == 0) {
         return entry;
@@ -69,7 +71,8 @@ class LogWatch {
   std::string dump() const {
     std::string text;
     for (const core::LogEntry& entry : entries()) {
-      text += core::toString(entry.level) + " " + core::toString(entry.module) + " " + entry.text + "\n";
+      text += core::toString(entry.level) + " " + core::toString(entry.module) + " " + entry.text +
+              "\n";
     }
     return text;
   }
