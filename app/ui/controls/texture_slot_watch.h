@@ -49,6 +49,7 @@ enum class TextureFilter {
 };
 
 // Paints the slot's image into `target`; nothing while the slot has no image.
-void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot, TextureFilter filter);
+void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot,
+                  TextureFilter filter);
 
 }  // namespace nrv::ui

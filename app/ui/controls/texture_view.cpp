@@ -4,7 +4,8 @@
 
 namespace nrv::ui {
 
-TextureView::TextureView(imaging::TextureRegistry& registry, int slot, TextureFilter filter, QWidget* parent)
+TextureView::TextureView(imaging::TextureRegistry& registry, int slot, TextureFilter filter,
+                         QWidget* parent)
     : QWidget(parent), watch_(registry, slot, [this] { update(); }), filter_(filter) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

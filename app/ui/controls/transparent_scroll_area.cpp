@@ -2,10 +2,12 @@
 
 namespace nrv::ui {
 
-TransparentScrollArea::TransparentScrollArea(Qt::Orientation scrolling, QWidget* parent) : QScrollArea(parent) {
+TransparentScrollArea::TransparentScrollArea(Qt::Orientation scrolling, QWidget* parent)
+    : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(scrolling == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(scrolling == Qt::Vertical ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
   setAutoFillBackground(false);
   viewport()->setAutoFillBackground(false);
   setWidgetResizable(true);

@@ -41,6 +41,8 @@ QFont textFont(TextStyle style, int pixelSize) {
   return font;
 }
 
-QColor textColor(TextStyle style) { return style == TextStyle::accent ? colors::accentText : colors::onSurface; }
+QColor textColor(TextStyle style) {
+  return style == TextStyle::accent ? colors::accentText : colors::onSurface;
+}
 
 }  // namespace nrv::ui

@@ -1,6 +1,6 @@
+#include "ui/controls/panel_animation.h"
 #include "ui/controls/animated_reveal.h"
 #include "ui/controls/cross_fade_stack.h"
-#include "ui/controls/panel_animation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,11 +21,12 @@ TEST(PanelEasingCurve, IsTheCubicBezierNotInOutCubic) {
     double x;
     double y;
   };
-  for (const Point p : {Point{0.0, 0.0}, Point{0.1, 0.019722}, Point{0.25, 0.129162}, Point{0.5, 0.5},
-                        Point{0.75, 0.870838}, Point{1.0, 1.0}}) {
+  for (const Point p : {Point{0.0, 0.0}, Point{0.1, 0.019722}, Point{0.25, 0.129162},
+                        Point{0.5, 0.5}, Point{0.75, 0.870838}, Point{1.0, 1.0}}) {
     EXPECT_NEAR(curve.valueForProgress(p.x), p.y, 2e-3) << p.x;
   }
-  EXPECT_GT(std::abs(curve.valueForProgress(0.25) - QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(0.25)),
+  EXPECT_GT(std::abs(curve.valueForProgress(0.25) -
+                     QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(0.25)),
             0.05);
 }
 
@@ -87,7 +88,9 @@ TEST_F(AnimatedRevealTest, ShowingAnimatesWidthAndOpacityTogether) {
   EXPECT_EQ(button_->width(), 250);
 
   reveal_->setShown(false);
-  ASSERT_TRUE(testing::waitUntil([&] { return reveal_->width() == 0; }, 2000));
+  // The width rounds to 0 a moment before the fade ends; the content goes when it has.
+  ASSERT_TRUE(testing::waitUntil([&] { return !reveal_->isAnimating(); }, 2000));
+  EXPECT_EQ(reveal_->width(), 0);
   EXPECT_TRUE(button_->isHidden());
 }
 

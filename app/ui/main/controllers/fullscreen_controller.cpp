@@ -6,8 +6,12 @@
 
 namespace nrv::ui {
 
-FullscreenController::FullscreenController(const MainScreenContext& context, WindowContent& content, QObject* parent)
-    : QObject(parent), context_(context), content_(content), window_(content.windowOperations().window()) {
+FullscreenController::FullscreenController(const MainScreenContext& context, WindowContent& content,
+                                           QObject* parent)
+    : QObject(parent),
+      context_(context),
+      content_(content),
+      window_(content.windowOperations().window()) {
   if (window_) {
     window_->installEventFilter(this);
   }

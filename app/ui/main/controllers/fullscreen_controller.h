@@ -18,7 +18,8 @@ class FullscreenController : public QObject {
   Q_OBJECT
 
  public:
-  FullscreenController(const MainScreenContext& context, WindowContent& content, QObject* parent = nullptr);
+  FullscreenController(const MainScreenContext& context, WindowContent& content,
+                       QObject* parent = nullptr);
   ~FullscreenController() override;
 
   // The toolbar's and the keyboard's fullscreen action: flips the flag; the window follows.

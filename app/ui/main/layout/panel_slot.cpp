@@ -4,7 +4,8 @@
 
 namespace nrv::ui {
 
-PanelSlot::PanelSlot(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)), content_(new QWidget) {
+PanelSlot::PanelSlot(QWidget* parent)
+    : QWidget(parent), layout_(new QVBoxLayout(this)), content_(new QWidget) {
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->addWidget(content_);
 }

@@ -12,9 +12,9 @@ namespace nrv::ui {
 
 namespace {
 
-constexpr std::array<SidePanel, kSidePanelCount> kOrder{SidePanel::settings, SidePanel::colourFilter,
-                                                        SidePanel::colourPickerHelp, SidePanel::metadata,
-                                                        SidePanel::logs};
+constexpr std::array<SidePanel, kSidePanelCount> kOrder{
+    SidePanel::settings, SidePanel::colourFilter, SidePanel::colourPickerHelp, SidePanel::metadata,
+    SidePanel::logs};
 
 std::size_t indexOf(SidePanel panel) { return static_cast<std::size_t>(panel); }
 
@@ -31,7 +31,8 @@ int sidePanelWidth(SidePanel panel) {
   return 0;
 }
 
-SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new TransparentScrollArea(Qt::Vertical, this)) {
+SidePanelColumn::SidePanelColumn(QWidget* parent)
+    : QWidget(parent), scroll_(new TransparentScrollArea(Qt::Vertical, this)) {
   auto* column = new QWidget;
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -59,9 +60,13 @@ SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new
   fitWidth();
 }
 
-void SidePanelColumn::setPanelShown(SidePanel panel, bool shown) { panels_[indexOf(panel)].reveal->setShown(shown); }
+void SidePanelColumn::setPanelShown(SidePanel panel, bool shown) {
+  panels_[indexOf(panel)].reveal->setShown(shown);
+}
 
-bool SidePanelColumn::isPanelShown(SidePanel panel) const { return panels_[indexOf(panel)].reveal->isShown(); }
+bool SidePanelColumn::isPanelShown(SidePanel panel) const {
+  return panels_[indexOf(panel)].reveal->isShown();
+}
 
 void SidePanelColumn::setPanelContent(SidePanel panel, QWidget* content) {
   panels_[indexOf(panel)].slot->setContent(content);
@@ -71,9 +76,13 @@ void SidePanelColumn::setEscapeAction(SidePanel panel, std::function<void()> act
   panels_[indexOf(panel)].frame->setEscapeAction(std::move(action));
 }
 
-AnimatedReveal* SidePanelColumn::reveal(SidePanel panel) const { return panels_[indexOf(panel)].reveal; }
+AnimatedReveal* SidePanelColumn::reveal(SidePanel panel) const {
+  return panels_[indexOf(panel)].reveal;
+}
 
-SidePanelFrame* SidePanelColumn::frame(SidePanel panel) const { return panels_[indexOf(panel)].frame; }
+SidePanelFrame* SidePanelColumn::frame(SidePanel panel) const {
+  return panels_[indexOf(panel)].frame;
+}
 
 QSize SidePanelColumn::sizeHint() const {
   int width = 0;

@@ -37,7 +37,9 @@ class WorkingLayout : public QWidget {
 
   PictureColumn* pictureColumn() const { return pictureColumn_; }
   SidePanelColumn* sidePanels() const { return sidePanels_; }
-  PanelSlot* scopePanel(int index) const { return scopePanels_.at(static_cast<std::size_t>(index)); }
+  PanelSlot* scopePanel(int index) const {
+    return scopePanels_.at(static_cast<std::size_t>(index));
+  }
   PanelSlot* squareScope() const { return squareScope_; }
   PanelSlot* audioMeter() const { return audioMeter_; }
   // The piece of the upper area that holds the picture column and the side panels.
@@ -50,7 +52,9 @@ class WorkingLayout : public QWidget {
   QWidget* toolbarStrip() const;
 
   // Called after every layout pass with the new plan (the narrow flag may have changed).
-  void setOnLayout(std::function<void(const WorkingLayoutPlan&)> onLayout) { onLayout_ = std::move(onLayout); }
+  void setOnLayout(std::function<void(const WorkingLayoutPlan&)> onLayout) {
+    onLayout_ = std::move(onLayout);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

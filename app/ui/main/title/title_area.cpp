@@ -24,7 +24,10 @@ std::vector<TextRun> titleRuns() {
 }  // namespace
 
 TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
-    : WindowDragHandle(window, parent), scroll_(new TransparentScrollArea(Qt::Horizontal, this)), title_(new TextRunsLabel), status_(new TextRunsLabel) {
+    : WindowDragHandle(window, parent),
+      scroll_(new TransparentScrollArea(Qt::Horizontal, this)),
+      title_(new TextRunsLabel),
+      status_(new TextRunsLabel) {
   title_->setRuns(titleRuns());
   title_->setObjectName(QStringLiteral("titleText"));
   status_->setObjectName(QStringLiteral("statusText"));

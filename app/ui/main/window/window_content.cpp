@@ -19,7 +19,8 @@ WindowContent::WindowContent(QWidget* window, QWidget* parent)
       border_(std::make_unique<ResizeBorder>(operations_, this)) {
   setAttribute(Qt::WA_TranslucentBackground);
   column_->setSpacing(0);
-  column_->setContentsMargins(kResizeBorderWidth, kResizeBorderWidth, kResizeBorderWidth, kResizeBorderWidth);
+  column_->setContentsMargins(kResizeBorderWidth, kResizeBorderWidth, kResizeBorderWidth,
+                              kResizeBorderWidth);
   column_->addWidget(titleBar_);
   column_->addWidget(body_, 1);
 }
