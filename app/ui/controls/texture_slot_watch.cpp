@@ -30,6 +30,14 @@ void TextureSlotWatch::detach() {
   show({});
 }
 
+void TextureSlotWatch::followRegistration(bool texturesInitialized) {
+  if (texturesInitialized) {
+    attach();
+  } else {
+    detach();
+  }
+}
+
 void TextureSlotWatch::show(const imaging::TextureSlot& value) {
   if (value == current_) {
     return;

@@ -28,6 +28,8 @@ class TextureSlotWatch {
   // Stops following and shows an empty slot.
   void detach();
   bool isAttached() const { return subscription_.isActive(); }
+  // Attaches while the textures are registered, detaches otherwise.
+  void followRegistration(bool texturesInitialized);
 
   int slot() const { return slot_; }
   const imaging::TextureSlot& current() const { return current_; }

@@ -11,11 +11,7 @@ TextureView::TextureView(imaging::TextureRegistry& registry, int slot, TextureFi
 }
 
 void TextureView::setTexturesInitialized(bool initialized) {
-  if (initialized) {
-    watch_.attach();
-  } else {
-    watch_.detach();
-  }
+  watch_.followRegistration(initialized);
   updateGeometry();
 }
 

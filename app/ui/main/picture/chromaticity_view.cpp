@@ -36,11 +36,7 @@ void ChromaticityView::setTexturesInitialized(bool initialized) {
   }
   texturesInitialized_ = initialized;
   for (TextureSlotWatch* watch : {&live_, &reference_}) {
-    if (initialized) {
-      watch->attach();
-    } else {
-      watch->detach();
-    }
+    watch->followRegistration(initialized);
   }
   update();
 }

@@ -48,11 +48,7 @@ void PictureCanvas::setTexturesInitialized(bool initialized) {
   }
   texturesInitialized_ = initialized;
   for (TextureSlotWatch* watch : {&live_, &reference_, &falseColor_, &referenceFalseColor_}) {
-    if (initialized) {
-      watch->attach();
-    } else {
-      watch->detach();
-    }
+    watch->followRegistration(initialized);
   }
   onTextureChanged();
 }
