@@ -57,32 +57,36 @@ LogCallbacks LogModule::callbacksOfThisThread() const {
   return found == callbacks_.end() ? LogCallbacks{} : found->second;
 }
 
-void logUtf8(std::string message, LogLevel level) noexcept {
+namespace {
+
+// Both channels log the same way: to the thread's callback, or queued and echoed.
+template <class CharT, class Echo>
+void logTo(LogChannel<CharT>& (LogModule::*channelOf)(), NativeLogCallback LogCallbacks::*callbackOf,
+           std::basic_string<CharT> message, LogLevel level, Echo echo) noexcept {
   try {
     LogModule& module = LogModule::instance();
-    if (NativeLogCallback callback = module.callbacksOfThisThread().utf8) {
+    LogChannel<CharT>& channel = (module.*channelOf)();
+    if (NativeLogCallback callback = module.callbacksOfThisThread().*callbackOf) {
       deliver(callback, level, message.data(), message.size());
       return;
     }
-    module.utf8Channel().push(level, message);
-    writeStdoutLogLine(message);
+    channel.push(level, message);
+    echo(message);
   } catch (...) {
     // Logging must never take its caller down; a message that cannot be stored is lost.
   }
 }
 
+}  // namespace
+
+void logUtf8(std::string message, LogLevel level) noexcept {
+  logTo(&LogModule::utf8Channel, &LogCallbacks::utf8, std::move(message), level,
+        [](const std::string& text) { writeStdoutLogLine(text); });
+}
+
 void logUtf16(std::u16string message, LogLevel level) noexcept {
-  try {
-    LogModule& module = LogModule::instance();
-    if (NativeLogCallback callback = module.callbacksOfThisThread().utf16) {
-      deliver(callback, level, message.data(), message.size());
-      return;
-    }
-    module.utf16Channel().push(level, message);
-    writeStdoutLogLine(utf16ToUtf8(message));
-  } catch (...) {
-    // As above.
-  }
+  logTo(&LogModule::utf16Channel, &LogCallbacks::utf16, std::move(message), level,
+        [](const std::u16string& text) { writeStdoutLogLine(utf16ToUtf8(text)); });
 }
 
 }  // namespace nrv::native

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -45,10 +44,9 @@ ClassRegistry& registry() {
   return instance;
 }
 
+// Drivers load only from the runtime's own installation, never from a folder that the
+// environment names.
 std::filesystem::path driverFolder() {
-  if (const char* configured = std::getenv("NRV_COM_DRIVER_DIR"); configured && *configured) {
-    return configured;
-  }
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&CoCreateInstance), &info) == 0 || info.dli_fname == nullptr) {
     return {};

@@ -1,6 +1,6 @@
 #pragma once
 // CoCreateInstance over a registry of in-process classes. Drivers are shared libraries in the
-// folder "drivers" beside the COM runtime (or in $NRV_COM_DRIVER_DIR); the first request for
+// folder "drivers" beside the COM runtime; the first request for
 // a class that nobody registered loads each of them once and calls its entry point
 // nrv_com_driver_register, which registers the driver's classes.
 

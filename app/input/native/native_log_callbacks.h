@@ -1,0 +1,23 @@
+// The two log callbacks that the application registers with each native library. They run
+// on the registering thread, inside its calls into the library, and log each entry unchanged
+// under the library's module tag; entries that reach them on any other than the main thread
+// are dropped. Nothing thrown leaves them.
+#pragma once
+
+#include "core/log/log_types.h"
+#include "nrv_native_log/native_log_abi.h"
+
+namespace nrv::input {
+
+struct NativeLogCallbacks {
+  NativeLogCallback utf8;
+  NativeLogCallback utf16;
+};
+
+// The pair for a library's module tag; the same addresses for the whole run.
+NativeLogCallbacks nativeLogCallbacksFor(core::LogServices module);
+
+// What a callback does with one entry (the callbacks' shared body).
+void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, core::LogServices module) noexcept;
+
+}  // namespace nrv::input

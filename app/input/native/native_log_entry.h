@@ -1,0 +1,31 @@
+// Reading the log entries of a native library: the strict level parse, and the text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/log/log_types.h"
+#include "nrv_native_log/native_log_abi.h"
+
+namespace nrv::input {
+
+// The argument error of every strict parse of a native code:
+// "Unknown value for <enumeration>: <code>".
+std::invalid_argument unknownValueError(std::string_view enumerationName, std::int64_t code);
+
+// A native level code as the enumeration; throws unknownValueError for any other code.
+nrv_com_log_level_e parseNativeLogLevel(std::int64_t code);
+// "nrv_com_log_level_e.success" and so on.
+std::string nativeLogLevelText(nrv_com_log_level_e level);
+// Each native level goes to the log level of the same name.
+core::LogLevel toLogLevel(nrv_com_log_level_e level);
+
+// The text of an entry, up to its first zero unit; none for a null text or a length of 0.
+// Malformed sequences become U+FFFD, so one bad byte never loses a whole line.
+std::optional<std::string> utf8EntryText(const NativeLogEntry& entry);
+std::optional<std::string> utf16EntryText(const NativeLogEntry& entry);
+
+}  // namespace nrv::input

@@ -1,0 +1,65 @@
+// The log worker draining a real library's queues into the log service.
+
+#include "input/native/native_log_relay.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "native_test_support.h"
+
+namespace nrv::input {
+namespace {
+
+using core::LogLevel;
+using core::LogServices;
+using namespace testing;
+
+NativeLogRelayOptions deckLinkRelay() {
+  NativeLogRelayOptions options;
+  options.libraryFolder = builtLibraryFolder();
+  options.libraryName = "norvantapro_decklink";
+  options.module = LogServices::decklink;
+  options.workerName = "NRVPro DeckLink Log Isolate";
+  return options;
+}
+
+TEST(NativeLogRelay, RelaysQueuedEntriesWithTheAsyncPrefixAndEndsOnRequest) {
+  NativeLogRelay relay(deckLinkRelay());
+  relay.start();
+  EXPECT_TRUE(relay.isRunning());
+  EXPECT_TRUE(logged("Started Log Isolate", LogLevel::info, LogServices::decklink));
+
+  // A line logged on a thread without callbacks waits in the library's queue.
+  std::thread([] {
+    DeckLinkTestBinding binding;
+    binding.stopCapture();
+  }).join();
+  EXPECT_TRUE(waitUntilLogged("[ASYNC] Capture Object not m_initialized!", LogLevel::error, LogServices::decklink));
+
+  relay.requestEnd();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !relay.isRunning(); }, 10000));
+  EXPECT_TRUE(logged("Ended Log Isolate", LogLevel::info, LogServices::decklink));
+}
+
+TEST(NativeLogRelay, AWorkerWhoseLibraryCannotBeOpenedEndsAndIsCleared) {
+  NativeLogRelayOptions options = deckLinkRelay();
+  options.libraryName = "no_such_library";
+  options.module = LogServices::audio;
+  NativeLogRelay relay(options);
+  relay.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !relay.isRunning(); }, 10000));
+  EXPECT_TRUE(logged("Ended Log Isolate", LogLevel::info, LogServices::audio));
+}
+
+TEST(NativeLogRelay, StopNowEndsARunningWorkerAtOnce) {
+  NativeLogRelay relay(deckLinkRelay());
+  relay.start();
+  relay.stopNow();
+  EXPECT_FALSE(relay.isRunning());
+  QTest::qWait(50);  // the worker's end notice finds nothing left to clear
+  EXPECT_FALSE(relay.isRunning());
+}
+
+}  // namespace
+}  // namespace nrv::input
