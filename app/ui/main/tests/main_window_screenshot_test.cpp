@@ -45,10 +45,10 @@ QString screenshotPath(const QString& name) {
   return dir.filePath(QStringLiteral("screenshots/") + name);
 }
 
-std::filesystem::path rendererLibraryPath() {
+// The bin/ folder of this build, where the renderer library and its kernel file are.
+std::filesystem::path libraryFolder() {
   const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" /
-         "libnorvantapro_renderer_opencl.so";
+  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin";
 }
 
 bool near(QColor a, QColor b, int tolerance = 6) {
@@ -86,7 +86,7 @@ class MainWindowScreenshot : public testing::MainScreenFixture {
   // drawn here, so that the layout under test still shows a picture.
   void showColourBars() {
     const std::vector<std::uint8_t> frame = testing::colourBarsRgba(kFrameWidth, kFrameHeight);
-    imaging::RendererService renderer(rendererLibraryPath());
+    imaging::RendererService renderer(libraryFolder());
     ASSERT_TRUE(renderer.isInitialized()) << loggedLines();
     imaging::RenderRequest request;
     request.frame = frame;
