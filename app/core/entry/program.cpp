@@ -16,6 +16,7 @@
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
+#include "ui/main/main_screen_setup.h"
 
 namespace nrv::core {
 namespace {
@@ -65,6 +66,9 @@ int runProgram(int argc, char** argv) {
   startCrashReporting(options.crashReportDsn, log);
 
   MainWindow window;
+  // Declared after the window, so the screen is let go before the window that owns its widgets.
+  ui::SourceNameHolder sourceName;
+  const auto screen = ui::installMainScreen(app, window, sourceName);
   MainWindowManager manager(
       window, log,
       MainWindowManagerOptions{startupSteps(), startupUi(),

@@ -7,6 +7,7 @@
 #include "core/concurrency/main_thread.h"
 #include "core/crash/crash_reporter.h"
 #include "core/crash/error_reporting.h"
+#include "core/state/state_holders.h"
 #include "core/window/main_window.h"
 
 namespace nrv::core {
@@ -103,12 +104,20 @@ void MainWindowManager::closeWindow() {
   emit windowClosed();
 }
 
+// The UI state is the one record of whether the window is fullscreen; the main screen follows
+// it and also writes back when the window manager leaves fullscreen by itself.
+bool MainWindowManager::isFullscreen() const { return stateHolders().uiState.value().isFullscreen; }
+
 void MainWindowManager::toggleFullscreen() {
   if (window_ == nullptr) {
     return;
   }
-  is_fullscreen_ = !is_fullscreen_;
-  if (is_fullscreen_) {
+  const bool fullscreen = !isFullscreen();
+  stateHolders().uiState.update([fullscreen](UIState next) {
+    next.isFullscreen = fullscreen;
+    return next;
+  });
+  if (fullscreen) {
     window_->showFullScreen();
   } else {
     window_->showNormal();

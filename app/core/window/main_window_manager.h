@@ -44,7 +44,7 @@ class MainWindowManager : public QObject {
   void toggleFullscreen();
 
   // The manager's own flag until the user-interface state holds it.
-  bool isFullscreen() const { return is_fullscreen_; }
+  bool isFullscreen() const;
   // True while the main window is there and not closing for good.
   bool isMounted() const;
 
@@ -61,7 +61,6 @@ class MainWindowManager : public QObject {
   bool initialized_ = false;
   bool closing_ = false;
   bool closed_ = false;
-  bool is_fullscreen_ = false;
 };
 
 }  // namespace nrv::core
