@@ -57,7 +57,15 @@ function(nrv_add_test name)
   # whose value is a list (several labels, several variables). So the labels and environment
   # are set by a file of our own that CTest reads after the discovered tests.
   set(env "QT_QPA_PLATFORM=offscreen" "POCL_CACHE_DIR=${CMAKE_BINARY_DIR}/pocl-cache"
-      "NRV_BUILD_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
+      "NRV_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  # The sanitizer builds read the project's suppression files (what they silence, and why,
+  # is written in each); a test's own ENVIRONMENT comes later and wins.
+  if(NRV_SANITIZER STREQUAL "address")
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan.supp")
+  elseif(NRV_SANITIZER STREQUAL "thread")
+    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/sanitizers/tsan.supp")
+  endif()
+  list(APPEND env ${ARG_ENVIRONMENT})
   set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(WRITE ${properties_file}
     "if(DEFINED ${name}_TESTS)\n"
