@@ -1,0 +1,37 @@
+// How the picture is shown: the reference-still overlay and its split, the transparency
+// grid, false colour and zebra.
+#pragma once
+
+#include <optional>
+
+#include "core/settings/settings_enums.h"
+#include "core/state/geometry.h"
+
+namespace nrv::core {
+
+struct ViewOptions {
+  bool overlayEnabled = false;
+  OverlayMode overlayMode = OverlayMode::splitVertical;
+  double splitPosition = 0.5;  // fraction of the width (vertical split) or height
+  bool overlayFlipped = false;
+  bool alphaGrid = false;
+  bool falseColor = false;  // also replaces the colour filter by the identity matrix
+  bool zebra = false;
+
+  bool operator==(const ViewOptions&) const = default;
+};
+
+// Copies with one option changed. The optional forms flip the option when no value is given.
+ViewOptions withOverlayEnabled(ViewOptions options, bool enabled);
+ViewOptions withOverlayMode(ViewOptions options, OverlayMode mode);
+ViewOptions withSplitPosition(ViewOptions options, double splitPosition);
+ViewOptions withOverlayFlipped(ViewOptions options, bool flipped);
+ViewOptions withAlphaGridToggled(ViewOptions options, std::optional<bool> value = std::nullopt);
+ViewOptions withFalseColorToggled(ViewOptions options, std::optional<bool> value = std::nullopt);
+ViewOptions withZebraToggled(ViewOptions options);
+
+// Whether a point, in the picture's own 0-to-1 coordinates, lies on the reference still's
+// side of the split. Always false while the overlay is off.
+bool isOnReferenceSide(const ViewOptions& options, PointF point);
+
+}  // namespace nrv::core
