@@ -26,6 +26,10 @@ struct EnumMember {
 template <typename E>
 struct EnumTable;
 
+// An enumeration with an EnumTable.
+template <typename E>
+concept TabledEnum = std::is_enum_v<E> && requires { EnumTable<E>::members; };
+
 template <typename E>
 constexpr std::size_t enumMemberCount() {
   return EnumTable<E>::members.size();

@@ -19,9 +19,6 @@ namespace nrv::core {
 
 std::string formatDouble(double value);
 
-template <typename E>
-concept TabledEnum = std::is_enum_v<E> && requires { EnumTable<E>::members; };
-
 // Records give their text form through a free toText found by argument-dependent lookup.
 template <typename T>
 concept HasTextForm = requires(const T& value) {

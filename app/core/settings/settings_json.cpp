@@ -11,9 +11,6 @@ namespace nrv::core {
 namespace {
 
 template <typename T>
-constexpr bool isTabledEnum = requires { EnumTable<T>::members; };
-
-template <typename T>
 struct IsArray : std::false_type {};
 template <typename T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
@@ -22,7 +19,7 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 template <typename T>
 Json toJsonValue(const T& value) {
-  if constexpr (isTabledEnum<T>) {
+  if constexpr (TabledEnum<T>) {
     return static_cast<std::int64_t>(enumIndex(value));
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
     return value ? Json(*value) : Json(nullptr);
@@ -153,35 +150,36 @@ class SettingsReader {
     field = number;
   }
 
-  // The one integer field is a table position: it must be a non-negative 32-bit value.
-  void read(const std::string& name, const Json& value, int& field) {
+  // A number truncated to an integer within [min, max].
+  std::optional<std::int64_t> readTruncated(const std::string& name, const Json& value, std::int64_t min,
+                                            std::int64_t max) {
     if (!expect(name, value, value.is_number(), "a number")) {
-      return;
+      return std::nullopt;
     }
     const auto integer = truncatedInteger(value);
-    if (!integer || *integer < 0 || *integer > std::numeric_limits<int>::max()) {
-      outOfRange(name, value, "0 to " + std::to_string(std::numeric_limits<int>::max()));
-      return;
+    if (!integer || *integer < min || *integer > max) {
+      outOfRange(name, value, std::to_string(min) + " to " + std::to_string(max));
+      return std::nullopt;
     }
-    field = static_cast<int>(*integer);
+    return integer;
   }
 
-  // A colour channel: a number truncated to an integer 0 to 255.
+  // The one integer field is a table position: a non-negative 32-bit value.
+  void read(const std::string& name, const Json& value, int& field) {
+    if (const auto integer = readTruncated(name, value, 0, std::numeric_limits<int>::max())) {
+      field = static_cast<int>(*integer);
+    }
+  }
+
+  // A colour channel, 0 to 255.
   void read(const std::string& name, const Json& value, std::uint8_t& field) {
-    if (!expect(name, value, value.is_number(), "a number")) {
-      return;
+    if (const auto integer = readTruncated(name, value, 0, 255)) {
+      field = static_cast<std::uint8_t>(*integer);
     }
-    const auto integer = truncatedInteger(value);
-    if (!integer || *integer < 0 || *integer > 255) {
-      outOfRange(name, value, "0 to 255");
-      return;
-    }
-    field = static_cast<std::uint8_t>(*integer);
   }
 
   // A single enumeration field accepts any number, truncated to its index.
-  template <typename E>
-    requires isTabledEnum<E>
+  template <TabledEnum E>
   void read(const std::string& name, const Json& value, E& field) {
     if (!expect(name, value, value.is_number(), "a number")) {
       return;
@@ -216,8 +214,7 @@ class SettingsReader {
   }
 
   // List elements of an enumeration must be JSON integers: 1.0 is refused like 7 or "1".
-  template <typename E>
-    requires isTabledEnum<E>
+  template <TabledEnum E>
   void readElement(const std::string&, const Json& value, E& field) {
     const auto member = value.is_number_integer() ? enumFromIndex<E>(*truncatedInteger(value)) : std::nullopt;
     if (!member) {

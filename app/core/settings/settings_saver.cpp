@@ -8,7 +8,8 @@
 namespace nrv::core {
 namespace {
 
-constexpr std::chrono::milliseconds idleWait{500};
+// Closing the queue or stopping the thread wakes the wait, so it can be long.
+constexpr std::chrono::milliseconds idleWait = std::chrono::minutes(10);
 
 }  // namespace
 
@@ -41,8 +42,8 @@ std::optional<SettingsSaveOutcome> SettingsSaver::waitFor(std::uint64_t sequence
 
 void SettingsSaver::run(std::stop_token stop) {
   while (true) {
-    // No stop token here: a closed queue still hands out the request that waits.
-    auto request = requests_.pop(idleWait);
+    // A closed or stopped queue still hands out the request that waits, so nothing is lost.
+    auto request = requests_.pop(stop, idleWait);
     if (request) {
       outcomes_.push(write(*request));
     } else if (requests_.isClosed() || stop.stop_requested()) {

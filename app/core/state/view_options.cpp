@@ -2,26 +2,6 @@
 
 namespace nrv::core {
 
-ViewOptions withOverlayEnabled(ViewOptions options, bool enabled) {
-  options.overlayEnabled = enabled;
-  return options;
-}
-
-ViewOptions withOverlayMode(ViewOptions options, OverlayMode mode) {
-  options.overlayMode = mode;
-  return options;
-}
-
-ViewOptions withSplitPosition(ViewOptions options, double splitPosition) {
-  options.splitPosition = splitPosition;
-  return options;
-}
-
-ViewOptions withOverlayFlipped(ViewOptions options, bool flipped) {
-  options.overlayFlipped = flipped;
-  return options;
-}
-
 ViewOptions withAlphaGridToggled(ViewOptions options, std::optional<bool> value) {
   options.alphaGrid = value.value_or(!options.alphaGrid);
   return options;

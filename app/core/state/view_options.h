@@ -21,11 +21,8 @@ struct ViewOptions {
   bool operator==(const ViewOptions&) const = default;
 };
 
-// Copies with one option changed. The optional forms flip the option when no value is given.
-ViewOptions withOverlayEnabled(ViewOptions options, bool enabled);
-ViewOptions withOverlayMode(ViewOptions options, OverlayMode mode);
-ViewOptions withSplitPosition(ViewOptions options, double splitPosition);
-ViewOptions withOverlayFlipped(ViewOptions options, bool flipped);
+// Copies with one option flipped, or set to the value when one is given. The plain setters of
+// the other options are copy-and-replace updates of the holder.
 ViewOptions withAlphaGridToggled(ViewOptions options, std::optional<bool> value = std::nullopt);
 ViewOptions withFalseColorToggled(ViewOptions options, std::optional<bool> value = std::nullopt);
 ViewOptions withZebraToggled(ViewOptions options);

@@ -9,19 +9,13 @@
 
 #include <limits>
 
+#include "core/settings/tests/test_files.h"
+
 namespace nrv::core {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::readBytes;
+using test::writeBytes;
 
 QByteArray refBytes(const char* name) {
   return readBytes(QStringLiteral(NRV_SETTINGS_REF_DIR "/") + name);

@@ -12,23 +12,17 @@
 #include <vector>
 
 #include "core/log/log_service.h"
+#include "core/settings/initialize_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_json.h"
+#include "core/settings/tests/test_files.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::core {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::readBytes;
+using test::writeBytes;
 
 // The settings folder lives in a temporary home, so the real user's files are never touched.
 class SettingsServiceTest : public ::testing::Test {
@@ -255,6 +249,20 @@ TEST_F(SettingsServiceTest, DestroyingTheServiceFinishesTheLastSave) {
   const auto reread = settingsFromText(readBytes(configPath()).toStdString());
   ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
   EXPECT_EQ(std::get<AppSettings>(reread).audioAPIName, "ALSA");
+}
+
+TEST_F(SettingsServiceTest, TheStartUpStepMakesTheLogFileFollowTheSetting) {
+  AppSettings stored;
+  stored.enableLogging = false;
+  writeBytes(configPath(), QByteArray::fromStdString(settingsText(stored, JsonLayout::indented)));
+  StateHolders holders(supportDirectory());
+  EXPECT_TRUE(initializeSettings(holders));
+  EXPECT_EQ(logService().fileLogging(), FileLogging::off);
+
+  writeBytes(configPath(), "[]");  // rejected: the defaults (logging on) stay in force
+  StateHolders rejected(supportDirectory());
+  EXPECT_FALSE(initializeSettings(rejected));
+  EXPECT_EQ(logService().fileLogging(), FileLogging::on);
 }
 
 }  // namespace
