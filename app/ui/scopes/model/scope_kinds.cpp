@@ -9,7 +9,18 @@ using core::ScopeTypes;
 using core::SquareScopeTypes;
 
 namespace {
+
 const QString kUnknownLabel = QStringLiteral("???");
+
+template <class Kind, std::size_t N>
+QStringList labelsOf(const std::array<Kind, N>& order, QString (*label)(Kind)) {
+  QStringList labels;
+  for (Kind kind : order) {
+    labels.append(label(kind));
+  }
+  return labels;
+}
+
 }  // namespace
 
 QString waveformTypeLabel(ScopeTypes kind) {
@@ -22,6 +33,8 @@ QString waveformTypeLabel(ScopeTypes kind) {
   }
   return kUnknownLabel;
 }
+
+QStringList waveformTypeLabels() { return labelsOf(waveformKindsInOrder, waveformTypeLabel); }
 
 ScopeTextureSlots waveformTextureSlots(ScopeTypes kind) {
   switch (kind) {
@@ -44,6 +57,8 @@ QString vectorscopeTypeLabel(SquareScopeTypes kind) {
   }
   return kUnknownLabel;
 }
+
+QStringList vectorscopeTypeLabels() { return labelsOf(squareKindsInOrder, vectorscopeTypeLabel); }
 
 ScopeTextureSlots squareScopeTextureSlots(SquareScopeTypes kind) {
   switch (kind) {

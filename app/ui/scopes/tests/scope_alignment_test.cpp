@@ -16,13 +16,12 @@
 #include "imaging/renderer/render_request.h"
 #include "imaging/renderer/renderer_service.h"
 
-#include "core/testing/temp_home.h"
+#include "imaging/renderer/tests/imaging_test_support.h"
 #include "imaging/textures/frame_sender.h"
 #include "imaging/textures/texture_startup.h"
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 namespace nrv::ui {
@@ -34,11 +33,6 @@ using core::YUVColorSpaces;
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 360;
-
-std::filesystem::path rendererLibraryPath() {
-  const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" / "libnorvantapro_renderer_opencl.so";
-}
 
 // Eight vertical bars (white, yellow, cyan, green, magenta, red, blue, black) at `level`.
 std::vector<std::uint8_t> colourBars(std::uint8_t level) {
@@ -87,16 +81,13 @@ bool hasHueOf(QColor seen, QColor target) {
 
 class ScopeAlignmentTest : public testing::ScopePanelsFixture {
  protected:
-  static void SetUpTestSuite() { home_ = std::make_unique<nrv::testing::TempHome>(); }
-  static void TearDownTestSuite() { home_.reset(); }
-  static inline std::unique_ptr<nrv::testing::TempHome> home_;
-
   imaging::TextureRegistry& registry() override { return imaging::textureRegistry(); }
 
   void SetUp() override {
+    imaging::testing::useTemporaryHome();  // the log file of the run
     ScopePanelsFixture::SetUp();
     ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
-    renderer_ = std::make_unique<imaging::RendererService>(rendererLibraryPath());
+    renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtRendererLibrary());
     ASSERT_TRUE(renderer_->isInitialized()) << "the renderer library did not load";
   }
 

@@ -20,6 +20,7 @@ class AnimatedReveal;
 class ChromaticityView;
 class CrossFadeStack;
 class DiamondPanel;
+class ScopeHeader;
 class ScopeKindSelector;
 class ScopeOptionsButton;
 class VectorscopePanel;
@@ -56,10 +57,10 @@ class SquareScopeColumn : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QWidget* header_;
-  ScopeKindSelector* selector_;
   ScopeOptionsButton* optionsButton_;
   AnimatedReveal* optionsReveal_;
+  ScopeHeader* header_;
+  ScopeKindSelector* selector_;
   CrossFadeStack* pages_;
   VectorscopePanel* vectorscope_;
   ChromaticityView* chromaticity_;

@@ -16,6 +16,7 @@ class TextureRegistry;
 
 namespace nrv::ui {
 
+class ScopeHeader;
 class ScopeKindSelector;
 class ScopeOptionsButton;
 class WaveformScopeView;
@@ -50,9 +51,9 @@ class WaveformPanel : public QWidget {
   void placeChildren();
 
   int panelIndex_;
-  QWidget* header_;
-  ScopeKindSelector* selector_;
   ScopeOptionsButton* optionsButton_;
+  ScopeHeader* header_;
+  ScopeKindSelector* selector_;
   WaveformScopeView* scopeView_;
   std::function<void(std::optional<core::ScopeTypes>)> onKindChosen_;
   std::function<void(QWidget&)> onOptionsPressed_;
