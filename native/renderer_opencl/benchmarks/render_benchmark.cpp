@@ -185,8 +185,7 @@ void registerAll()
     const auto add = [](const std::string& name, int32_t format, const Size& size, Layout layout, Extras extras) {
         benchmark::RegisterBenchmark(name.c_str(), renderFrames, format, size.width, size.height, layout, extras)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+            ->UseRealTime();
     };
     for (const Size& size : sizes) {
         for (const Format& format : formats) {

@@ -54,9 +54,9 @@
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1
 #define NRV_PARADE_KINDS 2
-/* Square-scope planes per band: vectorscope count and luma sum, chromaticity, diamond. */
-#define NRV_SQ_VECTOR_COUNT 0
-#define NRV_SQ_VECTOR_LUMA 1
+/* Square-scope planes per band, in 32-bit words: the vectorscope's 64-bit bins (count in
+ * the low 24 bits, luma sum above, so one addition counts a pixel) fill planes 0 and 1. */
+#define NRV_SQ_VECTOR 0
 #define NRV_SQ_CHROMA 2
 #define NRV_SQ_DIAMOND 3
 #define NRV_SQ_PLANES 4
@@ -100,8 +100,7 @@ typedef struct FrameParams {
     int tileColumns;     /* waveform columns per first-pass tile */
     int bandRows;        /* frame rows per first-pass band */
     int bandCount;
-    int squareBandRows;  /* frame rows per square-scope band */
-    int squareBandCount;
+    int squareOwners;    /* square-scope work-items, each with its own histogram planes */
 } FrameParams;
 
 #endif

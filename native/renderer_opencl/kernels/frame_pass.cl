@@ -237,10 +237,11 @@ static inline void writePixelOutputs(const Samples8* s, int x, int y, int first,
         }
     }
     if (p->outputs & NRV_OUT_FALSE_COLOR) {
-        float lumas[8];
-        vstore8(s->y, 0, lumas);
+        /* The stop with the highest level at or below the pixel's IRE; none below the first. */
+        int stops[8];
+        vstore8(falseColorStops(s->y, stopLumas, p->stopCount), 0, stops);
         for (int lane = first; lane < end; ++lane) {
-            vstore4(falseColorOf(lumas[lane], stopLumas, stopColors, p->stopCount), pixel + lane, falseColor);
+            vstore4(stops[lane] == 0 ? (uchar4)(0, 0, 0, 0) : stopColors[stops[lane] - 1], pixel + lane, falseColor);
         }
     }
     if (p->outputs & NRV_OUT_LUMA_PLANE) {
