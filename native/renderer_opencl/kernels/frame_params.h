@@ -54,9 +54,9 @@
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1
 #define NRV_PARADE_KINDS 2
-/* Square-scope planes per band: vectorscope count and luma sum, chromaticity, diamond. */
-#define NRV_SQ_VECTOR_COUNT 0
-#define NRV_SQ_VECTOR_LUMA 1
+/* Square-scope planes per band, in 32-bit words: the vectorscope's 64-bit bins (count in
+ * the low 24 bits, luma sum above, so one addition counts a pixel) fill planes 0 and 1. */
+#define NRV_SQ_VECTOR 0
 #define NRV_SQ_CHROMA 2
 #define NRV_SQ_DIAMOND 3
 #define NRV_SQ_PLANES 4
@@ -89,13 +89,18 @@ typedef struct FrameParams {
     float lumaRed;       /* Kr, Kg, Kb of the colour space */
     float lumaGreen;
     float lumaBlue;
+    /* The same matrix as factors, so no pixel needs a division. */
+    float cbPerBlueDifference; /* 224/255 / (2 (1 - Kb)) */
+    float crPerRedDifference;  /* 224/255 / (2 (1 - Kr)) */
+    float blueDifferencePerCb; /* its inverse */
+    float redDifferencePerCr;
+    float greenPerLuma;        /* 1 / Kg */
     float rgbToXyz[9];   /* linear R'G'B' to CIE XYZ, row-major */
     float xyzToRgb[9];   /* its inverse */
     int tileColumns;     /* waveform columns per first-pass tile */
     int bandRows;        /* frame rows per first-pass band */
     int bandCount;
-    int squareBandRows;  /* frame rows per square-scope band */
-    int squareBandCount;
+    int squareOwners;    /* square-scope work-items, each with its own histogram planes */
 } FrameParams;
 
 #endif

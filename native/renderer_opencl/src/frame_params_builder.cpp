@@ -19,14 +19,17 @@ void splitRows(int rows, int wanted, int& count, int& bandRows)
 
 } // namespace
 
-WorkPlan planWork(const DeviceChoice& device, int frameHeight)
+WorkPlan planWork(const DeviceChoice& device, FrameSize frame)
 {
     WorkPlan plan;
     const int units = static_cast<int>(device.computeUnits);
     const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
-    // About three work-items a compute unit keeps every unit busy to the end.
-    splitRows(frameHeight, divideUp(3 * units, tiles), plan.bandCount, plan.bandRows);
-    splitRows(frameHeight, std::min(units, 32), plan.squareBandCount, plan.squareBandRows);
+    // About six tiles a compute unit.
+    splitRows(frame.height, divideUp(6 * units, tiles), plan.bandCount, plan.bandRows);
+    // One square-scope owner a compute unit; and enough that no owner need count 2^23
+    // pixels, far inside the 24 bits of a vectorscope bin.
+    const int64_t pixels = static_cast<int64_t>(frame.width) * frame.height;
+    plan.squareOwners = std::max(std::min(units, 32), static_cast<int>((pixels >> 23) + 1));
     return plan;
 }
 
@@ -46,6 +49,19 @@ int requestedOutputs(const RenderRequest& request, const InstanceSettings& setti
         outputs |= NRV_OUT_SIGNAL_PLANE; // the square scopes read the graded signal
     }
     return outputs;
+}
+
+void setColorFactors(FrameParams& p, const ColorCoefficients& color)
+{
+    p.lumaRed = color.lumaRed;
+    p.lumaGreen = color.lumaGreen;
+    p.lumaBlue = color.lumaBlue;
+    const double studioChroma = 224.0 / 255.0;
+    p.cbPerBlueDifference = static_cast<float>(studioChroma / (2.0 * (1.0 - color.lumaBlue)));
+    p.crPerRedDifference = static_cast<float>(studioChroma / (2.0 * (1.0 - color.lumaRed)));
+    p.blueDifferencePerCb = static_cast<float>(2.0 * (1.0 - color.lumaBlue) / studioChroma);
+    p.redDifferencePerCr = static_cast<float>(2.0 * (1.0 - color.lumaRed) / studioChroma);
+    p.greenPerLuma = static_cast<float>(1.0 / color.lumaGreen);
 }
 
 FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings, const WorkPlan& plan)
@@ -73,16 +89,13 @@ FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings
     p.peakingGreen = request.peaking.g;
     p.peakingBlue = request.peaking.b;
     p.peakingMix = static_cast<float>(request.peaking.a) / 255.0f;
-    p.lumaRed = color.lumaRed;
-    p.lumaGreen = color.lumaGreen;
-    p.lumaBlue = color.lumaBlue;
+    setColorFactors(p, color);
     std::copy(color.rgbToXyz.begin(), color.rgbToXyz.end(), p.rgbToXyz);
     std::copy(color.xyzToRgb.begin(), color.xyzToRgb.end(), p.xyzToRgb);
     p.tileColumns = plan.tileColumns;
     p.bandRows = plan.bandRows;
     p.bandCount = plan.bandCount;
-    p.squareBandRows = plan.squareBandRows;
-    p.squareBandCount = plan.squareBandCount;
+    p.squareOwners = plan.squareOwners;
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "thumbnail_renderer.h"
 
 #include "color_standard.h"
+#include "frame_params_builder.h"
 #include "kernel_launch.h"
 #include "render_request.h"
 #include "renderer_error.h"
@@ -70,9 +71,7 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
     params.height = request.sourceSize.height;
     params.layout = request.pixelFormat;
     params.frameBytes = static_cast<int>(checked.sourceBytes);
-    params.lumaRed = color.lumaRed;
-    params.lumaGreen = color.lumaGreen;
-    params.lumaBlue = color.lumaBlue;
+    setColorFactors(params, color);
 
     const ContentRect rect = fitContent(request.sourceSize, request.destinationSize);
     const cl_int4 content{{rect.left, rect.top, rect.width, rect.height}};
@@ -83,8 +82,8 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
     const cl_mem destination = caller_->bindOutput(0, request.destination, destinationBytes);
     setKernelArguments(kernel_.get(), source, params, content, static_cast<cl_int>(request.destinationSize.width),
                        static_cast<cl_int>(request.destinationSize.height), destination);
-    launch(queue_.get(), kernel_.get(), static_cast<size_t>(request.destinationSize.width),
-           static_cast<size_t>(request.destinationSize.height));
+    launch(queue_.get(), kernel_.get(),
+           {static_cast<size_t>(request.destinationSize.width), static_cast<size_t>(request.destinationSize.height)});
     caller_->deliver(queue_.get());
 }
 

@@ -53,6 +53,14 @@ struct DecodeCase {
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
+// Appends the expectation of the next pixel (display order) from its studio codes.
+void expectYcc(DecodeCase& c, double y, double cb, double cr, Standard s)
+{
+    c.expected.push_back(fromYcc(y, cb, cr, s));
+    const Rgb rgb = rgbOf({y, cb, cr}, s);
+    c.unrounded.push_back({rgb.r, rgb.g, rgb.b, y, cb, cr});
+}
+
 std::vector<RgbaPixel> testColors(int count)
 {
     std::vector<RgbaPixel> colors;
@@ -92,9 +100,7 @@ DecodeCase packedCase(const std::string& name, int32_t format, int width, int he
             }
             const YccPixel luma = pixels[size_t(y * width + x)];
             const YccPixel chroma = chromaX >= 0 ? pixels[size_t(y * width + chromaX)] : YccPixel{0, 128, 128};
-            c.expected.push_back(fromYcc(luma.y, chroma.cb, chroma.cr, bt601));
-            const Rgb rgb = rgbOf({double(luma.y), double(chroma.cb), double(chroma.cr)}, bt601);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, double(luma.y), double(chroma.cb), double(chroma.cr)});
+            expectYcc(c, luma.y, chroma.cb, chroma.cr, bt601);
         }
     }
     return c;
@@ -113,12 +119,7 @@ DecodeCase v210Case(const std::string& name, int width, int height)
         for (int x = 0; x < width; ++x) {
             const auto& luma = pixels[size_t(y * width + x)];
             const auto& chroma = pixels[size_t(y * width + (x & ~1))];
-            const double yy = luma[0] / 4.0;
-            const double cb = chroma[1] / 4.0;
-            const double cr = chroma[2] / 4.0;
-            c.expected.push_back(fromYcc(yy, cb, cr, s));
-            const Rgb rgb = rgbOf({yy, cb, cr}, s);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, yy, cb, cr});
+            expectYcc(c, luma[0] / 4.0, chroma[1] / 4.0, chroma[2] / 4.0, s);
         }
     }
     return c;
@@ -129,12 +130,7 @@ DecodeCase nv12OddCase()
 {
     DecodeCase c{"nv12_3x3", nrv_rocl_pixfmt_nv12, 3, 3, {}, {}, {}};
     c.frame = {30, 60, 90, 120, 150, 180, 210, 235, 16, 100, 150, 77, 200, 50};
-    const auto at = [&](int x, int y, int u, int v) {
-        const double luma = c.frame[size_t(y * 3 + x)];
-        c.expected.push_back(fromYcc(luma, u, v, bt601));
-        const Rgb rgb = rgbOf({luma, double(u), double(v)}, bt601);
-        c.unrounded.push_back({rgb.r, rgb.g, rgb.b, luma, double(u), double(v)});
-    };
+    const auto at = [&](int x, int y, int u, int v) { expectYcc(c, c.frame[size_t(y * 3 + x)], u, v, bt601); };
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             // Rows 0 and 1 use the whole row (100, 150); row 2 the cut row (200, 50). The third
@@ -149,18 +145,34 @@ DecodeCase nv12OddCase()
     return c;
 }
 
-DecodeCase nv12EvenCase()
+// NV12 of any size from random bytes, expected by the rule: pair = min(x / 2, w / 2 - 1),
+// chroma row = min(y / 2, last row whose pair is whole), neutral when there is none.
+DecodeCase nv12Case(const std::string& name, int width, int height)
 {
-    DecodeCase c{"nv12_4x2", nrv_rocl_pixfmt_nv12, 4, 2, {}, {}, {}};
-    c.frame = {16, 50, 100, 235, 120, 130, 140, 150, 90, 240, 16, 60};
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            const double luma = c.frame[size_t(y * 4 + x)];
-            const double u = x < 2 ? 90 : 16;
-            const double v = x < 2 ? 240 : 60;
-            c.expected.push_back(fromYcc(luma, u, v, bt601));
-            const Rgb rgb = rgbOf({luma, u, v}, bt601);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, luma, u, v});
+    DecodeCase c{name, nrv_rocl_pixfmt_nv12, width, height, {}, {}, {}};
+    c.frame.resize(frameBytes(nrv_rocl_pixfmt_nv12, width, height));
+    for (size_t i = 0; i < c.frame.size(); ++i) {
+        c.frame[i] = uint8_t(16 + (i * 89 + 7) % 224);
+    }
+    const int plane = width * height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double luma = c.frame[size_t(y * width + x)];
+            double u = 128;
+            double v = 128;
+            const int pairs = width / 2;
+            if (pairs > 0) {
+                const int pair = std::min(x / 2, pairs - 1);
+                int row = y / 2;
+                while (row >= 0 && plane + row * width + pair * 2 + 1 >= int(c.frame.size())) {
+                    --row;
+                }
+                if (row >= 0) {
+                    u = c.frame[size_t(plane + row * width + pair * 2)];
+                    v = c.frame[size_t(plane + row * width + pair * 2 + 1)];
+                }
+            }
+            expectYcc(c, luma, u, v, bt601);
         }
     }
     return c;
@@ -170,6 +182,11 @@ std::vector<DecodeCase> decodeCases()
 {
     return {
         rgbCase("rgba_8888", nrv_rocl_pixfmt_rgba_8888, true, 3, 2),
+        rgbCase("rgba_8888_wide", nrv_rocl_pixfmt_rgba_8888, true, 19, 2),
+        rgbCase("bgra_8888_wide", nrv_rocl_pixfmt_bgra_8888, true, 19, 2),
+        rgbCase("argb_8888_wide", nrv_rocl_pixfmt_argb_8888, true, 19, 2),
+        rgbCase("bgrx_8888_wide", nrv_rocl_pixfmt_bgrx_8888, false, 19, 2),
+        rgbCase("bgr_888_inverse_y_wide", nrv_rocl_pixfmt_bgr_888_inverse_y, false, 17, 3),
         rgbCase("bgra_8888", nrv_rocl_pixfmt_bgra_8888, true, 3, 2),
         rgbCase("argb_8888", nrv_rocl_pixfmt_argb_8888, true, 3, 2),
         rgbCase("bgrx_8888", nrv_rocl_pixfmt_bgrx_8888, false, 3, 2),
@@ -178,10 +195,17 @@ std::vector<DecodeCase> decodeCases()
         packedCase("uyvy_422_4x2", nrv_rocl_pixfmt_uyvy_422, 4, 2),
         packedCase("uyvy_422_odd_5x2", nrv_rocl_pixfmt_uyvy_422, 5, 2),
         packedCase("uyvy_422_1x2", nrv_rocl_pixfmt_uyvy_422, 1, 2),
+        packedCase("uyvy_422_wide_22x2", nrv_rocl_pixfmt_uyvy_422, 22, 2),
+        packedCase("uyvy_422_wide_odd_23x2", nrv_rocl_pixfmt_uyvy_422, 23, 2),
         packedCase("yuyv_422_4x1", nrv_rocl_pixfmt_yuyv_422, 4, 1),
+        packedCase("yuyv_422_wide_odd_25x2", nrv_rocl_pixfmt_yuyv_422, 25, 2),
         packedCase("yuyv_422_odd_3x3", nrv_rocl_pixfmt_yuyv_422, 3, 3),
-        nv12EvenCase(),
+        nv12Case("nv12_4x2", 4, 2),
         nv12OddCase(),
+        nv12Case("nv12_12x3_cut_row_inside_a_group", 12, 3),
+        nv12Case("nv12_20x5", 20, 5),
+        nv12Case("nv12_17x4_odd_width", 17, 4),
+        nv12Case("nv12_1x3", 1, 3),
         v210Case("v210_6x2", 6, 2),
         v210Case("v210_1921x2_padded_rows", 1921, 2),
     };
