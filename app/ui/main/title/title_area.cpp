@@ -1,13 +1,11 @@
 #include "ui/main/title/title_area.h"
 
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/main/window/window_operations.h"
 #include "ui/theme/text_styles.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace nrv::ui {
 
@@ -26,13 +24,15 @@ std::vector<TextRun> titleRuns() {
 }  // namespace
 
 TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
-    : QWidget(parent), window_(window), scroll_(new QScrollArea(this)), title_(new TextRunsLabel), status_(new TextRunsLabel) {
+    : WindowDragHandle(window, parent),
+      scroll_(new TransparentScrollArea(Qt::Horizontal, this)),
+      title_(new TextRunsLabel),
+      status_(new TextRunsLabel) {
   title_->setRuns(titleRuns());
   title_->setObjectName(QStringLiteral("titleText"));
   status_->setObjectName(QStringLiteral("statusText"));
 
   auto* row = new QWidget;
-  row->setAttribute(Qt::WA_TranslucentBackground);
   auto* rowLayout = new QHBoxLayout(row);
   rowLayout->setContentsMargins(0, 4, 0, 4);
   rowLayout->setSpacing(0);
@@ -40,13 +40,7 @@ TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
   rowLayout->addWidget(status_);
   rowLayout->addStretch(1);
 
-  scroll_->setWidget(row);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(QStringLiteral("background: transparent;"));
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_->setContent(row);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -56,33 +50,18 @@ TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
 void TitleArea::setMovesWindow(bool movesWindow) {
   movesWindow_ = movesWindow;
   if (!movesWindow) {
-    window_.endDrag();
+    window().endDrag();
   }
 }
 
-void TitleArea::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && movesWindow_ && !window_.isFullscreen()) {
-    window_.startMove(event->globalPosition().toPoint());
-  }
-}
+void TitleArea::beginDrag(QPoint globalPointer) { window().startMove(globalPointer); }
 
-void TitleArea::mouseMoveEvent(QMouseEvent* event) {
-  if (window_.isDragging()) {
-    window_.dragTo(event->globalPosition().toPoint());
-  }
-}
-
-void TitleArea::mouseReleaseEvent(QMouseEvent*) { window_.endDrag(); }
-
-void TitleArea::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !movesWindow_ || window_.isFullscreen()) {
-    return;
-  }
-  window_.endDrag();
-  if (window_.isMaximized()) {
-    window_.unmaximize();
+// A maximized window unmaximizes, any other maximizes.
+void TitleArea::doubleClicked() {
+  if (window().isMaximized()) {
+    window().unmaximize();
   } else {
-    window_.maximize();
+    window().maximize();
   }
 }
 

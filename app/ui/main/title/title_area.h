@@ -3,16 +3,13 @@
 // horizontally when it does not fit. Outside fullscreen it is the handle that moves the window;
 // a double click maximizes the window, or unmaximizes a maximized one.
 #include "ui/controls/text_runs_label.h"
-
-#include <QWidget>
-
-class QScrollArea;
+#include "ui/main/window/window_drag_handle.h"
 
 namespace nrv::ui {
 
-class WindowOperations;
+class TransparentScrollArea;
 
-class TitleArea : public QWidget {
+class TitleArea : public WindowDragHandle {
   Q_OBJECT
 
  public:
@@ -24,14 +21,12 @@ class TitleArea : public QWidget {
   bool movesWindow() const { return movesWindow_; }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool isActive() const override { return movesWindow_; }
+  void beginDrag(QPoint globalPointer) override;
+  void doubleClicked() override;
 
  private:
-  WindowOperations& window_;
-  QScrollArea* scroll_;
+  TransparentScrollArea* scroll_;
   TextRunsLabel* title_;
   TextRunsLabel* status_;
   bool movesWindow_ = true;

@@ -2,8 +2,6 @@
 
 #include "ui/main/window/window_operations.h"
 
-#include <QMouseEvent>
-
 namespace nrv::ui {
 
 namespace {
@@ -12,45 +10,38 @@ Qt::CursorShape cursorFor(Qt::Edges edges) {
   const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
   const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
   if (horizontal && vertical) {
-    const bool falling = edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
+    const bool falling =
+        edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
     return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
   }
   return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
 }
 
 constexpr std::array<Qt::Edges, 8> kGripEdges{
-    Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge,    Qt::TopEdge | Qt::RightEdge,    Qt::LeftEdge,
-    Qt::RightEdge,              Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge, Qt::BottomEdge | Qt::RightEdge,
+    Qt::TopEdge | Qt::LeftEdge,
+    Qt::TopEdge,
+    Qt::TopEdge | Qt::RightEdge,
+    Qt::LeftEdge,
+    Qt::RightEdge,
+    Qt::BottomEdge | Qt::LeftEdge,
+    Qt::BottomEdge,
+    Qt::BottomEdge | Qt::RightEdge,
 };
 
 }  // namespace
 
 ResizeGrip::ResizeGrip(Qt::Edges edges, WindowOperations& window, QWidget* parent)
-    : QWidget(parent), edges_(edges), window_(window) {
+    : WindowDragHandle(window, parent), edges_(edges) {
   setCursor(cursorFor(edges));
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ResizeGrip::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || window_.isFullscreen()) {
-    return;
-  }
-  window_.startResize(edges_, event->globalPosition().toPoint());
-}
+void ResizeGrip::beginDrag(QPoint globalPointer) { window().startResize(edges_, globalPointer); }
 
-void ResizeGrip::mouseMoveEvent(QMouseEvent* event) {
-  if (window_.isDragging()) {
-    window_.dragTo(event->globalPosition().toPoint());
-  }
-}
-
-void ResizeGrip::mouseReleaseEvent(QMouseEvent*) { window_.endDrag(); }
-
-void ResizeGrip::mouseDoubleClickEvent(QMouseEvent* event) {
-  const bool topOrBottom = edges_ == Qt::TopEdge || edges_ == Qt::BottomEdge;
-  if (event->button() == Qt::LeftButton && topOrBottom && !window_.isFullscreen()) {
-    window_.endDrag();
-    window_.maximize(true);
+// Only the top and bottom edges maximize, and only the height.
+void ResizeGrip::doubleClicked() {
+  if (edges_ == Qt::TopEdge || edges_ == Qt::BottomEdge) {
+    window().maximize(true);
   }
 }
 
