@@ -13,16 +13,16 @@ constexpr std::size_t kMaxThreadNameLength = 15;  // pthread names hold 16 bytes
 
 WorkerThread::WorkerThread(std::string name, Body body)
     : name_(std::move(name)), state_(std::make_shared<State>()) {
-  thread_ = std::jthread([name = name_, state = state_, body = std::move(body)](
-                             std::stop_token stop) {
-    pthread_setname_np(pthread_self(), name.substr(0, kMaxThreadNameLength).c_str());
-    try {
-      body(stop);
-    } catch (...) {
-      reportUncaught("worker thread \"" + name + "\"", std::current_exception());
-    }
-    state->running.store(false, std::memory_order_release);
-  });
+  thread_ =
+      std::jthread([name = name_, state = state_, body = std::move(body)](std::stop_token stop) {
+        pthread_setname_np(pthread_self(), name.substr(0, kMaxThreadNameLength).c_str());
+        try {
+          body(stop);
+        } catch (...) {
+          reportUncaught("worker thread \"" + name + "\"", std::current_exception());
+        }
+        state->running.store(false, std::memory_order_release);
+      });
 }
 
 WorkerThread::~WorkerThread() {

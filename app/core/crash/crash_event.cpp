@@ -56,9 +56,8 @@ CrashEvent CrashEvent::fromException(std::exception_ptr error) {
 
 CrashEvent CrashEvent::fromError(const LoggedError& error) {
   CrashEvent event;
-  event.errorKind = error.kind() == LoggedError::Kind::programming
-                        ? CrashErrorKind::programming
-                        : CrashErrorKind::other;
+  event.errorKind = error.kind() == LoggedError::Kind::programming ? CrashErrorKind::programming
+                                                                   : CrashErrorKind::other;
   event.errorText = error.text();
   event.stackTrace = error.stackTrace();
   return event;
@@ -78,9 +77,9 @@ std::string isoTimestamp(LogTimestamp timestamp) {
   std::tm utc{};
   gmtime_r(&time, &utc);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%06lldZ",
-                utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
-                utc.tm_sec, static_cast<long long>(micros));
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%06lldZ", utc.tm_year + 1900,
+                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                static_cast<long long>(micros));
   return buffer;
 }
 

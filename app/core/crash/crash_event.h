@@ -41,11 +41,11 @@ struct CrashAttachment {
 
 struct CrashEvent {
   CrashLevel level = CrashLevel::error;
-  std::string message;              // for message events
+  std::string message;  // for message events
   CrashErrorKind errorKind = CrashErrorKind::none;
-  std::string errorText;            // the error's text form
+  std::string errorText;  // the error's text form
   std::string stackTrace;
-  std::string where;                // what the program was doing, when known
+  std::string where;  // what the program was doing, when known
   nlohmann::ordered_json contexts = nlohmann::ordered_json::object();
   std::vector<Breadcrumb> breadcrumbs;
   std::vector<CrashAttachment> attachments;

@@ -133,20 +133,18 @@ Transaction CrashReporter::startTransaction(std::string name, std::string operat
   if (!enabled_ || !sampled(options_.tracesSampleRate)) {
     return {};
   }
-  return Transaction(std::move(name), std::move(operation),
-                     [this](nlohmann::ordered_json json) {
-                       std::lock_guard sink_lock(mutex_);
-                       writeLine(json);
-                     });
+  return Transaction(std::move(name), std::move(operation), [this](nlohmann::ordered_json json) {
+    std::lock_guard sink_lock(mutex_);
+    writeLine(json);
+  });
 }
 
 void CrashReporter::markAppStartEnd(LogTimestamp when) {
   const auto since_start = std::chrono::steady_clock::now() - kProcessStart;
   const double duration_ms = std::chrono::duration<double, std::milli>(since_start).count();
   std::lock_guard lock(mutex_);
-  writeLine({{"type", "app_start"},
-             {"timestamp", isoTimestamp(when)},
-             {"duration_ms", duration_ms}});
+  writeLine(
+      {{"type", "app_start"}, {"timestamp", isoTimestamp(when)}, {"duration_ms", duration_ms}});
 }
 
 std::uint64_t CrashReporter::writtenEventCount() const {

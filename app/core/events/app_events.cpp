@@ -1,4 +1,4 @@
-#include "core/events/app_events.h"
+#include "core/events/event_bus.h"
 
 namespace nrv::core {
 namespace {

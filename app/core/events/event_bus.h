@@ -90,4 +90,17 @@ inline bool broadcastEvent(AppEvent& event, const AppEventArgs& args) {
   return broadcastEvent(event, &args);
 }
 
+// The application's events, one instance each for the whole application.
+
+// What the scopes or the picture show changed; the reference overlay renders again.
+AppEvent& displaySettingsChangedEvent();
+// The log service stored an entry; log views rebuild.
+AppEvent& logAddedEvent();
+// The log panel was shown; the log service resets its unseen counters.
+AppEvent& logsViewedEvent();
+// An error entry was logged; the main window updates its log badge.
+AppEvent& errorLoggedEvent();
+// An error entry was logged (MessageEventArgs: the message); a notification shows it.
+AppEvent& errorMessageEvent();
+
 }  // namespace nrv::core

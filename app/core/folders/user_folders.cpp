@@ -37,8 +37,8 @@ void ensureUserFolders() {
 }
 
 std::filesystem::path applicationDataDirectory() {
-  auto folder = standardLocation(QStandardPaths::AppDataLocation,
-                                 "Unable to get application data directory");
+  auto folder =
+      standardLocation(QStandardPaths::AppDataLocation, "Unable to get application data directory");
   std::filesystem::create_directories(folder);
   return folder;
 }

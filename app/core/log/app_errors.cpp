@@ -50,9 +50,7 @@ LoggedError LoggedError::fromException(std::exception_ptr error) {
   return other("no exception");
 }
 
-LoggedError LoggedError::fromCurrentException() {
-  return fromException(std::current_exception());
-}
+LoggedError LoggedError::fromCurrentException() { return fromException(std::current_exception()); }
 
 LoggedError LoggedError::other(std::string text) {
   return LoggedError(Kind::other, std::move(text), {});

@@ -51,8 +51,9 @@ class LoggedError {
  public:
   enum class Kind { programming, nrv, other };
 
-  LoggedError(const std::exception& error);  // NOLINT: implicit, so logError(msg, tag, e) reads well
-  LoggedError(NRVError error);               // NOLINT
+  LoggedError(
+      const std::exception& error);  // NOLINT: implicit, so logError(msg, tag, e) reads well
+  LoggedError(NRVError error);       // NOLINT
   static LoggedError fromCurrentException();  // inside a catch block; any thrown type
   static LoggedError fromException(std::exception_ptr error);
   static LoggedError other(std::string text);

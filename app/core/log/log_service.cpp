@@ -1,7 +1,6 @@
 #include "core/log/log_service.h"
 
 #include "core/concurrency/main_thread.h"
-#include "core/events/app_events.h"
 #include "core/folders/user_folders.h"
 #include "core/log/log_format.h"
 
@@ -39,7 +38,7 @@ LogService::~LogService() { closeLogService(); }
 
 void LogService::openFile() {
   if (!options_.logsFolder) {
-    throw std::runtime_error("no logs folder configured");
+    return;  // a log kept in memory only, by choice
   }
   const std::filesystem::path folder = options_.logsFolder();
   logs_folder_ = folder;
@@ -115,8 +114,7 @@ void LogService::logMessageAt(LogTimestamp timestamp, std::string message, LogSe
       ++counters_.unseenFatals;
       break;
     case LogLevel::info:
-    case LogLevel::success:
-      break;
+    case LogLevel::success: break;
   }
 
   // The entry is stored and written before anyone hears of it, so a failing listener (or a
@@ -142,8 +140,8 @@ void LogService::append(LogEntry entry) {
     writePending();
   }
   if (entry_count_ % kHistoryTrimInterval == 0 && history_.size() > kHistoryKeptOnTrim) {
-    history_.erase(history_.begin(),
-                   history_.begin() + static_cast<std::ptrdiff_t>(history_.size() - kHistoryKeptOnTrim));
+    history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(
+                                                            history_.size() - kHistoryKeptOnTrim));
   }
 }
 

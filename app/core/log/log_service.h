@@ -21,6 +21,7 @@
 #include "core/log/app_errors.h"
 #include "core/log/log_entry.h"
 #include "core/log/log_file_sink.h"
+#include "core/log/log_text_utils.h"  // formatListForLog, formatNativeError
 
 namespace nrv::core {
 
@@ -41,7 +42,8 @@ struct LogCounters {
 };
 
 struct LogServiceOptions {
-  // Where the log file goes; throws when unknown (the service then runs without a file).
+  // Where the log file goes; throws when unknown (the service then runs without a file and
+  // says so). Left empty, the log is kept in memory only.
   std::function<std::filesystem::path()> logsFolder;
   BuildInfo buildInfo;
   std::FILE* console = stdout;  // null: no console echo
@@ -62,8 +64,7 @@ class LogService {
   // with the time it was logged. A failing event handler makes the call throw, after the
   // entry has been stored and written.
   void logMessage(std::string message, LogServices module = LogServices::main,
-                  std::optional<LoggedError> error = std::nullopt,
-                  LogLevel level = LogLevel::info);
+                  std::optional<LoggedError> error = std::nullopt, LogLevel level = LogLevel::info);
   void logInfo(std::string message, LogServices module = LogServices::main);
   void logSuccess(std::string message, LogServices module = LogServices::main);
   void logWarning(std::string message, LogServices module = LogServices::main);

@@ -12,8 +12,7 @@ namespace nrv::core {
 // "<magenta>List<Kind><reset> [<blue>n<reset>]:\n[<green>0<reset>: a, <green>1<reset>: b]";
 // with multiline each element ends its own line. element_kind names the elements' type.
 std::string formatListForLog(std::string_view element_kind,
-                             const std::vector<std::string>& element_texts,
-                             bool multiline = false);
+                             const std::vector<std::string>& element_texts, bool multiline = false);
 
 template <class T, class ToText>
 std::string formatListForLog(std::string_view element_kind, const std::vector<T>& list,

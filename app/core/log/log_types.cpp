@@ -79,9 +79,7 @@ std::string_view bracketText(LogLevel level) { return levelInfo(level).bracket; 
 
 std::string_view tagText(LogServices module) { return moduleInfo(module).tag; }
 
-std::string toString(LogLevel level) {
-  return "LogLevel." + std::string(levelInfo(level).member);
-}
+std::string toString(LogLevel level) { return "LogLevel." + std::string(levelInfo(level).member); }
 
 std::string toString(LogServices module) {
   return "LogServices." + std::string(moduleInfo(module).member);

@@ -49,10 +49,9 @@ enum class LogFormatModifiers {
 inline constexpr std::array kAllLogLevels{LogLevel::info, LogLevel::success, LogLevel::warning,
                                           LogLevel::error, LogLevel::fatal};
 inline constexpr std::array kAllLogServices{
-    LogServices::main,     LogServices::audio,  LogServices::gfx,
-    LogServices::ndi,      LogServices::textures, LogServices::versionControl,
-    LogServices::camera,   LogServices::decklink, LogServices::api,
-    LogServices::crashReporter};
+    LogServices::main,     LogServices::audio,          LogServices::gfx,    LogServices::ndi,
+    LogServices::textures, LogServices::versionControl, LogServices::camera, LogServices::decklink,
+    LogServices::api,      LogServices::crashReporter};
 
 // "INFO", "SUCC", "WARN", "ERROR", "FATAL".
 std::string_view bracketText(LogLevel level);

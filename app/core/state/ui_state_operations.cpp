@@ -1,6 +1,6 @@
 #include "core/state/ui_state_operations.h"
 
-#include "core/events/app_events.h"
+#include "core/events/event_bus.h"
 
 namespace nrv::core {
 

@@ -14,8 +14,8 @@ namespace nrv::testing {
 class TempHome {
  public:
   TempHome() {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                             "XDG_DOCUMENTS_DIR"}) {
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"}) {
       saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
     }
     const QByteArray home = dir_.path().toUtf8();

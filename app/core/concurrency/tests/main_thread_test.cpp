@@ -1,26 +1,17 @@
 #include "core/concurrency/main_thread.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "core/log/log_service.h"
+#include "core/testing/event_loop.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::core {
 namespace {
 
-void processEventsUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-}
+using testing::processEventsUntil;
 
 TEST(MainThread, TasksFromAWorkerRunOnTheMainThreadInOrder) {
   EXPECT_TRUE(isMainThread());
@@ -56,7 +47,9 @@ TEST(MainThread, AFailingTaskIsLoggedAndLaterTasksStillRun) {
   ASSERT_GT(logService().history().size(), before);
   const LogEntry& entry = logService().history().back();
   EXPECT_EQ(entry.level, LogLevel::error);
-  EXPECT_EQ(entry.text.rfind("Uncaught exception in a task posted to the main thread\ntask failed", 0), 0u);
+  EXPECT_EQ(
+      entry.text.rfind("Uncaught exception in a task posted to the main thread\ntask failed", 0),
+      0u);
 }
 
 }  // namespace

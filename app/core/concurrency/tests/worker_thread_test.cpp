@@ -1,14 +1,12 @@
 #include "core/concurrency/worker_thread.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <pthread.h>
 
 #include <gtest/gtest.h>
 
 #include "core/concurrency/message_queue.h"
 #include "core/log/log_service.h"
+#include "core/testing/event_loop.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::core {
@@ -39,13 +37,10 @@ TEST(WorkerThread, AnExceptionEndsTheWorkerAndIsReportedOnTheMainThread) {
   worker.join();
   EXPECT_FALSE(worker.isRunning());
 
-  QElapsedTimer timer;
-  timer.start();
-  while (logService().history().size() == before && timer.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
+  testing::processEventsUntil([&] { return logService().history().size() > before; });
   ASSERT_GT(logService().history().size(), before);
-  EXPECT_EQ(logService().history().back().text, "Uncaught exception in worker thread \"failing\"\ndevice lost");
+  EXPECT_EQ(logService().history().back().text,
+            "Uncaught exception in worker thread \"failing\"\ndevice lost");
 }
 
 TEST(WorkerThread, TalksThroughQueuesBothWays) {

@@ -17,7 +17,8 @@ using Json = nlohmann::ordered_json;
 class CrashReporterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    options_.eventsFile = std::filesystem::path(dir_.path().toStdString()) / "reports" / "events.jsonl";
+    options_.eventsFile =
+        std::filesystem::path(dir_.path().toStdString()) / "reports" / "events.jsonl";
     options_.release = "2.1.1-beta";
   }
 
@@ -49,8 +50,7 @@ TEST_F(CrashReporterTest, EventsCarryBreadcrumbsContextsAndTheRelease) {
   try {
     throw std::runtime_error("port 8080 in use");
   } catch (...) {
-    reporter_.captureException(std::current_exception(), "startApiServer",
-                               {{"config.json", "{}"}});
+    reporter_.captureException(std::current_exception(), "startApiServer", {{"config.json", "{}"}});
   }
   const auto lines = events();
   ASSERT_EQ(lines.size(), 1u);
@@ -83,7 +83,8 @@ TEST_F(CrashReporterTest, BreadcrumbsAreBounded) {
 
 TEST_F(CrashReporterTest, TransactionsRecordTheirSpansAndStatuses) {
   reporter_.init(options_);
-  Transaction transaction = reporter_.startTransaction("Initialization", "initialize_app_components");
+  Transaction transaction =
+      reporter_.startTransaction("Initialization", "initialize_app_components");
   ASSERT_TRUE(transaction.isActive());
   transaction.startChild("initialize_textures").finish(SpanStatus::ok);
   transaction.startChild("initialize_gpu").finish(SpanStatus::unknownError);
@@ -117,7 +118,9 @@ TEST_F(CrashReporterTest, TheApplicationFilterDropsOverflowAssertionsAndAttaches
   for (int i = 0; i < 60; ++i) {
     log.logInfo("line " + std::to_string(i) + "\nsecond row");
   }
-  options_.beforeSend = [&log](CrashEvent event) { return filterCrashEvent(std::move(event), log); };
+  options_.beforeSend = [&log](CrashEvent event) {
+    return filterCrashEvent(std::move(event), log);
+  };
   reporter_.init(options_);
 
   reporter_.captureException(std::make_exception_ptr(

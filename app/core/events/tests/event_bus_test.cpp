@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/events/app_events.h"
-
 namespace nrv::core {
 namespace {
 

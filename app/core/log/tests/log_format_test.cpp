@@ -62,8 +62,8 @@ TEST(ColourStripping, RemovesEveryEscapeAndNothingElse) {
       {"\x1B[38;5;208morange", "orange"},
       {"\x1B[m", ""},
       {"no escapes [31m here", "no escapes [31m here"},
-      {"\x1B[31", "\x1B[31"},          // unterminated: not an escape
-      {"\x1B[3x1m", "\x1B[3x1m"},      // a letter inside: not an escape
+      {"\x1B[31", "\x1B[31"},      // unterminated: not an escape
+      {"\x1B[3x1m", "\x1B[3x1m"},  // a letter inside: not an escape
       {"a\x1B[1m\x1B[2mb", "ab"},
       {"\x1B", "\x1B"},
   };

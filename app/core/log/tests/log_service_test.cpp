@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-#include "core/events/app_events.h"
 #include "core/log/log_file_sink.h"
 #include "core/log/log_format.h"
 
@@ -78,7 +77,9 @@ class LogServiceTest : public ::testing::Test {
     return std::make_unique<LogService>(
         LogServiceOptions{[folder] { return folder; }, info, nullptr, max_pending});
   }
-  std::filesystem::path logs() const { return std::filesystem::path(dir_.path().toStdString()) / "logs"; }
+  std::filesystem::path logs() const {
+    return std::filesystem::path(dir_.path().toStdString()) / "logs";
+  }
 
   QTemporaryDir dir_;
 };
@@ -179,7 +180,10 @@ TEST_F(LogServiceTest, ErrorWithoutObjectGetsAnNrvErrorAndAnnouncesItself) {
 
   const LogEntry& entry = log->history().back();
   EXPECT_EQ(entry.level, LogLevel::error);
-  EXPECT_EQ(entry.text.rfind("Could not open\x1B[31;1mMessage:\x1B[0m \x1B[31mNRVError: Could not open\x1B[0m\n#", 0), 0u);
+  EXPECT_EQ(
+      entry.text.rfind(
+          "Could not open\x1B[31;1mMessage:\x1B[0m \x1B[31mNRVError: Could not open\x1B[0m\n#", 0),
+      0u);
   EXPECT_EQ(added.count, 1);
   EXPECT_EQ(counted.count, 1);
   EXPECT_EQ(message.count, 1);
@@ -225,7 +229,8 @@ TEST_F(LogServiceTest, ViewingTheLogsResetsOnlyTheUnseenCounters) {
 TEST_F(LogServiceTest, AFailingListenerFailsTheCallAfterTheEntryIsStoredAndWritten) {
   auto log = makeService();
   log->setFileLogging(true);
-  auto failing = makeEventHandler([](const AppEventArgs&) { throw std::runtime_error("view gone"); });
+  auto failing =
+      makeEventHandler([](const AppEventArgs&) { throw std::runtime_error("view gone"); });
   subscribeEvent(logAddedEvent(), failing);
   EXPECT_THROW(log->logWarning("kept anyway"), std::runtime_error);
   unsubscribeEvent(logAddedEvent(), failing);
@@ -261,9 +266,11 @@ TEST_F(LogServiceTest, ClosingBeforeTheSettingsAreKnownWritesWhatWaits) {
 }
 
 TEST_F(LogServiceTest, WithoutALogsFolderTheServiceKeepsEverythingInMemory) {
-  auto log = std::make_unique<LogService>(LogServiceOptions{
-      []() -> std::filesystem::path { throw std::runtime_error("Unable to get application documents directory"); },
-      BuildInfo{}, nullptr, 10000});
+  auto log = std::make_unique<LogService>(
+      LogServiceOptions{[]() -> std::filesystem::path {
+                          throw std::runtime_error("Unable to get application documents directory");
+                        },
+                        BuildInfo{}, nullptr, 10000});
   EXPECT_FALSE(log->logFilePath().has_value());
   EXPECT_FALSE(log->logsFolder().has_value());
   ASSERT_EQ(log->history().size(), 2u);
@@ -276,7 +283,8 @@ TEST_F(LogServiceTest, WithoutALogsFolderTheServiceKeepsEverythingInMemory) {
 
 TEST(LogFileSink, NeverOverwritesAnEarlierRunsFile) {
   QTemporaryDir dir;
-  const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "a" / "logs";
+  const std::filesystem::path folder =
+      std::filesystem::path(dir.path().toStdString()) / "a" / "logs";
   auto first = LogFileSink::create(folder, "20260131_090503");
   EXPECT_EQ(first->path().filename(), "nrv_20260131_090503.log");
   first->write("earlier run\n");

@@ -1,14 +1,10 @@
 #include "core/log/log_text_utils.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "core/crash/crash_reporter.h"
 #include "core/log/app_errors.h"
 #include "core/log/log_format.h"
+#include "core/testing/local_crash_reporter.h"
 
 namespace nrv::core {
 namespace {
@@ -41,27 +37,21 @@ TEST(FormatNativeError, CodeAndTheLibrarysText) {
 }
 
 TEST(FormatNativeError, AnUnsupportedLookupIsReportedAndReadsUnknownError) {
-  QTemporaryDir dir;
-  const std::filesystem::path events = std::filesystem::path(dir.path().toStdString()) / "events.jsonl";
-  CrashReporterOptions options;
-  options.eventsFile = events;
-  crashReporter().init(options);
-
+  const testing::LocalCrashReporter reporter;
   const auto unsupported = [](std::int32_t) -> std::string {
     throw UnsupportedError("hrToString is not exported");
   };
   EXPECT_EQ(formatNativeError(5, unsupported), "[5] \"Unknown Error\"");
   EXPECT_EQ(formatNativeError(6, nullptr), "[6] \"Unknown Error\"");
-  crashReporter().close();
-
-  std::ifstream in(events);
-  std::string first;
-  std::getline(in, first);
-  EXPECT_NE(first.find("hrToString is not exported"), std::string::npos);
+  const auto events = reporter.lines();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["exception"]["value"], "Unsupported operation: hrToString is not exported");
 }
 
 TEST(FormatNativeError, OtherLookupFailuresPropagate) {
-  const auto failing = [](std::int32_t) -> std::string { throw std::runtime_error("library gone"); };
+  const auto failing = [](std::int32_t) -> std::string {
+    throw std::runtime_error("library gone");
+  };
   EXPECT_THROW(formatNativeError(1, failing), std::runtime_error);
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/events/app_events.h"
+#include "core/events/event_bus.h"
 #include "core/state/ui_state_operations.h"
 
 namespace nrv::core {

@@ -1,0 +1,3 @@
+#include "core/entry/program.h"
+
+int main(int argc, char** argv) { return nrv::core::runProgram(argc, argv); }

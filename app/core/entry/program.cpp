@@ -1,0 +1,86 @@
+#include "core/entry/program.h"
+
+#include <QTimer>
+
+#include "core/crash/crash_reporter.h"
+#include "core/crash/error_reporting.h"
+#include "core/entry/crash_reporting_setup.h"
+#include "core/entry/nrv_application.h"
+#include "core/entry/program_build_facts.h"
+#include "core/entry/program_options.h"
+#include "core/folders/user_folders.h"
+#include "core/integrity/file_integrity.h"
+#include "core/integrity/startup_failure_box.h"
+#include "core/log/log_service.h"
+#include "core/startup/startup_steps.h"
+#include "core/window/main_window.h"
+#include "core/window/main_window_manager.h"
+#include "core/window/window_preparation.h"
+
+namespace nrv::core {
+namespace {
+
+bool installedFilesAreIntact(LogService& log) {
+  try {
+    return checkFileIntegrity(buildInfo().fileDigests, programDirectory(), log,
+                              showStartupFailureBox);
+  } catch (const std::exception& e) {
+    log.logFatal("The file integrity check failed", LogServices::main, LoggedError(e));
+    showStartupFailureBox(std::string("The file integrity check failed:\n") + e.what(),
+                          kFailureBoxErrorStyle);
+    return false;
+  }
+}
+
+// What shutdown there is so far: the log closes last.
+void shutdownApp(LogService& log, const std::function<void()>& done) {
+  log.logInfo("Exiting...");
+  log.closeLogService();
+  done();
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  NrvApplication app(argc, argv);
+  installBuildInfo(programFileDigests(), programSourceCommit());
+  installTerminateHandler();
+  LogService& log = logService();  // its version header is the first entry of the run
+  const ProgramOptions options = readProgramOptions(log);
+
+  if (!installedFilesAreIntact(log)) {
+    log.closeLogService();
+    return kExitIntegrityFailure;
+  }
+  try {
+    ensureUserFolders();
+  } catch (const std::exception& e) {
+    log.logError("Unable to create the user folders", LogServices::main, LoggedError(e));
+  }
+  try {
+    createDeviceServices();
+  } catch (...) {
+    reportUncaught("creating the device services", std::current_exception());
+  }
+  startCrashReporting(options.crashReportDsn, log);
+
+  MainWindow window;
+  MainWindowManager manager(
+      window, log,
+      MainWindowManagerOptions{startupSteps(), startupUi(),
+                               [&log](std::function<void()> done) { shutdownApp(log, done); }});
+  manager.initMainWindowManager();
+  prepareMainWindow(window);
+  if (options.exitAfterStartup) {
+    const auto delay = *options.exitAfterStartup;
+    QObject::connect(&manager, &MainWindowManager::startupFinished, &window,
+                     [&window, delay] { QTimer::singleShot(delay, &window, &MainWindow::close); });
+  }
+
+  const int exit_code = app.exec();
+  log.closeLogService();
+  crashReporter().close();
+  return exit_code;
+}
+
+}  // namespace nrv::core

@@ -1,0 +1,212 @@
+// Starts the real program, as a user would, on the offscreen platform with a fresh home
+// folder, and reads what it logged.
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path buildDir() {
+  const char* dir = std::getenv("NRV_BUILD_DIR");
+  return dir != nullptr ? fs::path(dir) : fs::current_path();
+}
+
+// "path digest" lines that the build wrote beside the program's generated digest table.
+std::vector<std::pair<std::string, std::string>> shippedFiles() {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::ifstream in(buildDir() / "generated" / "file_digests.txt");
+  for (std::string path, digest; in >> path >> digest;) {
+    files.emplace_back(path, digest);
+  }
+  return files;
+}
+
+struct LogLine {
+  std::string level;
+  std::string tag;
+  std::string message;
+};
+
+// The entries of a log file (continuation lines of multi-line entries are skipped).
+std::vector<LogLine> parseLog(const std::string& text) {
+  static const std::regex kLine(
+      R"(^\[(INFO|SUCC|WARN|ERROR|FATAL)\] \[([A-Z]+)\] \[\d\d:\d\d:\d\d\] (.*)$)");
+  std::vector<LogLine> lines;
+  std::stringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, kLine)) {
+      lines.push_back({match[1], match[2], match[3]});
+    }
+  }
+  return lines;
+}
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string standardOutput;
+  std::string standardError;
+  std::vector<fs::path> logFiles;
+  std::string log;  // the first log file's text
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  fs::path home() const { return home_.path().toStdString(); }
+
+  ProgramRun start(const fs::path& program) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home_path = home_.path();
+    env.insert("HOME", home_path);
+    env.insert("XDG_CONFIG_HOME", home_path + "/.config");
+    env.insert("XDG_DATA_HOME", home_path + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home_path + "/.cache");
+    env.remove("XDG_DOCUMENTS_DIR");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("NRV_EXIT_AFTER_STARTUP_MS", "100");
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(elsewhere_.path());  // not the program's folder
+    process.start(QString::fromStdString(program.string()), {});
+    EXPECT_TRUE(process.waitForStarted(10000)) << program;
+    const bool finished = process.waitForFinished(120000);
+    if (!finished) {
+      process.kill();
+      process.waitForFinished();
+    }
+    EXPECT_TRUE(finished) << "the program did not end by itself";
+
+    ProgramRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.standardOutput = process.readAllStandardOutput().toStdString();
+    run.standardError = process.readAllStandardError().toStdString();
+    const fs::path logs = home() / "Documents" / "NorvantaPRO" / "logs";
+    if (fs::is_directory(logs)) {
+      for (const auto& entry : fs::directory_iterator(logs)) {
+        run.logFiles.push_back(entry.path());
+      }
+    }
+    if (!run.logFiles.empty()) {
+      run.log = readFile(run.logFiles.front());
+    }
+    return run;
+  }
+
+  // Copies the program and its bin/ folder into a folder of its own.
+  fs::path installCopy() {
+    const fs::path target = fs::path(install_.path().toStdString());
+    fs::copy_file(buildDir() / "norvanta_app", target / "norvanta_app");
+    fs::copy(buildDir() / "bin", target / "bin", fs::copy_options::recursive);
+    return target / "norvanta_app";
+  }
+
+  QTemporaryDir home_;
+  QTemporaryDir elsewhere_;
+  QTemporaryDir install_;
+};
+
+// Index of each message in order, or a failure naming the first one missing.
+::testing::AssertionResult appearInOrder(const std::vector<LogLine>& lines,
+                                         const std::vector<std::string>& prefixes) {
+  std::size_t next = 0;
+  for (const std::string& prefix : prefixes) {
+    while (next < lines.size() && lines[next].message.rfind(prefix, 0) != 0) {
+      ++next;
+    }
+    if (next == lines.size()) {
+      return ::testing::AssertionFailure() << "\"" << prefix << "\" missing or out of order";
+    }
+    ++next;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ProgramTest, WithoutShippedFilesItRefusesToStart) {
+  if (!shippedFiles().empty()) {
+    GTEST_SKIP() << "this build ships files; the other tests cover it";
+  }
+  const ProgramRun run = start(buildDir() / "norvanta_app");
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.logFiles.size(), 1u);
+  EXPECT_EQ(run.logFiles.front().filename().string().rfind("nrv_", 0), 0u);
+  const auto lines = parseLog(run.log);
+  ASSERT_EQ(lines.size(), 3u) << run.log;
+  EXPECT_EQ(lines[0].message, "AppVersion: 2.1.1-beta Pro");
+  EXPECT_EQ(lines[1].message, "Checking file integrity...");
+  EXPECT_EQ(lines[2].level, "WARN");
+  EXPECT_EQ(lines[2].message, "No file hashes found.");
+  EXPECT_NE(run.log.find("\nFileHashes: {}\n"), std::string::npos);
+  EXPECT_NE(run.standardOutput.find("No file hashes found."), std::string::npos)
+      << "the console shows the log too";
+  EXPECT_EQ(run.standardError.find("Failed to start Norvanta PRO"), std::string::npos)
+      << "no failure box for an empty table";
+}
+
+TEST_F(ProgramTest, AGoodInstallStartsFromAnyFolderAndLogsItsStartUp) {
+  const auto files = shippedFiles();
+  if (files.empty()) {
+    GTEST_SKIP() << "no shipped files are built yet, so the program refuses to start";
+  }
+  const ProgramRun run = start(buildDir() / "norvanta_app");
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_EQ(run.logFiles.size(), 1u);
+  const auto lines = parseLog(run.log);
+  EXPECT_TRUE(appearInOrder(
+      lines, {"AppVersion: 2.1.1-beta Pro", "Checking file integrity...",
+              "File integrity check passed.", "Initialization complete.", "Exiting..."}))
+      << run.log;
+  EXPECT_NE(run.log.find("FileHashes: {" + files.front().first + ": " + files.front().second),
+            std::string::npos);
+  EXPECT_EQ(run.log.find('\x1B'), std::string::npos) << "no colour escapes in the file";
+
+  const std::string events =
+      readFile(home() / ".local" / "share" / "NorvantaPro" / "crash-reports" / "events.jsonl");
+  EXPECT_NE(events.find("\"transaction\":\"Initialization\""), std::string::npos) << events;
+}
+
+TEST_F(ProgramTest, ADamagedInstallNamesTheFilesAndStartsNothing) {
+  const auto files = shippedFiles();
+  if (files.empty()) {
+    GTEST_SKIP() << "no shipped files are built yet";
+  }
+  const fs::path program = installCopy();
+  const fs::path base = program.parent_path();
+  std::ofstream(base / files.front().first, std::ios::binary | std::ios::app) << 'x';
+  std::vector<std::string> damaged = {files.front().first};
+  if (files.size() > 1) {
+    fs::remove(base / files.back().first);
+    damaged.push_back(files.back().first);
+  }
+
+  const ProgramRun run = start(program);
+  EXPECT_EQ(run.exitCode, 1);
+  std::string expected =
+      "Failed to start Norvanta PRO\nThe following files are corrupted or missing:\n";
+  for (const auto& path : damaged) {
+    expected += path + "\n";
+  }
+  expected += "Please UNINSTALL and then reinstall the application.\n";
+  EXPECT_NE(run.standardError.find(expected), std::string::npos) << run.standardError;
+  const auto lines = parseLog(run.log);
+  ASSERT_FALSE(lines.empty()) << run.log;
+  EXPECT_EQ(lines.back().level, "FATAL");
+  EXPECT_EQ(lines.back().message, "The following files are corrupted or missing:");
+  EXPECT_EQ(run.log.find("Initialization complete."), std::string::npos);
+}
+
+}  // namespace
