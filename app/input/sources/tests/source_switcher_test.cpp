@@ -10,7 +10,7 @@
 #include <atomic>
 #include <thread>
 
-#include "imaging/renderer/tests/imaging_test_support.h"
+#include "input/sources/tests/capture_test_support.h"
 
 namespace nrv::input {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using core::LogLevel;
 using core::LogServices;
-using imaging::testing::LogWatch;
-using imaging::testing::processEventsFor;
-using imaging::testing::processEventsUntil;
+using testing::LogWatch;
+using testing::processEventsFor;
+using testing::processEventsUntil;
 
 // Workers of every stand-in kind count how many run at once.
 struct WorkerCount {
