@@ -7,6 +7,7 @@
 #include "core/state/ui_state_operations.h"
 #include "imaging/renderer/renderer_service.h"
 #include "imaging/textures/texture_startup.h"
+#include "input/decklink/decklink_startup.h"
 
 namespace nrv::core {
 
@@ -14,6 +15,20 @@ void createDeviceServices() {
   // In order: the renderer service, the NDI service, the camera service, the DeckLink service.
   imaging::rendererService().initRenderer();
 }
+
+namespace {
+
+// A missing or failing DeckLink library is shown and logged by the step itself; start-up goes
+// on without DeckLink devices.
+StartupStep deckLinkStep() {
+  StartupStep step = StartupStep::synchronous(
+      "initialize_decklink", "decklink", "Initialized DeckLink",
+      [] { return input::loadDeckLinkDevices(stateHolders().uiState); });
+  step.failure = StepFailure::cannotFail;
+  return step;
+}
+
+}  // namespace
 
 std::vector<StartupStep> startupSteps() {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
@@ -30,6 +45,7 @@ std::vector<StartupStep> startupSteps() {
           [] { return imaging::rendererService().checkGpuAndRenderer(stateHolders().uiState); }),
       StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings",
                                [] { return initializeSettings(stateHolders()); }),
+      deckLinkStep(),
   };
 }
 
