@@ -57,7 +57,8 @@ class Screen {
     }
     auto* layout = new QVBoxLayout(&window_);
     layout->setContentsMargins(0, 0, 0, 0);
-    screen_ = std::make_unique<MainScreen>(MainScreenContext{state_, textures_, sourceName_}, &window_);
+    screen_ =
+        std::make_unique<MainScreen>(MainScreenContext{state_, textures_, sourceName_}, &window_);
     layout->addWidget(screen_->content());
     core::setAppState(state_.uiState, core::AppState::main);
     state_.uiState.update([](core::UIState ui) {
@@ -141,7 +142,8 @@ void BM_GraticulesDrawnWithoutCache(benchmark::State& state) {
   const int squareSide = screen().screen().scopes().squareScope()->width();
   QImage square(squareSide, squareSide, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    for (core::ScopeTypes kind : {core::ScopeTypes::luma, core::ScopeTypes::rgbOverlayed, core::ScopeTypes::rgbParade}) {
+    for (core::ScopeTypes kind :
+         {core::ScopeTypes::luma, core::ScopeTypes::rgbOverlayed, core::ScopeTypes::rgbParade}) {
       target.fill(Qt::transparent);
       QPainter painter(&target);
       painter.scale(waveformScale, waveformScale);

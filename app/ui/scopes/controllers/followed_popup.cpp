@@ -16,8 +16,9 @@ void FollowedPopup::open(QWidget& anchor, QWidget* content, core::SettingsServic
   close();
   show(settings.value());
   popup_ = AnchoredPopup::open(anchor, content);
-  following_ = settings.subscribe(
-      [show = std::move(show)](const core::AppSettings& next) { callGuarded("an options pop-up", show, next); });
+  following_ = settings.subscribe([show = std::move(show)](const core::AppSettings& next) {
+    callGuarded("an options pop-up", show, next);
+  });
   // Also when the window takes the pop-up down with it: `show` may point into the content.
   connect(popup_, &AnchoredPopup::dismissed, this, &FollowedPopup::forget);
   connect(popup_, &QObject::destroyed, this, &FollowedPopup::forget);

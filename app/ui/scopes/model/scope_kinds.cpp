@@ -25,11 +25,16 @@ QStringList labelsOf(const std::array<Kind, N>& order, QString (*label)(Kind)) {
 
 QString waveformTypeLabel(ScopeTypes kind) {
   switch (kind) {
-    case ScopeTypes::luma: return QStringLiteral("Luminance Waveform");
-    case ScopeTypes::rgbOverlayed: return QStringLiteral("RGB Waveform");
-    case ScopeTypes::rgbParade: return QStringLiteral("RGB Parade");
-    case ScopeTypes::yuvParade: return QStringLiteral("YUV Parade");
-    case ScopeTypes::rgbBlackLevel: return QStringLiteral("Black Level");
+    case ScopeTypes::luma:
+      return QStringLiteral("Luminance Waveform");
+    case ScopeTypes::rgbOverlayed:
+      return QStringLiteral("RGB Waveform");
+    case ScopeTypes::rgbParade:
+      return QStringLiteral("RGB Parade");
+    case ScopeTypes::yuvParade:
+      return QStringLiteral("YUV Parade");
+    case ScopeTypes::rgbBlackLevel:
+      return QStringLiteral("Black Level");
   }
   return kUnknownLabel;
 }
@@ -38,22 +43,32 @@ QStringList waveformTypeLabels() { return labelsOf(waveformKindsInOrder, wavefor
 
 ScopeTextureSlots waveformTextureSlots(ScopeTypes kind) {
   switch (kind) {
-    case ScopeTypes::luma: return {ids::lumaWaveform, ids::lumaWaveformReference};
-    case ScopeTypes::rgbOverlayed: return {ids::rgbWaveform, ids::rgbWaveformReference};
-    case ScopeTypes::rgbParade: return {ids::rgbParade, ids::rgbParadeReference};
-    case ScopeTypes::yuvParade: return {ids::yuvParade, ids::yuvParadeReference};
-    case ScopeTypes::rgbBlackLevel: return {ids::blackLevel, ids::blackLevelReference};
+    case ScopeTypes::luma:
+      return {ids::lumaWaveform, ids::lumaWaveformReference};
+    case ScopeTypes::rgbOverlayed:
+      return {ids::rgbWaveform, ids::rgbWaveformReference};
+    case ScopeTypes::rgbParade:
+      return {ids::rgbParade, ids::rgbParadeReference};
+    case ScopeTypes::yuvParade:
+      return {ids::yuvParade, ids::yuvParadeReference};
+    case ScopeTypes::rgbBlackLevel:
+      return {ids::blackLevel, ids::blackLevelReference};
   }
   return {};
 }
 
-bool isParadeLayout(ScopeTypes kind) { return kind == ScopeTypes::rgbParade || kind == ScopeTypes::yuvParade; }
+bool isParadeLayout(ScopeTypes kind) {
+  return kind == ScopeTypes::rgbParade || kind == ScopeTypes::yuvParade;
+}
 
 QString vectorscopeTypeLabel(SquareScopeTypes kind) {
   switch (kind) {
-    case SquareScopeTypes::vector: return QStringLiteral("UV Vectorscope");
-    case SquareScopeTypes::chroma: return QStringLiteral("CIE 1931 Chromaticity");
-    case SquareScopeTypes::diamond: return QStringLiteral("Double Diamond");
+    case SquareScopeTypes::vector:
+      return QStringLiteral("UV Vectorscope");
+    case SquareScopeTypes::chroma:
+      return QStringLiteral("CIE 1931 Chromaticity");
+    case SquareScopeTypes::diamond:
+      return QStringLiteral("Double Diamond");
   }
   return kUnknownLabel;
 }
@@ -62,9 +77,12 @@ QStringList vectorscopeTypeLabels() { return labelsOf(squareKindsInOrder, vector
 
 ScopeTextureSlots squareScopeTextureSlots(SquareScopeTypes kind) {
   switch (kind) {
-    case SquareScopeTypes::vector: return {ids::vectorscope, ids::vectorscopeReference};
-    case SquareScopeTypes::chroma: return {ids::chromaticity, ids::chromaticityReference};
-    case SquareScopeTypes::diamond: return {ids::diamond, ids::diamondReference};
+    case SquareScopeTypes::vector:
+      return {ids::vectorscope, ids::vectorscopeReference};
+    case SquareScopeTypes::chroma:
+      return {ids::chromaticity, ids::chromaticityReference};
+    case SquareScopeTypes::diamond:
+      return {ids::diamond, ids::diamondReference};
   }
   return {};
 }

@@ -18,7 +18,8 @@ inline constexpr std::array<core::ScopeTypes, 5> waveformKindsInOrder{
     core::ScopeTypes::yuvParade, core::ScopeTypes::rgbBlackLevel};
 
 inline constexpr std::array<core::SquareScopeTypes, 3> squareKindsInOrder{
-    core::SquareScopeTypes::vector, core::SquareScopeTypes::chroma, core::SquareScopeTypes::diamond};
+    core::SquareScopeTypes::vector, core::SquareScopeTypes::chroma,
+    core::SquareScopeTypes::diamond};
 
 inline constexpr int kNoTextureSlot = -1;
 

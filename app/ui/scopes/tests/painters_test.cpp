@@ -61,13 +61,15 @@ TEST(FalseColorLegendPainter, LevelsMapFromMinus9AtTheBottomTo109AtTheTop) {
 }
 
 TEST(FalseColorLegendPainter, EachStopColoursTheBandUpToTheNextStop) {
-  const QImage legend = paintedLegend({{50, 0, 255, 0, 255}, {0, 0, 0, 255, 255}});  // given out of order
+  const QImage legend =
+      paintedLegend({{50, 0, 255, 0, 255}, {0, 0, 0, 255, 255}});  // given out of order
   EXPECT_EQ(bandAt(legend, -5).alpha(), 0) << "nothing below the first stop";
   EXPECT_EQ(bandAt(legend, 10), QColor(0, 0, 255));
   EXPECT_EQ(bandAt(legend, 49), QColor(0, 0, 255));
   EXPECT_EQ(bandAt(legend, 51), QColor(0, 255, 0));
   EXPECT_EQ(bandAt(legend, 108), QColor(0, 255, 0)) << "the last stop reaches the top";
-  EXPECT_EQ(legend.pixelColor(kLegendWidth / 4, 200).alpha(), 0) << "the left half holds only the scale";
+  EXPECT_EQ(legend.pixelColor(kLegendWidth / 4, 200).alpha(), 0)
+      << "the left half holds only the scale";
 }
 
 TEST(FalseColorLegendPainter, ASingleStopPaintsOnlyAboveItsLevel) {
@@ -84,7 +86,8 @@ TEST(FalseColorLegendPainter, WithoutStopsOnlyTheScaleIsDrawn) {
   // 21 ticks from (W/2 - 10, y) to (W/2, y), and a figure left of each.
   for (int k = 0; k <= 20; ++k) {
     const double y = FalseColorLegendPainter::levelY(5 * k, kLegendHeight);
-    EXPECT_TRUE(inked(legend, {kLegendWidth / 2.0 - 5, y - 0.5}) || inked(legend, {kLegendWidth / 2.0 - 5, y}))
+    EXPECT_TRUE(inked(legend, {kLegendWidth / 2.0 - 5, y - 0.5}) ||
+                inked(legend, {kLegendWidth / 2.0 - 5, y}))
         << "tick " << 5 * k;
     bool figure = false;
     for (int x = 0; x < kLegendWidth / 2 - 10 && !figure; ++x) {
@@ -99,7 +102,8 @@ TEST(FalseColorLegendPainter, WithoutStopsOnlyTheScaleIsDrawn) {
 // --- Double diamond -------------------------------------------------------------------------
 
 TEST(DiamondGraticulePainter, CornersJoinTheCentreAndTheirTip) {
-  const QImage diamond = painted(256, 256, [](QPainter& painter) { DiamondGraticulePainter().paint(painter); });
+  const QImage diamond =
+      painted(256, 256, [](QPainter& painter) { DiamondGraticulePainter().paint(painter); });
   const QPointF onLines[] = {
       {128, 200},   // centre line
       {64, 32},     // (0, 64) to the top tip
@@ -109,7 +113,8 @@ TEST(DiamondGraticulePainter, CornersJoinTheCentreAndTheirTip) {
       {191.5, 224}  // (255, 192) to the bottom tip
   };
   for (QPointF p : onLines) {
-    EXPECT_TRUE(inked(diamond, p) || inked(diamond, p + QPointF(0, 1)) || inked(diamond, p - QPointF(0, 1)))
+    EXPECT_TRUE(inked(diamond, p) || inked(diamond, p + QPointF(0, 1)) ||
+                inked(diamond, p - QPointF(0, 1)))
         << p.x() << ", " << p.y();
   }
   EXPECT_FALSE(inked(diamond, {64, 64})) << "between the two lines of a corner";
@@ -148,11 +153,13 @@ TEST(MaskShadePainter, ShadesEverythingButTheMask) {
 TEST(ThumbnailImagePainter, DrawsTheImageUnscaledAtTheOrigin) {
   QImage thumbnail(kThumbnailWidth, kThumbnailHeight, QImage::Format_ARGB32_Premultiplied);
   thumbnail.fill(QColor(10, 200, 30));
-  const QImage canvas = painted(200, 120, [&](QPainter& painter) { ThumbnailImagePainter(thumbnail).paint(painter); });
+  const QImage canvas = painted(
+      200, 120, [&](QPainter& painter) { ThumbnailImagePainter(thumbnail).paint(painter); });
   EXPECT_EQ(canvas.pixelColor(0, 0), QColor(10, 200, 30));
   EXPECT_EQ(canvas.pixelColor(159, 89), QColor(10, 200, 30));
   EXPECT_EQ(canvas.pixelColor(160, 50).alpha(), 0);
-  const QImage empty = painted(20, 20, [](QPainter& painter) { ThumbnailImagePainter(QImage()).paint(painter); });
+  const QImage empty =
+      painted(20, 20, [](QPainter& painter) { ThumbnailImagePainter(QImage()).paint(painter); });
   EXPECT_EQ(empty.pixelColor(5, 5).alpha(), 0);
 }
 
@@ -170,11 +177,13 @@ QImage paintedGraticule(const VectorscopeGraticuleOptions& options) {
 
 // A point in the target's own frame (x along the line from the centre, y across it), on the
 // zoomed image.
-QPointF alongTarget(const QColor& colour, core::YUVColorSpaces standard, double along, double across) {
+QPointF alongTarget(const QColor& colour, core::YUVColorSpaces standard, double along,
+                    double across) {
   const QPointF p = vectorscopeTargetPosition(colour, standard) - kVectorscopeFrameCentre;
   const double angle = std::atan2(p.y(), p.x());
   const double r = std::hypot(p.x(), p.y()) + along;
-  const QPointF rotated(r * std::cos(angle) - across * std::sin(angle), r * std::sin(angle) + across * std::cos(angle));
+  const QPointF rotated(r * std::cos(angle) - across * std::sin(angle),
+                        r * std::sin(angle) + across * std::cos(angle));
   return (rotated + QPointF(kVectorscopeCanvasCentre, kVectorscopeCanvasCentre)) * kZoom;
 }
 
@@ -197,7 +206,8 @@ bool looksLike(const QColor& seen, const QColor& target) {
     return false;
   }
   const auto channelOn = [](int value) { return value > 127; };
-  return channelOn(seen.red()) == channelOn(target.red()) && channelOn(seen.green()) == channelOn(target.green()) &&
+  return channelOn(seen.red()) == channelOn(target.red()) &&
+         channelOn(seen.green()) == channelOn(target.green()) &&
          channelOn(seen.blue()) == channelOn(target.blue());
 }
 
@@ -207,21 +217,26 @@ TEST(VectorscopeGraticule, BoxesFrameEveryTargetInItsColour) {
     const QImage graticule = paintedGraticule({standard, true, false});
     for (const VectorscopeTarget& target : vectorscopeColourTargets) {
       SCOPED_TRACE(target.label);
-      // The 100 % box's four sides, 5 from the target; the 75 % box's far side, 2.5 from its target.
+      // The 100 % box's four sides, 5 from the target; the 75 % box's far side, 2.5 from its
+      // target.
       for (auto [along, across] : {std::pair{5.0, 0.0}, {-5.0, 0.0}, {0.0, 5.0}, {0.0, -5.0}}) {
-        EXPECT_TRUE(looksLike(strongestNear(graticule, alongTarget(target.colour, standard, along, across)),
-                              target.colour))
+        EXPECT_TRUE(
+            looksLike(strongestNear(graticule, alongTarget(target.colour, standard, along, across)),
+                      target.colour))
             << along << ", " << across;
       }
       const QColor reduced = seventyFivePercentOf(target.colour);
       const QPointF p75 = vectorscopeTargetPosition(reduced, standard) - kVectorscopeFrameCentre;
       const double r75 = std::hypot(p75.x(), p75.y());
-      const QPointF p = vectorscopeTargetPosition(target.colour, standard) - kVectorscopeFrameCentre;
+      const QPointF p =
+          vectorscopeTargetPosition(target.colour, standard) - kVectorscopeFrameCentre;
       const double shorter = r75 - std::hypot(p.x(), p.y());
-      EXPECT_TRUE(looksLike(strongestNear(graticule, alongTarget(target.colour, standard, shorter, 2.5)),
-                            target.colour));
+      EXPECT_TRUE(
+          looksLike(strongestNear(graticule, alongTarget(target.colour, standard, shorter, 2.5)),
+                    target.colour));
       // Beside the line to the centre, the box's inside stays clear: a trace there shows.
-      EXPECT_LT(graticule.pixelColor(alongTarget(target.colour, standard, 2, 3).toPoint()).alpha(), 60);
+      EXPECT_LT(graticule.pixelColor(alongTarget(target.colour, standard, 2, 3).toPoint()).alpha(),
+                60);
     }
   }
 }
@@ -229,7 +244,8 @@ TEST(VectorscopeGraticule, BoxesFrameEveryTargetInItsColour) {
 TEST(VectorscopeGraticule, UncolouredBoxesAreWhite) {
   const QImage graticule = paintedGraticule({core::YUVColorSpaces::bt709, false, false});
   for (const VectorscopeTarget& target : vectorscopeColourTargets) {
-    const QColor seen = strongestNear(graticule, alongTarget(target.colour, core::YUVColorSpaces::bt709, 5, 0));
+    const QColor seen =
+        strongestNear(graticule, alongTarget(target.colour, core::YUVColorSpaces::bt709, 5, 0));
     EXPECT_TRUE(looksLike(seen, Qt::white)) << target.label << " " << seen.name().toStdString();
   }
 }

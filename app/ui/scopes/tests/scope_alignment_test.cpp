@@ -36,8 +36,8 @@ constexpr int kFrameHeight = 360;
 
 // Eight vertical bars (white, yellow, cyan, green, magenta, red, blue, black) at `level`.
 std::vector<std::uint8_t> colourBars(std::uint8_t level) {
-  constexpr std::array<std::array<bool, 3>, 8> bars{{{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0},
-                                                     {1, 0, 1}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}}};
+  constexpr std::array<std::array<bool, 3>, 8> bars{
+      {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}}};
   std::vector<std::uint8_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4);
   for (int y = 0; y < kFrameHeight; ++y) {
     for (int x = 0; x < kFrameWidth; ++x) {
@@ -65,7 +65,8 @@ nrv_rocl_colorspace_e rendererColorSpace(YUVColorSpaces standard) {
 }
 
 int difference(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+         std::abs(a.blue() - b.blue());
 }
 
 // Whether a painted pixel has the target's hue: the same channels lit, ignoring brightness.
@@ -87,7 +88,8 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
     imaging::testing::useTemporaryHome();  // the log file of the run
     ScopePanelsFixture::SetUp();
     ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
-    renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtRendererLibrary());
+    renderer_ =
+        std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
     ASSERT_TRUE(renderer_->isInitialized()) << "the renderer library did not load";
   }
 
@@ -105,7 +107,9 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
     request.pixelFormat = nrv_rocl_pixfmt_rgba_8888;
     request.colorSpace = rendererColorSpace(standard);
     imaging::RenderOutputs outputs = imaging::RenderOutputs::allocateAll(kFrameWidth, kFrameHeight);
-    ASSERT_EQ(renderer_->library().renderPipeline(imaging::RendererInstance::live, request, outputs), nrv_rocl_res_ok);
+    ASSERT_EQ(
+        renderer_->library().renderPipeline(imaging::RendererInstance::live, request, outputs),
+        nrv_rocl_res_ok);
     for (imaging::RenderOutput output : imaging::allRenderOutputs) {
       imaging::sendFrameToRenderer(imaging::liveSlotOf(output), std::move(outputs[output]),
                                    static_cast<int>(imaging::outputWidth(output, kFrameWidth)),
@@ -120,8 +124,8 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
       const auto width = imaging::outputWidth(output, kFrameWidth);
       const auto height = imaging::outputHeight(output, kFrameHeight);
       imaging::sendFrameToRenderer(imaging::liveSlotOf(output),
-                                   imaging::NativeBuffer::allocateZeroed(imaging::outputBytes(output, kFrameWidth,
-                                                                                              kFrameHeight)),
+                                   imaging::NativeBuffer::allocateZeroed(
+                                       imaging::outputBytes(output, kFrameWidth, kFrameHeight)),
                                    static_cast<int>(width), static_cast<int>(height));
     }
     QCoreApplication::processEvents();
@@ -138,11 +142,14 @@ struct TraceSpot {
 };
 
 // The weighted centre of what the trace added near `expected` (panel pixels).
-TraceSpot traceNear(const QImage& graticule, const QImage& withTrace, QPointF expected, double radius) {
+TraceSpot traceNear(const QImage& graticule, const QImage& withTrace, QPointF expected,
+                    double radius) {
   double weight = 0;
   QPointF sum;
-  for (int y = static_cast<int>(expected.y() - radius); y <= static_cast<int>(expected.y() + radius); ++y) {
-    for (int x = static_cast<int>(expected.x() - radius); x <= static_cast<int>(expected.x() + radius); ++x) {
+  for (int y = static_cast<int>(expected.y() - radius);
+       y <= static_cast<int>(expected.y() + radius); ++y) {
+    for (int x = static_cast<int>(expected.x() - radius);
+         x <= static_cast<int>(expected.x() + radius); ++x) {
       const int added = difference(withTrace.pixelColor(x, y), graticule.pixelColor(x, y));
       if (added > 60) {
         weight += added;
@@ -156,7 +163,8 @@ TraceSpot traceNear(const QImage& graticule, const QImage& withTrace, QPointF ex
 // Whether `point` lies inside the painted box of the target's colour: walking from it along the
 // box's own axes (the box is turned towards the centre) meets the box's stroke in all four
 // directions before `reach` pixels.
-bool insidePaintedBox(const QImage& graticule, QPointF point, double angle, QColor colour, double reach) {
+bool insidePaintedBox(const QImage& graticule, QPointF point, double angle, QColor colour,
+                      double reach) {
   const QPointF along(std::cos(angle), std::sin(angle));
   const QPointF across(-along.y(), along.x());
   for (QPointF direction : {along, -along, across, -across}) {
@@ -179,13 +187,17 @@ struct BarsCase {
 
 TEST_F(ScopeAlignmentTest, ColourBarsLandInsideTheirTargetBoxesInEveryStandard) {
   VectorscopePanel& panel = *scopes().squareScope()->vectorscope();
-  for (BarsCase c : {BarsCase{YUVColorSpaces::bt601, 255}, BarsCase{YUVColorSpaces::bt601, 191},
-                     BarsCase{YUVColorSpaces::bt709, 255}, BarsCase{YUVColorSpaces::bt709, 191},
-                     BarsCase{YUVColorSpaces::bt2020, 255}, BarsCase{YUVColorSpaces::bt2020, 191}}) {
-    const QString name = QStringLiteral("scopes_vectorscope_%1_bars%2.png")
-                             .arg(colourStandardLabel(c.standard).remove('.').toLower(), QString::number(c.level));
+  for (BarsCase c :
+       {BarsCase{YUVColorSpaces::bt601, 255}, BarsCase{YUVColorSpaces::bt601, 191},
+        BarsCase{YUVColorSpaces::bt709, 255}, BarsCase{YUVColorSpaces::bt709, 191},
+        BarsCase{YUVColorSpaces::bt2020, 255}, BarsCase{YUVColorSpaces::bt2020, 191}}) {
+    const QString name =
+        QStringLiteral("scopes_vectorscope_%1_bars%2.png")
+            .arg(colourStandardLabel(c.standard).remove('.').toLower(), QString::number(c.level));
     SCOPED_TRACE(name.toStdString());
-    setSettings([&](core::AppSettings& s) { s.colorSpaceOverride = core::rendererColorSpaceFor(c.standard); });
+    setSettings([&](core::AppSettings& s) {
+      s.colorSpaceOverride = core::rendererColorSpaceFor(c.standard);
+    });
     ASSERT_EQ(panel.model().graticule.standard, c.standard);
     clearScopes();
     const QImage graticule = shoot(panel, QStringLiteral("scopes_vectorscope_graticule.png"));
@@ -205,9 +217,10 @@ TEST_F(ScopeAlignmentTest, ColourBarsLandInsideTheirTargetBoxesInEveryStandard) 
       ASSERT_TRUE(spot.found) << "no trace near the target";
       const QPointF fromCentre = inFrame - kVectorscopeFrameCentre;
       const double angle = std::atan2(fromCentre.y(), fromCentre.x());
-      EXPECT_TRUE(insidePaintedBox(graticule, spot.centre, angle, target.colour, boxSide * scale + 1.0))
-          << "trace at " << spot.centre.x() << ", " << spot.centre.y() << " for a target at " << expected.x() << ", "
-          << expected.y();
+      EXPECT_TRUE(
+          insidePaintedBox(graticule, spot.centre, angle, target.colour, boxSide * scale + 1.0))
+          << "trace at " << spot.centre.x() << ", " << spot.centre.y() << " for a target at "
+          << expected.x() << ", " << expected.y();
     }
   }
   shoot(window_, QStringLiteral("scopes_main_screen_bars.png"));
@@ -261,8 +274,9 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
     const QImage withTrace = shoot(view, QStringLiteral("scopes_waveform_%1.png").arg(c.name));
 
     const int x = static_cast<int>(waveformTextureLeft(true) + kWaveformTextureWidth / 2);
-    const double lineY = waveformScale(c.kind, c.scaleType).lines.at(static_cast<std::size_t>(c.line)).u +
-                         kWaveformTextureTop;
+    const double lineY =
+        waveformScale(c.kind, c.scaleType).lines.at(static_cast<std::size_t>(c.line)).u +
+        kWaveformTextureTop;
     const std::optional<double> painted = paintedLineNear(scale, x, lineY);
     ASSERT_TRUE(painted) << "no scale line painted";
     EXPECT_NEAR(*painted, lineY, 0.5) << "the line is where the scale puts it";
@@ -277,7 +291,8 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
     }
     ASSERT_GE(top, 0) << "no trace";
     const double distance = std::max({0.0, top - *painted, *painted - bottom});
-    EXPECT_LE(distance, 1.0) << "trace rows " << top << " to " << bottom << ", line at " << *painted;
+    EXPECT_LE(distance, 1.0) << "trace rows " << top << " to " << bottom << ", line at "
+                             << *painted;
   }
 }
 

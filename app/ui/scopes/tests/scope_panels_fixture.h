@@ -1,12 +1,13 @@
 #pragma once
 // The main screen with its scope panels, in a window whose body makes each waveform panel exactly
-// 600 x 306 (one logical unit per pixel). The messages for the capture workers are recorded.
+// 600 x 306 (one logical unit per pixel), and a running capture worker that records what it is told.
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/tests/main_screen_fixture.h"
 #include "ui/scopes/controllers/scope_capture_control.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 
 #include "core/settings/settings_file.h"
+#include "input/sources/capture_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,25 +27,41 @@ inline QString screenshotPath(const QString& name) {
   return dir.filePath(QStringLiteral("screenshots/") + name);
 }
 
+// A capture kind whose worker always runs and keeps every control message it is sent.
+class RecordingCaptureService final : public input::CaptureService {
+ public:
+  input::SourceKind kind() const override { return input::SourceKind::deckLink; }
+  std::optional<input::SourceOpening> prepareOpen(const input::SourceKey&) override {
+    return std::nullopt;
+  }
+  bool isCaptureRunning() const override { return true; }
+  bool sendCaptureControl(const input::CaptureControl& message) override {
+    received.push_back(message);
+    return true;
+  }
+  void stopCaptureWorker(std::function<void()> done) override { done(); }
+  void requestSingleFrame(input::SingleFrameDone done) override { done(std::nullopt); }
+  void refreshSources(std::function<void()> done) override { done(); }
+
+  std::vector<input::CaptureControl> received;
+};
+
 class ScopePanelsFixture : public MainScreenFixture {
  protected:
   static constexpr QSize kBody{1800, 1000};
 
   void SetUp() override {
-    setScopeCaptureControlRoute([this](const ScopeControlMessage& message) { sent_.push_back(message); });
     MainScreenFixture::SetUp();
     core::setAppState(state_.uiState, core::AppState::main);
     window_.resize(windowForBody(kBody));
     ASSERT_TRUE(waitUntil([&] { return screen_->workingLayout()->size() == kBody; }))
-        << screen_->workingLayout()->width() << " x " << screen_->workingLayout()->height() << " in "
-        << window_.width() << " x " << window_.height();
+        << screen_->workingLayout()->width() << " x " << screen_->workingLayout()->height()
+        << " in " << window_.width() << " x " << window_.height();
     QCoreApplication::processEvents();
   }
 
-  void TearDown() override {
-    MainScreenFixture::TearDown();
-    setScopeCaptureControlRoute({});
-  }
+  // What the capture workers were told, in order.
+  const std::vector<input::CaptureControl>& sent() const { return captureWorker_.received; }
 
   ScopesController& scopes() { return screen_->scopes(); }
 
@@ -73,7 +90,8 @@ class ScopePanelsFixture : public MainScreenFixture {
     return shot;
   }
 
-  std::vector<ScopeControlMessage> sent_;
+  RecordingCaptureService captureWorker_;
+  input::CaptureServiceRegistration registration_{captureWorker_};
 };
 
 }  // namespace nrv::ui::testing

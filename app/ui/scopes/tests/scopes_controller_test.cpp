@@ -20,13 +20,15 @@ TEST_F(ScopesControllerTest, TheFalseColourLegendShowsTheMapsBandsAndTheScale) {
     options.falseColor = true;
     return options;
   });
-  ASSERT_TRUE(testing::waitUntil([&] { return !screen_->pictureView()->legendReveal()->isAnimating(); }));
+  ASSERT_TRUE(
+      testing::waitUntil([&] { return !screen_->pictureView()->legendReveal()->isAnimating(); }));
   FalseColourLegend& legend = *screen_->pictureView()->legend();
   scopes().setFalseColorStops({{100, 255, 0, 0, 255}});
   const QImage shot = shoot(legend, QStringLiteral("scopes_false_colour_legend.png"));
   const double height = legend.height();
   const auto at = [&](double ire) {
-    return shot.pixelColor(kFalseColourLegendWidth * 3 / 4, static_cast<int>(FalseColorLegendPainter::levelY(ire, height)));
+    return shot.pixelColor(kFalseColourLegendWidth * 3 / 4,
+                           static_cast<int>(FalseColorLegendPainter::levelY(ire, height)));
   };
   EXPECT_EQ(at(105), QColor(255, 0, 0)) << "the band above the stop";
   EXPECT_NE(at(50), QColor(255, 0, 0));
@@ -42,7 +44,8 @@ TEST_F(ScopesControllerTest, PanelsGivenUpByTheLayoutAreLeftAlone) {
   EXPECT_EQ(scopes().waveformPanel(1), nullptr);
   EXPECT_EQ(scopes().squareScope(), nullptr);
   setSettings([](core::AppSettings& s) {
-    s.scopeLayout = {core::ScopeTypes::yuvParade, core::ScopeTypes::yuvParade, core::ScopeTypes::yuvParade};
+    s.scopeLayout = {core::ScopeTypes::yuvParade, core::ScopeTypes::yuvParade,
+                     core::ScopeTypes::yuvParade};
     s.squareScopeType = core::SquareScopeTypes::diamond;
   });
   setUi([](core::UIState& ui) { ui.texturesInitialized = true; });

@@ -35,7 +35,8 @@ class SquareScopeColumnTest : public testing::ScopePanelsFixture {
   }
 
   bool settled() {
-    return testing::waitUntil([&] { return !vectorscope().isZooming() && !column().optionsReveal()->isAnimating(); });
+    return testing::waitUntil(
+        [&] { return !vectorscope().isZooming() && !column().optionsReveal()->isAnimating(); });
   }
 };
 
@@ -56,15 +57,17 @@ TEST_F(SquareScopeColumnTest, ChoosingAKindShowsItAndSendsTheKindItself) {
   chooseNextKind();
   EXPECT_EQ(state_.settings.value().squareScopeType, SquareScopeTypes::chroma);
   EXPECT_EQ(column().currentPage(), column().chromaticity());
-  ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_EQ(sent_.back(), ScopeControlMessage(SquareScopeTypes::chroma)) << "a kind, not a set";
+  ASSERT_EQ(sent().size(), 1u);
+  EXPECT_EQ(sent().back(), input::CaptureControl(SquareScopeTypes::chroma)) << "a kind, not a set";
   ASSERT_TRUE(settled());
-  EXPECT_FALSE(column().optionsButton()->isVisibleTo(&column())) << "options only for the vectorscope";
+  EXPECT_FALSE(column().optionsButton()->isVisibleTo(&column()))
+      << "options only for the vectorscope";
 
   chooseNextKind();
   EXPECT_EQ(column().currentPage(), column().diamond());
-  EXPECT_EQ(sent_.back(), ScopeControlMessage(SquareScopeTypes::diamond));
-  savedSettingsWhere([](const QJsonObject& saved) { return saved.value("squareScopeType").toInt() == 2; });
+  EXPECT_EQ(sent().back(), input::CaptureControl(SquareScopeTypes::diamond));
+  savedSettingsWhere(
+      [](const QJsonObject& saved) { return saved.value("squareScopeType").toInt() == 2; });
   shoot(column(), QStringLiteral("scopes_square_diamond.png"));
 
   emit column().selector()->activated(-1);
@@ -82,7 +85,8 @@ TEST_F(SquareScopeColumnTest, TheZoomGrowsTheImageAboutTheCentre) {
   EXPECT_TRUE(vectorscope().isZooming()) << "the picture moves to its new size";
   ASSERT_TRUE(settled());
   EXPECT_EQ(vectorscope().imageRect(), QRectF(-502, -502, 1280, 1280));
-  EXPECT_EQ(vectorscope().graticuleRedrawCount(), 1) << "the graticule stays at scale 1 and is not drawn again";
+  EXPECT_EQ(vectorscope().graticuleRedrawCount(), 1)
+      << "the graticule stays at scale 1 and is not drawn again";
 
   // A stored scale the slider cannot give is kept within its range.
   setSettings([](core::AppSettings& s) { s.vScopeScale = -3.0; });
@@ -91,7 +95,8 @@ TEST_F(SquareScopeColumnTest, TheZoomGrowsTheImageAboutTheCentre) {
 }
 
 TEST_F(SquareScopeColumnTest, TheGraticuleFollowsTheColourStandard) {
-  EXPECT_EQ(vectorscope().model().graticule.standard, core::YUVColorSpaces::bt601) << "no source yet";
+  EXPECT_EQ(vectorscope().model().graticule.standard, core::YUVColorSpaces::bt601)
+      << "no source yet";
   state_.sourceStats.update([](core::SourceStats s) {
     s.frameSize = {3840, 2160};
     return s;
@@ -102,7 +107,8 @@ TEST_F(SquareScopeColumnTest, TheGraticuleFollowsTheColourStandard) {
     s.coloredVectorscopeBoxes = false;
     s.showSMPTEVectorscopeBoxes = false;
   });
-  EXPECT_EQ(vectorscope().model().graticule, (VectorscopeGraticuleOptions{core::YUVColorSpaces::bt709, false, false}));
+  EXPECT_EQ(vectorscope().model().graticule,
+            (VectorscopeGraticuleOptions{core::YUVColorSpaces::bt709, false, false}));
   shoot(column(), QStringLiteral("scopes_vectorscope_white_boxes.png"));
 }
 
@@ -113,7 +119,8 @@ TEST_F(SquareScopeColumnTest, TheOptionsPopUpEditsTheVectorscopeSettings) {
   ASSERT_NE(popup, nullptr);
   auto& options = *static_cast<VectorscopeOptionsPopup*>(popup->content());
   EXPECT_EQ(options.width(), 255);
-  EXPECT_EQ(options.mapTo(&window_, QPoint(options.width(), 0)), button.mapTo(&window_, QPoint(0, 25)));
+  EXPECT_EQ(options.mapTo(&window_, QPoint(options.width(), 0)),
+            button.mapTo(&window_, QPoint(0, 25)));
 
   QTest::mouseClick(options.colouredBoxesTile(), Qt::LeftButton);
   EXPECT_FALSE(state_.settings.value().coloredVectorscopeBoxes);
@@ -133,7 +140,7 @@ TEST_F(SquareScopeColumnTest, TheOptionsPopUpEditsTheVectorscopeSettings) {
   EXPECT_EQ(state_.settings.value().vScopeScale, 1.0) << "the reset gesture";
   EXPECT_EQ(slider.label(), QStringLiteral("Scale 1.0"));
   EXPECT_EQ(scopes().squareScopeController().openPopup(), popup);
-  EXPECT_TRUE(sent_.empty());
+  EXPECT_TRUE(sent().empty());
   ASSERT_TRUE(testing::waitUntil([&] { return popup->opacity() == 1.0; }));
   shoot(window_, QStringLiteral("scopes_vectorscope_options.png"));
 

@@ -22,14 +22,14 @@ struct StandardTargets {
 // The renderer's own target table: a flat bar of each colour encoded in the standard lands here.
 const StandardTargets kTargets[] = {
     {YUVColorSpaces::bt601,
-     {{{90.2, 16.0}, {202.2, 34.2}, {240.0, 146.2}, {165.8, 240.0}, {53.8, 221.8}, {16.0, 109.8}}},
-     {{{99.7, 44.1}, {183.6, 57.8}, {211.9, 141.6}, {156.3, 211.9}, {72.4, 198.2}, {44.1, 114.4}}}},
+    {{{90.2, 16.0}, {202.2, 34.2}, {240.0, 146.2}, {165.8, 240.0}, {53.8, 221.8}, {16.0, 109.8}}},
+    {{{99.7, 44.1}, {183.6, 57.8}, {211.9, 141.6}, {156.3, 211.9}, {72.4, 198.2}, {44.1, 114.4}}}},
     {YUVColorSpaces::bt709,
-     {{{102.3, 16.0}, {214.3, 26.3}, {240.0, 138.3}, {153.7, 240.0}, {41.7, 229.7}, {16.0, 117.7}}},
-     {{{108.8, 44.1}, {192.7, 51.8}, {211.9, 135.7}, {147.2, 211.9}, {63.3, 204.2}, {44.1, 120.3}}}},
+    {{{102.3, 16.0}, {214.3, 26.3}, {240.0, 138.3}, {153.7, 240.0}, {41.7, 229.7}, {16, 117.7}}},
+    {{{108.8, 44.1}, {192.7, 51.8}, {211.9, 135.7}, {147.2, 211.9}, {63.3, 204.2}, {44.1, 120.3}}}},
     {YUVColorSpaces::bt2020,
-     {{{96.7, 16.0}, {208.7, 25.0}, {240.0, 137.0}, {159.3, 240.0}, {47.3, 231.0}, {16.0, 119.0}}},
-     {{{104.6, 44.1}, {188.5, 50.9}, {211.9, 134.7}, {151.4, 211.9}, {67.5, 205.1}, {44.1, 121.3}}}},
+    {{{96.7, 16.0}, {208.7, 25.0}, {240.0, 137.0}, {159.3, 240.0}, {47.3, 231.0}, {16.0, 119.0}}},
+    {{{104.6, 44.1}, {188.5, 50.9}, {211.9, 134.7}, {151.4, 211.9}, {67.5, 205.1}, {44.1, 121.3}}}},
 };
 
 TEST(VectorscopeTargets, EveryTargetLiesWhereTheRendererPutsTheBar) {
@@ -37,7 +37,8 @@ TEST(VectorscopeTargets, EveryTargetLiesWhereTheRendererPutsTheBar) {
     for (std::size_t i = 0; i < vectorscopeColourTargets.size(); ++i) {
       const QColor colour = vectorscopeColourTargets[i].colour;
       const QPointF full = vectorscopeTargetPosition(colour, expected.standard);
-      const QPointF reduced = vectorscopeTargetPosition(seventyFivePercentOf(colour), expected.standard);
+      const QPointF reduced =
+          vectorscopeTargetPosition(seventyFivePercentOf(colour), expected.standard);
       SCOPED_TRACE(std::string(vectorscopeColourTargets[i].label) + " in " +
                    colourStandardLabel(expected.standard).toStdString());
       EXPECT_NEAR(full.x(), expected.full[i].x(), 0.06);
@@ -57,7 +58,8 @@ TEST(VectorscopeTargets, RedIn709AndItsSeventyFivePercentColour) {
 }
 
 TEST(VectorscopeTargets, NeutralColoursSitAtTheCentre) {
-  for (YUVColorSpaces standard : {YUVColorSpaces::bt601, YUVColorSpaces::bt709, YUVColorSpaces::bt2020}) {
+  for (YUVColorSpaces standard :
+       {YUVColorSpaces::bt601, YUVColorSpaces::bt709, YUVColorSpaces::bt2020}) {
     for (int level : {0, 128, 255}) {
       const QPointF p = vectorscopeTargetPosition(QColor(level, level, level), standard);
       EXPECT_NEAR(p.x(), 128.0, 0.01);

@@ -46,7 +46,9 @@ class WaveformPanelsTest : public testing::ScopePanelsFixture {
     return scopes().waveformPanels().openPopup();
   }
 
-  static void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center()); }
+  static void click(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
+  }
 };
 
 TEST_F(WaveformPanelsTest, PanelsFillTheirPlacesAtOneUnitAPixel) {
@@ -64,9 +66,11 @@ TEST_F(WaveformPanelsTest, PanelsFillTheirPlacesAtOneUnitAPixel) {
   for (int i = 0; i < panel(0).selector()->count(); ++i) {
     items << panel(0).selector()->itemText(i);
   }
-  EXPECT_EQ(items, (QStringList{"Luminance Waveform", "RGB Waveform", "RGB Parade", "YUV Parade", "Black Level"}));
+  EXPECT_EQ(items, (QStringList{"Luminance Waveform", "RGB Waveform", "RGB Parade", "YUV Parade",
+                                "Black Level"}));
   EXPECT_EQ(panel(0).optionsButton()->size(), QSize(20, 20));
-  EXPECT_GT(panel(0).optionsButton()->mapTo(&panel(0), QPoint(0, 0)).x(), 500) << "at the header's right end";
+  EXPECT_GT(panel(0).optionsButton()->mapTo(&panel(0), QPoint(0, 0)).x(), 500)
+      << "at the header's right end";
 }
 
 TEST_F(WaveformPanelsTest, ChoosingAKindSavesTheLayoutAndTellsTheWorkers) {
@@ -79,20 +83,21 @@ TEST_F(WaveformPanelsTest, ChoosingAKindSavesTheLayoutAndTellsTheWorkers) {
     return saved.value("scopeLayout").toArray() == QJsonArray{1, 1, 2};
   };
   savedSettingsWhere(layoutSaved);
-  ASSERT_EQ(sent_.size(), 1u);
-  EXPECT_EQ(sent_.back(), ScopeControlMessage(ActiveScopeKinds{ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade}));
+  ASSERT_EQ(sent().size(), 1u);
+  EXPECT_EQ(sent().back(),
+            input::CaptureControl(input::ScopeKindSet{ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade}));
 
   // The kind already shown: saved again and sent again.
   ASSERT_TRUE(removeSavedSettings());
   emit selector.activated(selector.currentIndex());
   savedSettingsWhere(layoutSaved);
-  EXPECT_EQ(sent_.size(), 2u);
+  EXPECT_EQ(sent().size(), 2u);
 
   // An empty choice counts as the luminance waveform.
   emit selector.activated(-1);
   EXPECT_EQ(state_.settings.value().scopeLayout[0], ScopeTypes::luma);
-  EXPECT_EQ(sent_.back(), ScopeControlMessage(ActiveScopeKinds{ScopeTypes::luma, ScopeTypes::rgbOverlayed,
-                                                               ScopeTypes::rgbParade}));
+  EXPECT_EQ(sent().back(), input::CaptureControl(input::ScopeKindSet{
+                              ScopeTypes::luma, ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade}));
 }
 
 TEST_F(WaveformPanelsTest, EachPanelShowsTheTexturesOfItsKindOnceTheyAreRegistered) {
@@ -101,11 +106,13 @@ TEST_F(WaveformPanelsTest, EachPanelShowsTheTexturesOfItsKindOnceTheyAreRegister
   EXPECT_EQ(panel(0).scopeView()->textureSlotShown(), -1) << "before the textures are initialised";
   setUi([](core::UIState& ui) { ui.texturesInitialized = true; });
   EXPECT_EQ(panel(0).scopeView()->textureSlotShown(), ids::lumaWaveform);
-  EXPECT_EQ(panel(1).scopeView()->textureSlotShown(), -1) << "RGB waveform slot not registered here";
+  EXPECT_EQ(panel(1).scopeView()->textureSlotShown(), -1)
+      << "RGB waveform slot not registered here";
   setSettings([](core::AppSettings& s) { s.scopeLayout[0] = ScopeTypes::yuvParade; });
   EXPECT_EQ(panel(0).scopeView()->textureSlotShown(), ids::yuvParade);
   const QImage shot = shoot(panel(0), QStringLiteral("scopes_waveform_yuv_parade_texture.png"));
-  EXPECT_EQ(shot.pixelColor(300, 30 + 150), QColor(Qt::blue)) << "the texture fills the scope image";
+  EXPECT_EQ(shot.pixelColor(300, 30 + 150), QColor(Qt::blue))
+      << "the texture fills the scope image";
 }
 
 TEST_F(WaveformPanelsTest, TheScaleIsDrawnOnceAndNotForEveryFrame) {
@@ -131,7 +138,8 @@ TEST_F(WaveformPanelsTest, LabelsOffCentresTheScopeImage) {
     return view.canvasTransform().mapRect(waveformTextureRect(view.model().scale.labelsEnabled));
   };
   EXPECT_EQ(textureInView(), QRectF(22, 10, 580, 256));
-  const QColor labelColumnWithLabels = shoot(panel(0), QStringLiteral("scopes_waveform_labels_on.png")).pixelColor(16, 150);
+  const QColor labelColumnWithLabels =
+      shoot(panel(0), QStringLiteral("scopes_waveform_labels_on.png")).pixelColor(16, 150);
   setSettings([](core::AppSettings& s) { s.scaleEnabled[0] = false; });
   EXPECT_EQ(textureInView(), QRectF(10, 10, 580, 256));
   const QImage shot = shoot(panel(0), QStringLiteral("scopes_waveform_labels_off.png"));
@@ -171,15 +179,19 @@ TEST_F(WaveformPanelsTest, ThePopUpEditsItsKindForEveryPanelThatShowsIt) {
   EXPECT_FALSE(state_.settings.value().linesEnabled[luma]);
   click(*options.scaleButton(WFScaleTypes::bits));
   EXPECT_EQ(state_.settings.value().scaleTypes[luma], WFScaleTypes::bits);
-  EXPECT_TRUE(options.scaleButton(WFScaleTypes::bits)->styleSheet().contains(QStringLiteral("#1565e6")));
-  EXPECT_TRUE(options.scaleButton(WFScaleTypes::percentage)->styleSheet().contains(QStringLiteral("#0f1d2b")));
+  EXPECT_TRUE(
+      options.scaleButton(WFScaleTypes::bits)->styleSheet().contains(QStringLiteral("#1565e6")));
+  EXPECT_TRUE(options.scaleButton(WFScaleTypes::percentage)
+                  ->styleSheet()
+                  .contains(QStringLiteral("#0f1d2b")));
   EXPECT_EQ(scopes().waveformPanels().openPopup(), popup) << "the pop-up stays open";
 
   savedSettingsWhere([](const QJsonObject& saved) {
-    return saved.value("scaleEnabled").toArray().at(0) == false && saved.value("linesEnabled").toArray().at(0) == false &&
+    return saved.value("scaleEnabled").toArray().at(0) == false &&
+           saved.value("linesEnabled").toArray().at(0) == false &&
            saved.value("scaleTypes").toArray().at(0) == 1;
   });
-  EXPECT_TRUE(sent_.empty()) << "options do not concern the capture workers";
+  EXPECT_TRUE(sent().empty()) << "options do not concern the capture workers";
 
   // An undecided value toggles what is stored.
   scopes().actions().setScaleEnabled(ScopeTypes::luma, std::nullopt);

@@ -37,27 +37,34 @@ const double kVideoBottom = 256.0 * 219.0 / 255.0 + 19.0;  // 238.86
 
 const ScaleCase kScaleCases[] = {
     {"luma %", ScopeTypes::luma, WFScaleTypes::percentage, 11,
-     {{0, "100"}, {2, "80"}, {4, "60"}, {6, "40"}, {8, "20"}, {10, "0"}}, kVideoTop, kVideoBottom, true, false},
+     {{0, "100"}, {2, "80"}, {4, "60"}, {6, "40"}, {8, "20"}, {10, "0"}},
+     kVideoTop, kVideoBottom, true, false},
     {"luma bits", ScopeTypes::luma, WFScaleTypes::bits, 9,
-     {{0, "256"}, {2, "192"}, {4, "128"}, {6, "64"}, {8, "0"}}, 0, 256, false, false},
+     {{0, "256"}, {2, "192"}, {4, "128"}, {6, "64"}, {8, "0"}},
+     0, 256, false, false},
     {"RGB %", ScopeTypes::rgbOverlayed, WFScaleTypes::percentage, 11,
-     {{0, "100"}, {2, "80"}, {4, "60"}, {6, "40"}, {8, "20"}, {10, "0"}}, 0, 256, false, false},
+     {{0, "100"}, {2, "80"}, {4, "60"}, {6, "40"}, {8, "20"}, {10, "0"}},
+     0, 256, false, false},
     {"RGB bits", ScopeTypes::rgbOverlayed, WFScaleTypes::bits, 9,
-     {{0, "256"}, {2, "192"}, {4, "128"}, {6, "64"}, {8, "0"}}, 0, 256, false, false},
+     {{0, "256"}, {2, "192"}, {4, "128"}, {6, "64"}, {8, "0"}},
+     0, 256, false, false},
     {"RGB parade %", ScopeTypes::rgbParade, WFScaleTypes::percentage, 11,
-     {{0, "100"}, {2, "80"}, {4, "60"}, {6, "40"}, {8, "20"}, {10, "0"}}, 0, 256, false, true},
+     {{0, "100"}, {2, "80"}, {4, "60"}, {6, "40"}, {8, "20"}, {10, "0"}},
+     0, 256, false, true},
     {"YUV parade %", ScopeTypes::yuvParade, WFScaleTypes::percentage, 11,
-     {{0, "50"}, {1, "40"}, {2, "30"}, {3, "20"}, {4, "10"}, {5, "0"}, {6, "-10"}, {7, "-20"}, {8, "-30"},
-      {9, "-40"}, {10, "-50"}},
+     {{0, "50"}, {1, "40"}, {2, "30"}, {3, "20"}, {4, "10"}, {5, "0"},
+      {6, "-10"}, {7, "-20"}, {8, "-30"}, {9, "-40"}, {10, "-50"}},
      kVideoTop, kVideoBottom, true, true},
     {"YUV parade bits", ScopeTypes::yuvParade, WFScaleTypes::bits, 9,
-     {{0, "128"}, {1, "96"}, {2, "64"}, {3, "32"}, {4, "0"}, {5, "-32"}, {6, "-64"}, {7, "-96"}, {8, "-128"}}, 0,
-     256, false, true},
+     {{0, "128"}, {1, "96"}, {2, "64"}, {3, "32"}, {4, "0"},
+      {5, "-32"}, {6, "-64"}, {7, "-96"}, {8, "-128"}},
+     0, 256, false, true},
     {"black level %", ScopeTypes::rgbBlackLevel, WFScaleTypes::percentage, 16,
-     {{0, "15"}, {3, "12"}, {6, "9"}, {9, "6"}, {12, "3"}, {15, "0"}}, 0, 256, false, false},
+     {{0, "15"}, {3, "12"}, {6, "9"}, {9, "6"}, {12, "3"}, {15, "0"}},
+     0, 256, false, false},
     {"black level bits", ScopeTypes::rgbBlackLevel, WFScaleTypes::bits, 20,
-     {{1, "36"}, {4, "30"}, {7, "24"}, {10, "18"}, {13, "12"}, {16, "6"}, {19, "0"}}, 0, 256, false,
-     false},
+     {{1, "36"}, {4, "30"}, {7, "24"}, {10, "18"}, {13, "12"}, {16, "6"}, {19, "0"}},
+     0, 256, false, false},
 };
 
 class WaveformScaleTable : public ::testing::TestWithParam<ScaleCase> {};
@@ -74,7 +81,8 @@ TEST_P(WaveformScaleTable, LinesAndLabelsFollowTheTable) {
       labels[i] = *scale.lines[static_cast<std::size_t>(i)].label;
     }
     if (i > 0) {
-      EXPECT_LT(scale.lines[static_cast<std::size_t>(i - 1)].u, scale.lines[static_cast<std::size_t>(i)].u);
+      EXPECT_LT(scale.lines[static_cast<std::size_t>(i - 1)].u,
+                scale.lines[static_cast<std::size_t>(i)].u);
     }
   }
   EXPECT_EQ(labels, c.labels);
@@ -85,7 +93,9 @@ TEST_P(WaveformScaleTable, LinesAndLabelsFollowTheTable) {
 INSTANTIATE_TEST_SUITE_P(EveryKindAndScale, WaveformScaleTable, ::testing::ValuesIn(kScaleCases),
                          [](const ::testing::TestParamInfo<ScaleCase>& param) {
                            std::string name = param.param.name;
-                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           std::erase_if(name, [](char c) {
+                             return !std::isalnum(static_cast<unsigned char>(c));
+                           });
                            return name;
                          });
 
@@ -153,13 +163,15 @@ TEST(WaveformScalePainter, LabelsStandLeftOfTheirLinesOnlyWhenLabelled) {
 
 TEST(WaveformScalePainter, ParadesAreDividedIntoThirds) {
   const QImage parade = paintedScale({ScopeTypes::rgbParade, WFScaleTypes::percentage, true, true});
-  const QImage overlay = paintedScale({ScopeTypes::rgbOverlayed, WFScaleTypes::percentage, true, true});
+  const QImage overlay =
+      paintedScale({ScopeTypes::rgbOverlayed, WFScaleTypes::percentage, true, true});
   const int y = 100;  // between two scale lines
   for (int x : {22 + 193, 22 + 386}) {
     EXPECT_TRUE(inked(parade, x, y) || inked(parade, x - 1, y)) << x;
     EXPECT_FALSE(anyInk(overlay, QRect(x - 1, y, 2, 1))) << x;
   }
-  const QImage noLines = paintedScale({ScopeTypes::rgbParade, WFScaleTypes::percentage, false, true});
+  const QImage noLines =
+      paintedScale({ScopeTypes::rgbParade, WFScaleTypes::percentage, false, true});
   EXPECT_FALSE(anyInk(noLines, QRect(22 + 192, 90, 3, 20)));
 }
 

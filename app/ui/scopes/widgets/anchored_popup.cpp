@@ -21,7 +21,9 @@ QEasingCurve easeOutCurve() {
 
 }  // namespace
 
-AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content) { return new AnchoredPopup(anchor, content); }
+AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content) {
+  return new AnchoredPopup(anchor, content);
+}
 
 AnchoredPopup::AnchoredPopup(QWidget& anchor, QWidget* content)
     : QWidget(anchor.window()),

@@ -8,13 +8,13 @@
 namespace nrv::ui {
 
 DiamondPanel::DiamondPanel(imaging::TextureRegistry& registry, QWidget* parent)
-    : QWidget(parent),
-      textures_(registry, [this] { update(); }) {
+    : QWidget(parent), textures_(registry, [this] { update(); }) {
   setObjectName(QStringLiteral("diamondPanel"));
 }
 
 void DiamondPanel::setLayers(const ScopeLayerState& layers) {
-  textures_.show(squareScopeTextureSlots(core::SquareScopeTypes::diamond), layers.texturesInitialized);
+  textures_.show(squareScopeTextureSlots(core::SquareScopeTypes::diamond),
+                 layers.texturesInitialized);
   if (layers != layers_) {
     layers_ = layers;
     update();
@@ -36,7 +36,8 @@ void DiamondPanel::paintEvent(QPaintEvent*) {
   if (layers_.texturesInitialized) {
     textures_.paint(painter, canvas, layers_.viewOptions.overlayEnabled);
   }
-  graticuleCache_.paint(painter, canvas, true, [](QPainter& layer) { DiamondGraticulePainter().paint(layer); });
+  graticuleCache_.paint(painter, canvas, true,
+                        [](QPainter& layer) { DiamondGraticulePainter().paint(layer); });
 }
 
 }  // namespace nrv::ui

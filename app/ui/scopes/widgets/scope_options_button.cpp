@@ -7,7 +7,8 @@
 
 namespace nrv::ui {
 
-ScopeOptionsButton::ScopeOptionsButton(int side, QWidget* parent) : QAbstractButton(parent), side_(side) {
+ScopeOptionsButton::ScopeOptionsButton(int side, QWidget* parent)
+    : QAbstractButton(parent), side_(side) {
   setAttribute(Qt::WA_Hover);  // repaints when the pointer comes and goes
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);

@@ -2,7 +2,8 @@
 
 namespace nrv::ui {
 
-ScopeTexturePair::ScopeTexturePair(imaging::TextureRegistry& registry, std::function<void()> onChange)
+ScopeTexturePair::ScopeTexturePair(imaging::TextureRegistry& registry,
+                                   std::function<void()> onChange)
     : registry_(registry),
       onChange_(std::move(onChange)),
       live_(std::make_unique<TextureSlotWatch>(registry_, kNoTextureSlot, onChange_)),
@@ -33,7 +34,9 @@ void ScopeTexturePair::show(ScopeTextureSlots textureSlots, bool following) {
   }
 }
 
-int ScopeTexturePair::liveSlotShown() const { return live_->isAttached() ? live_->slot() : kNoTextureSlot; }
+int ScopeTexturePair::liveSlotShown() const {
+  return live_->isAttached() ? live_->slot() : kNoTextureSlot;
+}
 
 void ScopeTexturePair::paint(QPainter& painter, const QRectF& target, bool withReference) const {
   paintTexture(painter, target, live_->current(), TextureFilter::nearest);

@@ -33,8 +33,9 @@ SquareScopeColumn::SquareScopeColumn(imaging::TextureRegistry& registry, QWidget
   selector_->setOnChosen([this](int index) {
     callGuarded("the square scope selector", onKindChosen_, kindInOrder(squareKindsInOrder, index));
   });
-  connect(optionsButton_, &QAbstractButton::clicked, this,
-          [this] { callGuarded("the vectorscope options button", onOptionsPressed_, *optionsButton_); });
+  connect(optionsButton_, &QAbstractButton::clicked, this, [this] {
+    callGuarded("the vectorscope options button", onOptionsPressed_, *optionsButton_);
+  });
   setModel({});
 }
 

@@ -40,7 +40,9 @@ class SquareScopeColumn : public QWidget {
   void setOnKindChosen(std::function<void(std::optional<core::SquareScopeTypes>)> handler) {
     onKindChosen_ = std::move(handler);
   }
-  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) { onOptionsPressed_ = std::move(handler); }
+  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) {
+    onOptionsPressed_ = std::move(handler);
+  }
 
   ScopeKindSelector* selector() const { return selector_; }
   ScopeOptionsButton* optionsButton() const { return optionsButton_; }

@@ -31,10 +31,12 @@ WaveformPanel::WaveformPanel(int panelIndex, imaging::TextureRegistry& registry,
       scopeView_(new WaveformScopeView(registry, this)) {
   setObjectName(QStringLiteral("waveformPanel%1").arg(panelIndex));
   selector_->setOnChosen([this](int index) {
-    callGuarded("the waveform kind selector", onKindChosen_, kindInOrder(waveformKindsInOrder, index));
+    callGuarded("the waveform kind selector", onKindChosen_,
+                kindInOrder(waveformKindsInOrder, index));
   });
-  connect(optionsButton_, &QAbstractButton::clicked, this,
-          [this] { callGuarded("the waveform options button", onOptionsPressed_, *optionsButton_); });
+  connect(optionsButton_, &QAbstractButton::clicked, this, [this] {
+    callGuarded("the waveform options button", onOptionsPressed_, *optionsButton_);
+  });
   setModel({});
 }
 
@@ -55,9 +57,10 @@ void WaveformPanel::resizeEvent(QResizeEvent* event) {
 void WaveformPanel::placeChildren() {
   const QTransform toPanel = panelTransform();
   const double scale = toPanel.m11();
-  header_->setGeometry(pixelAligned(toPanel.mapRect(QRectF(0, 0, kWaveformCanvasWidth, kWaveformHeaderHeight))));
-  scopeView_->setGeometry(pixelAligned(
-      toPanel.mapRect(QRectF(0, kWaveformHeaderHeight, kWaveformCanvasWidth, kWaveformCanvasHeight))));
+  header_->setGeometry(
+      pixelAligned(toPanel.mapRect(QRectF(0, 0, kWaveformCanvasWidth, kWaveformHeaderHeight))));
+  scopeView_->setGeometry(pixelAligned(toPanel.mapRect(
+      QRectF(0, kWaveformHeaderHeight, kWaveformCanvasWidth, kWaveformCanvasHeight))));
   optionsButton_->setSide(std::max(1, static_cast<int>(std::lround(kOptionsButtonSide * scale))));
   selector_->setTextPixelSize(static_cast<int>(std::lround(kSelectorTextSize * scale)));
 }

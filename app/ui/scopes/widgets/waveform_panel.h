@@ -36,7 +36,9 @@ class WaveformPanel : public QWidget {
     onKindChosen_ = std::move(handler);
   }
   // Called with the options button, the pop-up's anchor.
-  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) { onOptionsPressed_ = std::move(handler); }
+  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) {
+    onOptionsPressed_ = std::move(handler);
+  }
 
   ScopeKindSelector* selector() const { return selector_; }
   ScopeOptionsButton* optionsButton() const { return optionsButton_; }
