@@ -3,6 +3,7 @@
 #include "scope_panels_fixture.h"
 
 #include "ui/controls/animated_reveal.h"
+#include "ui/controls/panel_animation.h"
 #include "ui/controls/value_slider.h"
 #include "ui/main/layout/panel_slot.h"
 #include "ui/main/picture/chromaticity_view.h"
@@ -68,6 +69,7 @@ TEST_F(SquareScopeColumnTest, ChoosingAKindShowsItAndSendsTheKindItself) {
   EXPECT_EQ(sent().back(), input::CaptureControl(SquareScopeTypes::diamond));
   savedSettingsWhere(
       [](const QJsonObject& saved) { return saved.value("squareScopeType").toInt() == 2; });
+  QTest::qWait(kPanelAnimationMs + 100);  // the pages' cross-fade
   shoot(column(), QStringLiteral("scopes_square_diamond.png"));
 
   emit column().selector()->activated(-1);
