@@ -104,6 +104,7 @@ void FramePipeline::prepareScopeTables(int width, int tileColumns)
     uploadVector(queue_.get(), context, overlayRanges_, tables.overlayRanges);
     uploadVector(queue_.get(), context, paradeRanges_, tables.paradeRanges);
     uploadVector(queue_.get(), context, paradeSlots_, tables.paradeSlots);
+    uploadVector(queue_.get(), context, paradeColumns_, tables.paradeColumns);
     tables_ = std::move(tables);
 }
 
@@ -153,9 +154,13 @@ void FramePipeline::runFramePass(cl_mem frame, const FrameParams& params, const 
     const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
     const cl_mem luma = wanted(NRV_OUT_LUMA_PLANE) ? lumaPlane_.ensure(context, pixels * 2) : nullptr;
     const cl_mem signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
-    const cl_mem overlay =
-        wanted(NRV_OUT_OVERLAY_WAVEFORMS) ? overlayHistograms_.ensure(context, overlayBytes) : nullptr;
-    const cl_mem parade = wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
+    // Wide frames add the parades up from the per-column histograms; narrow ones count them apart.
+    const bool narrow = params.width < NRV_WAVEFORM_WIDTH;
+    const cl_mem overlay = wanted(NRV_OUT_OVERLAY_WAVEFORMS | (narrow ? 0 : NRV_OUT_PARADES))
+                               ? overlayHistograms_.ensure(context, overlayBytes)
+                               : nullptr;
+    const cl_mem parade =
+        narrow && wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
 
     setKernelArguments(kernels_.frameTiles.get(), frame, params, lut_.get(), stopLumas_.get(), stopColors_.get(),
                        columns_.get(), foldedColumns_.get(), images[0], images[1], luma, signal, overlay, parade);
@@ -192,8 +197,8 @@ void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, con
 void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
 {
     setKernelArguments(kernels_.colorWaveforms.get(), params, overlayHistograms_.get(), paradeHistograms_.get(),
-                       overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), images[2], images[3], images[4],
-                       images[5], images[6]);
+                       overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), paradeColumns_.get(), images[2],
+                       images[3], images[4], images[5], images[6]);
     launch(queue_.get(), kernels_.colorWaveforms.get(),
            {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
             wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},

@@ -76,6 +76,7 @@ private:
     DeviceBuffer overlayRanges_;
     DeviceBuffer paradeRanges_;
     DeviceBuffer paradeSlots_;
+    DeviceBuffer paradeColumns_;
 
     // Working memory of the passes.
     DeviceBuffer overlayHistograms_;
