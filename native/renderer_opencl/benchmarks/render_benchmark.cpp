@@ -169,6 +169,9 @@ void renderFrames(benchmark::State& state, int32_t format, int width, int height
     ToggleLUT(0, extras.lut);
     const PeakingSettings peaking{uint8_t(extras.overlays), nrv_rocl_edgedet_sobel, 255, 0, 0, 255, 0.4f, 4.0f};
     const ZebraSettings zebra{uint8_t(extras.overlays), 0.8f};
+    // The first render of a size compiles the kernels for it (the driver's one-time work).
+    RenderPipeline(0, frame.data(), FrameSize{width, height}, format, outputs, nrv_rocl_colorspace_none, MaskRect{},
+                   peaking, zebra);
     for (auto _ : state) {
         if (RenderPipeline(0, frame.data(), FrameSize{width, height}, format, outputs, nrv_rocl_colorspace_none,
                            MaskRect{}, peaking, zebra) != nrv_rocl_res_ok) {

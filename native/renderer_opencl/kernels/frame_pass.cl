@@ -132,6 +132,11 @@ static inline void addLanes(__global uint* bins, int8 offsets, int8 rows, int fi
     addBins(bins, select(offsets + rows, (int8)(-1), rows < 0), first, end);
 }
 
+static inline void addChromaLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
+{
+    addPairedBins(bins, offsets + rows, first, end);
+}
+
 /* Adds the lanes first..end-1 to the waveforms, each lane to the columns its frame column
  * spreads over: frames narrower than 580, where a column may feed several. */
 static inline void addGroupSpread(const GroupRows* rows, int x, int first, int end, const TilePlan* plan,
@@ -207,8 +212,8 @@ static inline void addGroupFolded(const GroupRows* rows, int x, int first, int e
         addLanes(overlayChannel(overlay, band, NRV_CH_BLUE), at, rows->blue, first, end);
     }
     if (channelWanted(NRV_CH_CB, p)) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_CB), at, rows->cb, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_CR), at, rows->cr, first, end);
+        addChromaLanes(overlayChannel(overlay, band, NRV_CH_CB), at, rows->cb, first, end);
+        addChromaLanes(overlayChannel(overlay, band, NRV_CH_CR), at, rows->cr, first, end);
     }
     if (channelWanted(NRV_CH_BLACK_RED, p)) {
         addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_RED), at, rows->blackRed, first, end);

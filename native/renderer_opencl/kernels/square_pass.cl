@@ -57,12 +57,22 @@ static inline void addSquareRows(__global const uchar* source, const FrameParams
             const int first = max(p->maskLeft - x, 0);
             const int end = min(p->maskRight - x, 8);
             if (vector != 0) {
-                /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40. */
+                /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40.
+                 * Pixel pairs of 4:2:2 and 4:2:0 frames share their bin: one addition. */
                 int at[8];
                 int lumas[8];
                 vstore8(squareBins(s.cb, 255.0f - s.cr), 0, at);
                 vstore8(codesOf(s.y), 0, lumas);
-                for (int lane = first; lane < end; ++lane) {
+                int lane = first;
+                for (; lane + 1 < end; lane += 2) {
+                    if (at[lane] == at[lane + 1]) {
+                        vector[at[lane]] += ((ulong)(lumas[lane] + lumas[lane + 1]) << 24) | 2ul;
+                    } else {
+                        vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
+                        vector[at[lane + 1]] += ((ulong)lumas[lane + 1] << 24) | 1ul;
+                    }
+                }
+                if (lane < end) {
                     vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
                 }
             }
