@@ -202,6 +202,7 @@ void registerAll()
                         int single = -1) {
         benchmark::RegisterBenchmark(name.c_str(), renderFrames, format, size.width, size.height, layout, extras, single)
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->UseRealTime();
     };
     for (const Size& size : sizes) {

@@ -278,18 +278,19 @@ static inline void writePixelOutputs(const Samples8* s, int x, int y, int first,
     }
 }
 
-__kernel void renderFrameTiles(__global const uchar* frame, FrameParams argument,
-                               __global const float4* lut, __global const float* stopLumas,
-                               __global const uchar4* stopColors, __global const ushort8* columns,
-                               __global const int* folded, __global uchar* picture, __global uchar* falseColor,
-                               __global ushort* lumaPlane, __global uint* signalPlane,
-                               __global uint* overlay, __global uint* parade)
+#define NRV_FRAME_PASS_ARGUMENTS                                                                             \
+    __global const uchar *frame, __global const float4 *lut, __global const float *stopLumas,                   \
+        __global const uchar4 *stopColors, __global const ushort8 *columns, __global const int *folded,         \
+        __global uchar *picture, __global uchar *falseColor, __global ushort *lumaPlane, __global uint *signalPlane, \
+        __global uint *overlay, __global uint *parade
+
+/* Work-item `item` of the first pass: tile item % tiles of band item / tiles. */
+static void renderFrameTile(int item, const FrameParams* p, NRV_FRAME_PASS_ARGUMENTS)
 {
-    const FrameParams params = argument; /* private: the compiler keeps it in registers */
-    const FrameParams* p = &params;
-    const int tile = get_global_id(0);
-    const int band = get_global_id(1);
-    if (tile * p->tileColumns >= NRV_WAVEFORM_WIDTH || band >= p->bandCount) {
+    const int tiles = (NRV_WAVEFORM_WIDTH + p->tileColumns - 1) / p->tileColumns;
+    const int tile = item % tiles;
+    const int band = item / tiles;
+    if (band >= p->bandCount) {
         return;
     }
     const TilePlan plan = planTile(tile, p);
@@ -339,4 +340,11 @@ __kernel void renderFrameTiles(__global const uchar* frame, FrameParams argument
             }
         }
     }
+}
+
+__kernel void renderFrameTiles(FrameParams argument, NRV_FRAME_PASS_ARGUMENTS)
+{
+    const FrameParams params = argument; /* private: the compiler keeps it in registers */
+    renderFrameTile(get_global_id(0), &params, frame, lut, stopLumas, stopColors, columns, folded, picture,
+                    falseColor, lumaPlane, signalPlane, overlay, parade);
 }

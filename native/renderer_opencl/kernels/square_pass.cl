@@ -90,12 +90,9 @@ static inline void addSquareRows(__global const uchar* source, const FrameParams
     }
 }
 
-__kernel void accumulateSquareScopes(__global const uchar* source, FrameParams argument,
-                                     __global const float4* lut, __global uint* planes, __global int* nextChunk)
+static void accumulateSquareOwner(int owner, const FrameParams* p, __global const uchar* source,
+                                  __global const float4* lut, __global uint* planes, __global int* nextChunk)
 {
-    const FrameParams params = argument;
-    const FrameParams* p = &params;
-    const int owner = get_global_id(0);
     if (owner >= p->squareOwners) {
         return;
     }
@@ -128,6 +125,28 @@ __kernel void accumulateSquareScopes(__global const uchar* source, FrameParams a
         const int rowEnd = min(rowStart + SQUARE_CHUNK_ROWS, p->maskBottom);
         addSquareRows(source, p, lut, rowStart, rowEnd, wantVector ? vector : 0, wantChroma ? chroma : 0,
                       wantDiamond ? diamond : 0);
+    }
+}
+
+__kernel void accumulateSquareScopes(FrameParams argument, __global const uchar* source, __global const float4* lut,
+                                     __global uint* planes, __global int* nextChunk)
+{
+    const FrameParams params = argument;
+    accumulateSquareOwner(get_global_id(0), &params, source, lut, planes, nextChunk);
+}
+
+/* Both passes in one launch when the square scopes read the frame itself (no LUT): the
+ * square owners first, as their work is the longest, then the frame tiles fill in. */
+__kernel void renderFrameAndSquares(FrameParams argument, NRV_FRAME_PASS_ARGUMENTS, __global uint* planes,
+                                    __global int* nextChunk)
+{
+    const FrameParams params = argument;
+    const int item = get_global_id(0);
+    if (item < params.squareOwners) {
+        accumulateSquareOwner(item, &params, frame, lut, planes, nextChunk);
+    } else {
+        renderFrameTile(item - params.squareOwners, &params, frame, lut, stopLumas, stopColors, columns, folded, picture,
+                        falseColor, lumaPlane, signalPlane, overlay, parade);
     }
 }
 
