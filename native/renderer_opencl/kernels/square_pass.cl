@@ -193,17 +193,12 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
     }
     const int kinds[3] = {NRV_OUT_VECTORSCOPE, NRV_OUT_CHROMA, NRV_OUT_DIAMOND};
     __global uchar* const images[3] = {vectorImage, chromaImage, diamondImage};
-    int kind = 0;
-    __global uchar* image = 0;
-    for (int i = 0, n = (int)get_global_id(2); i < 3; ++i) {
-        if ((p->outputs & kinds[i]) && n-- == 0) {
-            kind = kinds[i];
-            image = images[i];
-        }
-    }
-    if (image == 0) {
+    const int wanted = nthWanted(p->outputs, kinds, 3, get_global_id(2));
+    if (wanted < 0) {
         return;
     }
+    const int kind = kinds[wanted];
+    __global uchar* image = images[wanted];
     const int bin = row * NRV_SQUARE_SIZE + column;
     const int bands = p->squareOwners;
     const float area = (float)(max(p->maskRight - p->maskLeft, 0) * max(p->maskBottom - p->maskTop, 0));

@@ -66,17 +66,12 @@ __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay,
     /* The n-th wanted waveform, in OutputBuffers order. */
     const int kinds[5] = {NRV_OUT_LUMA, NRV_OUT_RGB, NRV_OUT_RGB_PARADE, NRV_OUT_BLACK_LEVEL, NRV_OUT_YUV_PARADE};
     __global uchar* const images[5] = {lumaImage, rgbImage, rgbParadeImage, blackLevelImage, yuvParadeImage};
-    int kind = 0;
-    __global uchar* image = 0;
-    for (int i = 0, n = (int)get_global_id(2); i < 5; ++i) {
-        if ((p->outputs & kinds[i]) && n-- == 0) {
-            kind = kinds[i];
-            image = images[i];
-        }
-    }
-    if (image == 0) {
+    const int wanted = nthWanted(p->outputs, kinds, 5, get_global_id(2));
+    if (wanted < 0) {
         return;
     }
+    const int kind = kinds[wanted];
+    __global uchar* image = images[wanted];
     const int bands = p->bandCount;
     float8 red;
     float8 green;

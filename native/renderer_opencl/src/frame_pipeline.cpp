@@ -3,6 +3,7 @@
 #include "kernel_launch.h"
 #include "renderer_error.h"
 
+#include <bit>
 #include <utility>
 
 namespace nrv::renderer {
@@ -52,7 +53,7 @@ void uploadVector(cl_command_queue queue, cl_context context, DeviceBuffer& buff
 // How many of the images in `kinds` the render wants.
 size_t wantedCount(int outputs, int kinds)
 {
-    return static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(outputs & kinds)));
+    return static_cast<size_t>(std::popcount(static_cast<unsigned>(outputs & kinds)));
 }
 
 size_t pixelCount(const FrameParams& p)
