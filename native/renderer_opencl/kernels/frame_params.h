@@ -41,7 +41,8 @@
 #define NRV_OUT_PARADES (NRV_OUT_RGB_PARADE | NRV_OUT_YUV_PARADE)
 #define NRV_OUT_SQUARE_SCOPES (NRV_OUT_VECTORSCOPE | NRV_OUT_CHROMA | NRV_OUT_DIAMOND)
 
-/* Histogram channels of the overlaid waveforms, per output column. */
+/* Histogram channels per waveform column. Cb and Cr feed only the YUV parade, which (like
+ * the RGB parade) frames at least 580 wide add up from these columns. */
 #define NRV_CH_LUMA 0
 #define NRV_CH_RED 1
 #define NRV_CH_GREEN 2
@@ -49,7 +50,9 @@
 #define NRV_CH_BLACK_RED 4
 #define NRV_CH_BLACK_GREEN 5
 #define NRV_CH_BLACK_BLUE 6
-#define NRV_OVERLAY_CHANNELS 7
+#define NRV_CH_CB 7
+#define NRV_CH_CR 8
+#define NRV_OVERLAY_CHANNELS 9
 /* Parade histograms per parade column: the RGB parade's and the YUV parade's. */
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1

@@ -28,3 +28,30 @@ static inline void addBins(__global uint* bins, int8 bin, int first, int end)
         }
     }
 }
+
+/* The same for values that neighbouring pixels share in pairs (the chroma of 4:2:2 and
+ * 4:2:0 frames): a pair in one bin is one addition of two, so the two do not wait on each
+ * other. The test per pair goes the same way nearly always, so it costs little. */
+static inline void addPairedBins(__global uint* bins, int8 bin, int first, int end)
+{
+    if (first != 0 || end != 8) {
+        addBins(bins, bin, first, end);
+        return;
+    }
+    int at[8];
+    vstore8(bin, 0, at);
+    for (int lane = 0; lane < 8; lane += 2) {
+        if (at[lane] == at[lane + 1]) {
+            if (at[lane] >= 0) {
+                bins[at[lane]] += 2;
+            }
+        } else {
+            if (at[lane] >= 0) {
+                bins[at[lane]] += 1;
+            }
+            if (at[lane + 1] >= 0) {
+                bins[at[lane + 1]] += 1;
+            }
+        }
+    }
+}

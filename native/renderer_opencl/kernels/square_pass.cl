@@ -57,12 +57,22 @@ static inline void addSquareRows(__global const uchar* source, const FrameParams
             const int first = max(p->maskLeft - x, 0);
             const int end = min(p->maskRight - x, 8);
             if (vector != 0) {
-                /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40. */
+                /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40.
+                 * Pixel pairs of 4:2:2 and 4:2:0 frames share their bin: one addition. */
                 int at[8];
                 int lumas[8];
                 vstore8(squareBins(s.cb, 255.0f - s.cr), 0, at);
                 vstore8(codesOf(s.y), 0, lumas);
-                for (int lane = first; lane < end; ++lane) {
+                int lane = first;
+                for (; lane + 1 < end; lane += 2) {
+                    if (at[lane] == at[lane + 1]) {
+                        vector[at[lane]] += ((ulong)(lumas[lane] + lumas[lane + 1]) << 24) | 2ul;
+                    } else {
+                        vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
+                        vector[at[lane + 1]] += ((ulong)lumas[lane + 1] << 24) | 1ul;
+                    }
+                }
+                if (lane < end) {
                     vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
                 }
             }
@@ -80,12 +90,9 @@ static inline void addSquareRows(__global const uchar* source, const FrameParams
     }
 }
 
-__kernel void accumulateSquareScopes(__global const uchar* source, FrameParams argument,
-                                     __global const float4* lut, __global uint* planes, __global int* nextChunk)
+static void accumulateSquareOwner(int owner, const FrameParams* p, __global const uchar* source,
+                                  __global const float4* lut, __global uint* planes, __global int* nextChunk)
 {
-    const FrameParams params = argument;
-    const FrameParams* p = &params;
-    const int owner = get_global_id(0);
     if (owner >= p->squareOwners) {
         return;
     }
@@ -118,6 +125,28 @@ __kernel void accumulateSquareScopes(__global const uchar* source, FrameParams a
         const int rowEnd = min(rowStart + SQUARE_CHUNK_ROWS, p->maskBottom);
         addSquareRows(source, p, lut, rowStart, rowEnd, wantVector ? vector : 0, wantChroma ? chroma : 0,
                       wantDiamond ? diamond : 0);
+    }
+}
+
+__kernel void accumulateSquareScopes(FrameParams argument, __global const uchar* source, __global const float4* lut,
+                                     __global uint* planes, __global int* nextChunk)
+{
+    const FrameParams params = argument;
+    accumulateSquareOwner(get_global_id(0), &params, source, lut, planes, nextChunk);
+}
+
+/* Both passes in one launch when the square scopes read the frame itself (no LUT): the
+ * square owners first, as their work is the longest, then the frame tiles fill in. */
+__kernel void renderFrameAndSquares(FrameParams argument, NRV_FRAME_PASS_ARGUMENTS, __global uint* planes,
+                                    __global int* nextChunk)
+{
+    const FrameParams params = argument;
+    const int item = get_global_id(0);
+    if (item < params.squareOwners) {
+        accumulateSquareOwner(item, &params, frame, lut, planes, nextChunk);
+    } else {
+        renderFrameTile(item - params.squareOwners, &params, frame, lut, stopLumas, stopColors, columns, folded, picture,
+                        falseColor, lumaPlane, signalPlane, overlay, parade);
     }
 }
 
@@ -164,17 +193,12 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
     }
     const int kinds[3] = {NRV_OUT_VECTORSCOPE, NRV_OUT_CHROMA, NRV_OUT_DIAMOND};
     __global uchar* const images[3] = {vectorImage, chromaImage, diamondImage};
-    int kind = 0;
-    __global uchar* image = 0;
-    for (int i = 0, n = (int)get_global_id(2); i < 3; ++i) {
-        if ((p->outputs & kinds[i]) && n-- == 0) {
-            kind = kinds[i];
-            image = images[i];
-        }
-    }
-    if (image == 0) {
+    const int wanted = nthWanted(p->outputs, kinds, 3, get_global_id(2));
+    if (wanted < 0) {
         return;
     }
+    const int kind = kinds[wanted];
+    __global uchar* image = images[wanted];
     const int bin = row * NRV_SQUARE_SIZE + column;
     const int bands = p->squareOwners;
     const float area = (float)(max(p->maskRight - p->maskLeft, 0) * max(p->maskBottom - p->maskTop, 0));

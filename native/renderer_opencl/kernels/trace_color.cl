@@ -36,3 +36,15 @@ static inline void fullBrightness(float8* red, float8* green, float8* blue)
     *green = select(g * inverse, (float8)(1.0f), none);
     *blue = select(b * inverse, (float8)(1.0f), none);
 }
+
+/* Index in `kinds` of the n-th kind the render wants, or -1: the colouring kernels paint all
+ * wanted images of their family in one launch, one image per value of the third index. */
+static inline int nthWanted(int outputs, const int* kinds, int count, int n)
+{
+    for (int i = 0; i < count; ++i) {
+        if ((outputs & kinds[i]) && n-- == 0) {
+            return i;
+        }
+    }
+    return -1;
+}

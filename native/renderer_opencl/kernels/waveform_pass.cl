@@ -38,9 +38,21 @@ static inline float8 paradeCounts(__global const uint* parade, int bands, uchar 
     return convert_float8(sum);
 }
 
+/* A parade column of a frame at least 580 wide: the sum of the waveform columns
+ * range.x .. range.y of the third's channel. */
+static inline float8 foldedParadeCounts(__global const uint* overlay, int bands, int2 range, int channel, int row)
+{
+    float8 sum = (float8)(0.0f);
+    for (int column = range.x; column <= range.y; ++column) {
+        sum += overlayCounts(overlay, bands, column, channel, row);
+    }
+    return sum;
+}
+
 __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay, __global const uint* parade,
                              __global const int2* overlayRanges, __global const int2* paradeRanges,
-                             __global const uchar* paradeSlots, __global uchar* lumaImage, __global uchar* rgbImage,
+                             __global const uchar* paradeSlots, __global const int2* paradeColumns,
+                             __global uchar* lumaImage, __global uchar* rgbImage,
                              __global uchar* rgbParadeImage, __global uchar* blackLevelImage,
                              __global uchar* yuvParadeImage)
 {
@@ -54,27 +66,30 @@ __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay,
     /* The n-th wanted waveform, in OutputBuffers order. */
     const int kinds[5] = {NRV_OUT_LUMA, NRV_OUT_RGB, NRV_OUT_RGB_PARADE, NRV_OUT_BLACK_LEVEL, NRV_OUT_YUV_PARADE};
     __global uchar* const images[5] = {lumaImage, rgbImage, rgbParadeImage, blackLevelImage, yuvParadeImage};
-    int kind = 0;
-    __global uchar* image = 0;
-    for (int i = 0, n = (int)get_global_id(2); i < 5; ++i) {
-        if ((p->outputs & kinds[i]) && n-- == 0) {
-            kind = kinds[i];
-            image = images[i];
-        }
-    }
-    if (image == 0) {
+    const int wanted = nthWanted(p->outputs, kinds, 5, get_global_id(2));
+    if (wanted < 0) {
         return;
     }
+    const int kind = kinds[wanted];
+    __global uchar* image = images[wanted];
     const int bands = p->bandCount;
     float8 red;
     float8 green;
     float8 blue;
     if (kind == NRV_OUT_RGB_PARADE || kind == NRV_OUT_YUV_PARADE) {
         const float reference = columnSamples(paradeRanges[column], p) / 64.0f;
-        const int paradeKind = kind == NRV_OUT_RGB_PARADE ? NRV_PARADE_RGB : NRV_PARADE_YUV;
-        const float8 b =
-            traceBrightness(paradeCounts(parade, bands, paradeSlots[column], column, paradeKind, row), reference);
         const int third = nrvParadeThird(column);
+        float8 counts;
+        if (p->width >= NRV_WAVEFORM_WIDTH) {
+            const int rgbChannels[3] = {NRV_CH_RED, NRV_CH_GREEN, NRV_CH_BLUE};
+            const int yuvChannels[3] = {NRV_CH_LUMA, NRV_CH_CB, NRV_CH_CR};
+            const int channel = kind == NRV_OUT_RGB_PARADE ? rgbChannels[third] : yuvChannels[third];
+            counts = foldedParadeCounts(overlay, bands, paradeColumns[column], channel, row);
+        } else {
+            const int paradeKind = kind == NRV_OUT_RGB_PARADE ? NRV_PARADE_RGB : NRV_PARADE_YUV;
+            counts = paradeCounts(parade, bands, paradeSlots[column], column, paradeKind, row);
+        }
+        const float8 b = traceBrightness(counts, reference);
         /* RGB parade: red, green, blue thirds; YUV parade: Y white, Cb and Cr in the colour
          * picker's U (#3630EC) and V (#EC3036) colours. */
         const float3 rgbColors[3] = {(float3)(1.0f, 0.0f, 0.0f), (float3)(0.0f, 1.0f, 0.0f), (float3)(0.0f, 0.0f, 1.0f)};
