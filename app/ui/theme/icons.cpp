@@ -17,13 +17,15 @@ struct IconEntry {
   IconGlyph glyph;
 };
 
-// Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16.
-constexpr std::array<IconEntry, 5> kIcons{{
+// Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16,
+// tune U+E429.
+constexpr std::array<IconEntry, 6> kIcons{{
     {Icon::minimize, IconFont::material, 63680, {0xE15B, 0}},
     {Icon::maximizeRestore, IconFont::fluentRegular, 62771, {0xE3C6, 0}},
     {Icon::close, IconFont::material, 63047, {0xE5CD, 0}},
     {Icon::splitVertical, IconFont::fluentFilled, 57662, {0xEA16, 90}},
     {Icon::splitHorizontal, IconFont::fluentFilled, 57660, {0xEA16, 0}},
+    {Icon::options, IconFont::material, 0xE429, {0xE429, 0}},
 }};
 
 const IconEntry& entryFor(Icon icon) {

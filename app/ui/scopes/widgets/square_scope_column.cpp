@@ -1,0 +1,71 @@
+#include "ui/scopes/widgets/square_scope_column.h"
+
+#include "ui/controls/animated_reveal.h"
+#include "ui/controls/cross_fade_stack.h"
+#include "ui/controls/guarded_call.h"
+#include "ui/main/picture/chromaticity_view.h"
+#include "ui/scopes/model/scope_kinds.h"
+#include "ui/scopes/widgets/diamond_panel.h"
+#include "ui/scopes/widgets/scope_header.h"
+#include "ui/scopes/widgets/scope_kind_selector.h"
+#include "ui/scopes/widgets/scope_options_button.h"
+#include "ui/scopes/widgets/vectorscope_panel.h"
+
+namespace nrv::ui {
+
+SquareScopeColumn::SquareScopeColumn(imaging::TextureRegistry& registry, QWidget* parent)
+    : QWidget(parent),
+      optionsButton_(new ScopeOptionsButton(kSquareOptionsButtonSide)),
+      optionsReveal_(new AnimatedReveal(AnimatedReveal::Axis::fadeOnly, 0, optionsButton_)),
+      header_(new ScopeHeader(vectorscopeTypeLabels(), optionsReveal_, this)),
+      selector_(header_->selector()),
+      pages_(new CrossFadeStack(this)),
+      vectorscope_(new VectorscopePanel(registry)),
+      chromaticity_(new ChromaticityView(registry)),
+      diamond_(new DiamondPanel(registry)) {
+  setObjectName(QStringLiteral("squareScopeColumn"));
+  optionsReveal_->setFixedSize(kSquareOptionsButtonSide, kSquareOptionsButtonSide);
+  // Pages in the order of the kinds.
+  pages_->addPage(vectorscope_);
+  pages_->addPage(chromaticity_);
+  pages_->addPage(diamond_);
+
+  selector_->setOnChosen([this](int index) {
+    callGuarded("the square scope selector", onKindChosen_, kindInOrder(squareKindsInOrder, index));
+  });
+  connect(optionsButton_, &QAbstractButton::clicked, this, [this] {
+    callGuarded("the vectorscope options button", onOptionsPressed_, *optionsButton_);
+  });
+  setModel({});
+}
+
+void SquareScopeColumn::setModel(const SquareScopeModel& model) {
+  const bool animate = modelShown_;
+  const bool kindChanged = !modelShown_ || model.kind != model_.kind;
+  model_ = model;
+  modelShown_ = true;
+  if (kindChanged) {
+    const int page = indexInOrder(squareKindsInOrder, model.kind);
+    selector_->showIndex(page);
+    if (page >= 0) {
+      pages_->setCurrentIndex(page, animate);
+    }
+    optionsReveal_->setShown(model.kind == core::SquareScopeTypes::vector, animate);
+  }
+  vectorscope_->setModel(model);
+  diamond_->setLayers(model.layers);
+}
+
+QWidget* SquareScopeColumn::currentPage() const { return pages_->page(pages_->currentIndex()); }
+
+QRect SquareScopeColumn::squareArea() const {
+  return {0, kSquareHeaderHeight, width(), std::max(0, height() - kSquareHeaderHeight)};
+}
+
+void SquareScopeColumn::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  header_->setGeometry(0, 0, width(), kSquareHeaderHeight);
+  pages_->setGeometry(squareArea());
+}
+
+}  // namespace nrv::ui
