@@ -44,12 +44,15 @@ class RendererLibrary {
   nrv_rocl_result_e loadProgram(RendererInstance instance);
   nrv_rocl_result_e setLogCallbacks(nrv_rocl_log_callback_utf8 utf8Callback,
                                     nrv_rocl_log_callback_utf16 utf16Callback);
-  nrv_rocl_result_e setFalseColorMap(RendererInstance instance, std::span<const FalseColorStop> stops);
+  nrv_rocl_result_e setFalseColorMap(RendererInstance instance,
+                                     std::span<const FalseColorStop> stops);
   // The table holds edgeSize^3 R, G, B triples.
-  nrv_rocl_result_e updateLut(RendererInstance instance, std::span<const float> table, std::uint32_t edgeSize);
+  nrv_rocl_result_e updateLut(RendererInstance instance, std::span<const float> table,
+                              std::uint32_t edgeSize);
   nrv_rocl_result_e updateLutIntensity(RendererInstance instance, float intensity);
   nrv_rocl_result_e toggleLut(RendererInstance instance, bool enabled);
-  nrv_rocl_result_e renderPipeline(RendererInstance instance, const RenderRequest& request, RenderOutputs& outputs);
+  nrv_rocl_result_e renderPipeline(RendererInstance instance, const RenderRequest& request,
+                                   RenderOutputs& outputs);
   nrv_rocl_result_e getPixelData(RendererInstance instance, std::uint32_t x, std::uint32_t y,
                                  std::span<std::uint8_t, 4> rgba, std::span<std::uint8_t, 3> yuv);
   nrv_rocl_result_e renderThumbnail(std::span<const std::uint8_t> source, FrameSize sourceSize,

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "imaging/renderer/native_buffer.h"
 #include "core/observable/observable.h"
 #include "core/state/color_picker_data.h"
 #include "core/state/ui_state.h"
+#include "imaging/renderer/native_buffer.h"
 #include "imaging/renderer/render_request.h"
 #include "imaging/renderer/renderer_library.h"
 
@@ -50,6 +50,7 @@ class RendererService {
 
  private:
   void loadPrograms();
+  bool loadProgram(RendererInstance instance, const std::string& which);
 
   RendererLibrary library_;
   bool stateBuilt_ = false;
