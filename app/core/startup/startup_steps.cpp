@@ -9,6 +9,7 @@
 #include "imaging/textures/texture_startup.h"
 #include "input/camera/camera_service.h"
 #include "input/camera/camera_startup.h"
+#include "input/decklink/decklink_startup.h"
 #include "input/ndi/ndi_service.h"
 
 namespace nrv::core {
@@ -24,6 +25,16 @@ StartupStep cameraStep() {
   step.breadcrumbCategory = "camera";
   step.breadcrumbMessage = "Initialized Cameras";
   step.work = [](StepDone done) { input::loadCameras(showStatus, std::move(done)); };
+  return step;
+}
+
+// A missing or failing DeckLink library is shown and logged by the step itself; start-up goes
+// on without DeckLink devices.
+StartupStep deckLinkStep() {
+  StartupStep step = StartupStep::synchronous(
+      "initialize_decklink", "decklink", "Initialized DeckLink",
+      [] { return input::loadDeckLinkDevices(stateHolders().uiState); });
+  step.failure = StepFailure::cannotFail;
   return step;
 }
 
@@ -57,6 +68,7 @@ std::vector<StartupStep> startupSteps() {
   steps.push_back(StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings",
                                            [] { return initializeSettings(stateHolders()); }));
   steps.push_back(cameraStep());
+  steps.push_back(deckLinkStep());
   return steps;
 }
 

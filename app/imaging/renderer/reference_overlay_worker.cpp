@@ -12,9 +12,8 @@ namespace {
 
 constexpr std::chrono::milliseconds jobWait{250};
 
-void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs,
-                const std::filesystem::path& libraryPath, std::stop_token stop) {
-  RendererLibrary library(libraryPath);
+void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& library,
+                std::stop_token stop) {
   while (!stop.stop_requested() && !jobs.isClosed()) {
     std::optional<ReferenceRenderJob> job = jobs.pop(stop, jobWait);
     if (!job) {
@@ -33,11 +32,13 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs,
 
 }  // namespace
 
-ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path libraryPath)
+ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path folder, std::string name)
     : jobs_("reference renders", queueDepth, core::DropPolicy::dropOldest),
-      thread_("NRV reference", [this, path = std::move(libraryPath)](std::stop_token stop) {
-        renderJobs(jobs_, path, stop);
-      }) {}
+      thread_("NRV reference",
+              [this, folder = std::move(folder), name = std::move(name)](std::stop_token stop) {
+                RendererLibrary library(folder, name);  // this thread's own binding
+                renderJobs(jobs_, library, stop);
+              }) {}
 
 ReferenceOverlayWorker::~ReferenceOverlayWorker() {
   jobs_.close();

@@ -15,8 +15,8 @@ constexpr std::size_t pixelYuvBytes = 3;
 
 }  // namespace
 
-RendererService::RendererService(std::filesystem::path libraryPath)
-    : library_(std::move(libraryPath)) {}
+RendererService::RendererService(std::filesystem::path folder, std::string name)
+    : library_(std::move(folder), std::move(name)) {}
 
 void RendererService::initRenderer() {
   if (stateBuilt_) {
@@ -32,8 +32,9 @@ void RendererService::initRenderer() {
     library_.setLogCallbacks(relayRendererLogUtf8, relayRendererLogUtf16);
     loadPrograms();
   } catch (const std::exception& error) {
-    // A missing library or export, or a code the library does not define.
-    core::logService().logFatal(error.what(), core::LogServices::gfx);
+    // A missing library or export (the loader's text), or a code the library does not define.
+    core::logService().logFatal(std::string("Could not load the renderer: ") + error.what(),
+                                core::LogServices::gfx);
   }
 }
 
@@ -49,8 +50,8 @@ void RendererService::loadPrograms() {
 bool RendererService::loadProgram(RendererInstance instance, const std::string& which) {
   const nrv_rocl_result_e result = library_.loadProgram(instance);
   if (result != nrv_rocl_res_ok) {
-    core::logService().logFatal("Error when loading the " + which + " frame renderer program: " +
-                                    rendererResultText(result),
+    core::logService().logFatal("Error when loading the " + which +
+                                    " frame renderer program: " + rendererResultText(result),
                                 core::LogServices::gfx);
     return false;
   }
@@ -110,7 +111,7 @@ core::PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t 
 }
 
 RendererService& rendererService() {
-  static RendererService service(defaultRendererLibraryPath());
+  static RendererService service;
   return service;
 }
 

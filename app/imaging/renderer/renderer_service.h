@@ -18,7 +18,9 @@ namespace nrv::imaging {
 // shutdown. UI thread only; workers that render keep a RendererLibrary of their own.
 class RendererService {
  public:
-  explicit RendererService(std::filesystem::path libraryPath);
+  // The library lib<name>.so in folder; by default the bin folder beside the program.
+  explicit RendererService(std::filesystem::path folder = input::programLibraryFolder(),
+                           std::string name = rendererLibraryName);
   RendererService(const RendererService&) = delete;
   RendererService& operator=(const RendererService&) = delete;
 

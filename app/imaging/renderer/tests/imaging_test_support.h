@@ -18,11 +18,14 @@
 
 namespace nrv::imaging::testing {
 
-// The renderer library built beside these tests (NRV_BUILD_DIR/bin).
-inline std::filesystem::path builtRendererLibrary() {
+// The folder of the native libraries built beside these tests (NRV_BUILD_DIR/bin).
+inline std::filesystem::path builtLibraryFolder() {
   const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" /
-         "libnorvantapro_renderer_opencl.so";
+  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin";
+}
+
+inline bool rendererLibraryBuilt() {
+  return std::filesystem::exists(builtLibraryFolder() / "libnorvantapro_renderer_opencl.so");
 }
 
 // Keeps the log file of the test run out of the real documents folder; made once per program.

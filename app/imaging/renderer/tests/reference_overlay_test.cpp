@@ -40,7 +40,7 @@ class ReferenceOverlay : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::useTemporaryHome();
-    if (!std::filesystem::exists(testing::builtRendererLibrary())) {
+    if (!testing::rendererLibraryBuilt()) {
       GTEST_SKIP() << "the renderer library is not part of this build yet";
     }
     // The reference instance renders only once its program is loaded, as at start-up.
@@ -51,11 +51,11 @@ class ReferenceOverlay : public ::testing::Test {
   }
   void TearDown() override { shutdownTextures(); }
 
-  RendererService service_{testing::builtRendererLibrary()};
+  RendererService service_{testing::builtLibraryFolder()};
 };
 
 TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   ReferenceRender render = renderReferenceOverlay(library, stillJob());
   EXPECT_EQ(render.result, nrv_rocl_res_ok);
   for (RenderOutput output : allRenderOutputs) {
@@ -73,7 +73,7 @@ TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
 }
 
 TEST_F(ReferenceOverlay, TheImagesGoToTheOddSlotsOnly) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   showReferenceRender(renderReferenceOverlay(library, stillJob()));
   for (RenderOutput output : allRenderOutputs) {
     const TextureSlot& reference = textureRegistry().find(referenceSlotOf(output))->value();
@@ -86,7 +86,7 @@ TEST_F(ReferenceOverlay, TheImagesGoToTheOddSlotsOnly) {
 }
 
 TEST_F(ReferenceOverlay, AFailedRenderStillHandsOverEveryImage) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   testing::LogWatch log;
   ReferenceRender render = renderReferenceOverlay(library, stillJob(100));  // far too few bytes
   EXPECT_EQ(render.result, nrv_rocl_res_invalid_parameters);
@@ -98,7 +98,7 @@ TEST_F(ReferenceOverlay, AFailedRenderStillHandsOverEveryImage) {
 }
 
 TEST_F(ReferenceOverlay, AStillOfAnImpossibleSizeGetsNoImagesAndAnErrorLine) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   testing::LogWatch log;
   ReferenceRenderJob job = stillJob();
   job.width = 100'000;
@@ -112,7 +112,7 @@ TEST_F(ReferenceOverlay, AStillOfAnImpossibleSizeGetsNoImagesAndAnErrorLine) {
 }
 
 TEST_F(ReferenceOverlay, TheWorkerRendersOnItsOwnThreadAndShowsTheResultOnTheUiThread) {
-  ReferenceOverlayWorker worker(testing::builtRendererLibrary());
+  ReferenceOverlayWorker worker(testing::builtLibraryFolder());
   worker.render(stillJob());
   const auto* picture = textureRegistry().find(texture_ids::pictureReference);
   ASSERT_TRUE(testing::processEventsUntil([&] { return picture->value().image != nullptr; }))

@@ -64,14 +64,14 @@ class WithLibrary : public RendererServiceTest {
  protected:
   void SetUp() override {
     RendererServiceTest::SetUp();
-    if (!std::filesystem::exists(testing::builtRendererLibrary())) {
+    if (!testing::rendererLibraryBuilt()) {
       GTEST_SKIP() << "the renderer library is not part of this build yet";
     }
   }
 };
 
 TEST_F(WithLibrary, StartsWhenBothProgramsBuild) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   LogWatch log;
   EXPECT_TRUE(service.checkGpuAndRenderer(uiState));
   EXPECT_EQ(uiState.value().statusText, "Checking GPU and Renderer...");
@@ -83,14 +83,14 @@ TEST_F(WithLibrary, StartsWhenBothProgramsBuild) {
 }
 
 TEST_F(RendererServiceTest, AMissingLibraryIsAFatalLineAndTheErrorStatusNotACrash) {
-  RendererService service("/nonexistent/bin/libnorvantapro_renderer_opencl.so");
+  RendererService service("/nonexistent/bin");
   LogWatch log;
   EXPECT_FALSE(service.checkGpuAndRenderer(uiState));
   EXPECT_EQ(uiState.value().statusText, "error initializing renderer.");
   EXPECT_TRUE(uiState.value().isStatusError);
-  const auto loaderLine = log.find(
-      LogLevel::fatal, LogServices::gfx,
-      "Could not open the renderer library /nonexistent/bin/libnorvantapro_renderer_opencl.so: ");
+  const auto loaderLine = log.find(LogLevel::fatal, LogServices::gfx,
+                                   "Could not load the renderer: /nonexistent/bin/"
+                                   "libnorvantapro_renderer_opencl.so: ");
   ASSERT_TRUE(loaderLine.has_value()) << log.dump();
   EXPECT_NE(loaderLine->text.find("No such file or directory"), std::string::npos)
       << loaderLine->text;
@@ -106,29 +106,30 @@ TEST_F(RendererServiceTest, AMissingLibraryIsAFatalLineAndTheErrorStatusNotACras
 
 TEST_F(RendererServiceTest, ALibraryWithoutTheExportsIsAFatalLineNamingTheFunction) {
   // A real shared library that has none of the renderer's functions.
-  const std::filesystem::path zlib = "/usr/lib/x86_64-linux-gnu/libz.so.1";
-  if (!std::filesystem::exists(zlib)) {
-    GTEST_SKIP() << zlib << " is not on this machine";
+  const std::filesystem::path systemLibraries = "/usr/lib/x86_64-linux-gnu";
+  if (!std::filesystem::exists(systemLibraries / "libz.so")) {
+    GTEST_SKIP() << "libz.so is not on this machine";
   }
-  RendererService service(zlib);
+  RendererService service(systemLibraries, "z");
   LogWatch log;
   EXPECT_FALSE(service.checkGpuAndRenderer(uiState));
   EXPECT_TRUE(uiState.value().isStatusError);
-  EXPECT_TRUE(log.has(LogLevel::fatal, LogServices::gfx,
-                      "The renderer library has no function setLogCallbacks: "))
-      << log.dump();
+  const auto loaderLine =
+      log.find(LogLevel::fatal, LogServices::gfx, "Could not load the renderer: ");
+  ASSERT_TRUE(loaderLine.has_value()) << log.dump();
+  EXPECT_NE(loaderLine->text.find("undefined symbol: setLogCallbacks"), std::string::npos)
+      << loaderLine->text;
 }
 
 TEST_F(WithLibrary, AKernelFileThatFailsToBuildStopsAtTheMainProgram) {
   // The library reads its kernel file from its own folder: a copy beside a broken kernel.
   QTemporaryDir folder;
-  const std::filesystem::path copy =
-      std::filesystem::path(folder.path().toStdString()) / "librenderer_copy.so";
-  std::filesystem::copy_file(testing::builtRendererLibrary(), copy);
-  std::ofstream(copy.parent_path() / "nrv_renderer_opencl_program.cl")
-      << "__kernel void broken( {\n";
+  const std::filesystem::path copyFolder = folder.path().toStdString();
+  std::filesystem::copy_file(testing::builtLibraryFolder() / "libnorvantapro_renderer_opencl.so",
+                             copyFolder / "libnorvantapro_renderer_opencl.so");
+  std::ofstream(copyFolder / "nrv_renderer_opencl_program.cl") << "__kernel void broken( {\n";
 
-  RendererService service(copy);
+  RendererService service(copyFolder);
   LogWatch log;
   EXPECT_FALSE(service.checkGpuAndRenderer(uiState));
   EXPECT_EQ(uiState.value().statusText, "error initializing renderer.");
@@ -151,7 +152,7 @@ TEST_F(WithLibrary, AKernelFileThatFailsToBuildStopsAtTheMainProgram) {
 }
 
 TEST_F(RendererServiceTest, ReleasingFreesEveryBufferWithItsThreeLines) {
-  RendererService service("/nonexistent/librenderer.so");
+  RendererService service("/nonexistent");
   service.initRenderer();
   service.holdLut(NativeBuffer::allocateZeroed(lutFloatCount(2) * sizeof(float)));
   service.holdColorMap(NativeBuffer::allocateZeroed(4 * sizeof(FalseColorStop)));
@@ -199,7 +200,7 @@ class PixelReadBack : public WithLibrary {
 };
 
 TEST_F(PixelReadBack, BeforeAnyFrameItReadsZerosWithoutALogLine) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   LogWatch log;
   EXPECT_EQ(getColorAtPixel(service, 10, 10, false), core::PixelColor{});
@@ -208,7 +209,7 @@ TEST_F(PixelReadBack, BeforeAnyFrameItReadsZerosWithoutALogLine) {
 }
 
 TEST_F(PixelReadBack, AfterAFrameItReadsThePixelAndClampsPositionsOutsideTheFrame) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   renderGradient(service);
   LogWatch log;
@@ -224,7 +225,7 @@ TEST_F(PixelReadBack, AfterAFrameItReadsThePixelAndClampsPositionsOutsideTheFram
 }
 
 TEST_F(WithLibrary, ShortBuffersAreRefusedBeforeTheLibraryReadsThem) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   const std::vector<std::uint8_t> frame = gradientFrame();
   const std::span<const std::uint8_t> shortFrame(frame.data(), frame.size() - 1);
