@@ -131,7 +131,7 @@ void captureLoop(const CameraBinding& binding, imaging::RendererLibrary& rendere
 
 void cameraCaptureWorkerMain(CaptureWorkerPort& port, const CameraCaptureStart& start) {
   const CameraBinding binding(start.libraryFolder);
-  imaging::RendererLibrary renderer(start.rendererLibraryPath);
+  imaging::RendererLibrary renderer(start.rendererLibraryFolder);
   CaptureWorkerState state{start.settings};
   const std::optional<nrv_rocl_pixfmt_e> format = rendererPixelFormatForCamera(start.mediaType.format);
   if (!format) {

@@ -17,7 +17,7 @@ namespace nrv::input {
 
 struct CameraCaptureStart {
   std::filesystem::path libraryFolder;
-  std::filesystem::path rendererLibraryPath;
+  std::filesystem::path rendererLibraryFolder;
   CameraID camera;
   MediaType mediaType;  // the choice's entry in the device list
   CaptureSettings settings;

@@ -5,7 +5,6 @@
 #include "core/concurrency/main_thread.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
-#include "imaging/renderer/renderer_library.h"
 #include "input/camera/camera_capture_worker.h"
 #include "input/camera/camera_device_reader.h"
 #include "input/camera/camera_pixel_format.h"
@@ -199,11 +198,9 @@ void CameraService::startCameraCaptureWorker(const CameraID& camera, const Captu
                  LogServices::camera);
     return;
   }
-  const std::filesystem::path rendererPath = options_.rendererLibraryPath.empty()
-                                                 ? imaging::defaultRendererLibraryPath()
-                                                 : options_.rendererLibraryPath;
-  capture_.start([start = CameraCaptureStart{options_.libraryFolder, rendererPath, camera, type, settings}](
-                     CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
+  capture_.start(
+      [start = CameraCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder, camera, type, settings}](
+          CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
   log.logSuccess("Started the Capture Isolate.", LogServices::camera);
 }
 

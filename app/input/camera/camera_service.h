@@ -23,7 +23,7 @@ namespace nrv::input {
 
 struct CameraServiceOptions {
   std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryPath;  // empty: the renderer beside the program
+  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
   core::StateHolders* holders = nullptr;       // null: the application's
 };
 

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "imaging/renderer/renderer_library.h"
-#include "imaging/renderer/tests/imaging_test_support.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
 #include "input/camera/camera_capture_worker.h"
 #include "input/camera/camera_service.h"
 #include "input/sources/source_control.h"
+#include "input/sources/tests/capture_test_support.h"
 #include "nrv_mf/sim_camera_control.h"
 #include "nrv_mf/test_pattern.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 using core::LogLevel;
 using core::LogServices;
-using imaging::testing::LogWatch;
+using testing::LogWatch;
 using namespace std::chrono_literals;
 namespace ids = imaging::texture_ids;
 
@@ -70,7 +70,7 @@ class CameraCaptureTest : public ::testing::Test {
   static void SetUpTestSuite() {
     imaging::testing::useTemporaryHome();
     // The live program, as "initialize_gpu" loads it for the whole process.
-    imaging::RendererLibrary renderer(imaging::testing::builtRendererLibrary());
+    static imaging::RendererLibrary renderer(imaging::testing::builtLibraryFolder());
     ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
   }
 
@@ -84,6 +84,7 @@ class CameraCaptureTest : public ::testing::Test {
   }
 
   void setUpWith(std::vector<sim::SimCamera> cameras) {
+    selectedSource().set(std::nullopt);
     sim::resetSimulation();
     sim::setCameras(std::move(cameras));
     imaging::shutdownTextures();
@@ -91,7 +92,7 @@ class CameraCaptureTest : public ::testing::Test {
     ASSERT_TRUE(imaging::initializeRenderer(uiState));
     service_ = std::make_unique<CameraService>(CameraServiceOptions{
         .libraryFolder = binFolder(),
-        .rendererLibraryPath = imaging::testing::builtRendererLibrary(),
+        .rendererLibraryFolder = imaging::testing::builtLibraryFolder(),
         .holders = &holders_,
     });
     bool listed = false;
@@ -107,6 +108,7 @@ class CameraCaptureTest : public ::testing::Test {
     imaging::shutdownTextures();
     EXPECT_EQ(sim::activeMediaSourceCount(), 0u) << "a capture was left running";
     sim::resetSimulation();
+    selectedSource().set(std::nullopt);
   }
 
   // Opens the media type through the source switcher, as the source selector does.
@@ -270,7 +272,7 @@ TEST_F(CameraCaptureTest, TheWorkerRefusesWhatItCannotCapture) {
   };
   for (const Case& c : cases) {
     LogWatch log;
-    const CameraCaptureStart start{binFolder(), imaging::testing::builtRendererLibrary(), CameraID{0, 0, c.type},
+    const CameraCaptureStart start{binFolder(), imaging::testing::builtLibraryFolder(), CameraID{0, 0, c.type},
                                    service_->devices()[0].device.streams[0].mediaTypes[c.type], CaptureSettings{}};
     service_->capture().start([start](CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
     ASSERT_TRUE(ended(log)) << log.dump();
