@@ -9,6 +9,7 @@
 #include "input/camera/camera_device_reader.h"
 #include "input/camera/camera_pixel_format.h"
 #include "input/camera/camera_source_opening.h"
+#include "input/frames/frame_state_update.h"
 #include "input/native/native_log_callbacks.h"
 
 namespace nrv::input {
@@ -205,7 +206,7 @@ void CameraService::startCameraCaptureWorker(const CameraID& camera, const Captu
 }
 
 void CameraService::onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  applyFrameToState(holders_, cameraFrameFigures(frame, renderDuration));
+  applyFrameToState(holders_, frameFiguresOf(frame, renderDuration));
 }
 
 CameraService& cameraService() {

@@ -45,17 +45,4 @@ nlohmann::ordered_json cameraCrashContext(const CameraDevice& device, const Medi
           {"frameRate", mediaType.frameRate()}};
 }
 
-FrameFigures cameraFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  const double width = frame.width;
-  const double height = frame.height;
-  return FrameFigures{
-      .frameSize = {width, height},
-      .frameRate = frame.frameRate.value_or(0.0),
-      .renderDuration = renderDuration,
-      .fourCC = frame.pixelFormatCode,
-      .aspectRatio = height == 0.0 ? 0.0 : width / height,
-      .timecode = std::nullopt,
-  };
-}
-
 }  // namespace nrv::input

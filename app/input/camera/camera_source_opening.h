@@ -1,17 +1,13 @@
 #pragma once
 // What opening a camera source takes on the UI thread: checking the chosen device, stream and
-// media type against the device list, the crash reporter's "source" context, and what each
-// rendered camera frame changes in the state.
+// media type against the device list, and the crash reporter's "source" context.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "input/camera/camera_device.h"
-#include "input/frames/frame_state_update.h"
-#include "input/sources/capture_messages.h"
 #include "input/sources/source_model.h"
 
 namespace nrv::input {
@@ -32,9 +28,5 @@ CameraChoice checkCameraChoice(const std::vector<CameraSource>& devices, const C
 
 // {"type": "Camera", "name", "format" (the video-format code), "width", "height", "frameRate"}.
 nlohmann::ordered_json cameraCrashContext(const CameraDevice& device, const MediaType& mediaType);
-
-// The statistics a camera frame sets: its size, its media type's rate and video-format code,
-// the aspect ratio width / height (0 for a height of 0), and no timecode.
-FrameFigures cameraFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration);
 
 }  // namespace nrv::input
