@@ -141,6 +141,8 @@ void cameraCaptureWorkerMain(CaptureWorkerPort& port, const CameraCaptureStart& 
   const std::optional<std::uint64_t> frameBytes = frameBytesFor(start.mediaType, *format, port);
   if (!frameBytes) return;
 
+  renderer.open();  // throws for a missing renderer, before the camera is started for nothing
+
   CameraCaptureTarget target(start.mediaType, *frameBytes);
   CaptureStopper stopper(binding, port);  // after the target: stops the capture before it is freed
   const CameraID& camera = start.camera;

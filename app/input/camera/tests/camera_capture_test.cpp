@@ -90,9 +90,14 @@ class CameraCaptureTest : public ::testing::Test {
     imaging::shutdownTextures();
     core::Observable<core::UIState> uiState;
     ASSERT_TRUE(imaging::initializeRenderer(uiState));
+    makeService(imaging::testing::builtLibraryFolder());
+  }
+
+  void makeService(const std::filesystem::path& rendererFolder) {
+    service_.reset();
     service_ = std::make_unique<CameraService>(CameraServiceOptions{
         .libraryFolder = binFolder(),
-        .rendererLibraryFolder = imaging::testing::builtLibraryFolder(),
+        .rendererLibraryFolder = rendererFolder,
         .holders = &holders_,
     });
     bool listed = false;
@@ -395,6 +400,19 @@ TEST_F(CameraCaptureTest, ASingleFrameIsTheNextFrameAsTheCameraSentIt) {
   });
   EXPECT_TRUE(matches) << "the answer is not one of the frames the camera sent";
   stopAll();
+}
+
+TEST_F(CameraCaptureTest, AWorkerThatCannotRenderEndsBeforeTheCameraStarts) {
+  makeService(binFolder() / "missing");
+  LogWatch log;
+  open(yuy2);
+  ASSERT_TRUE(ended(log)) << log.dump();
+  EXPECT_FALSE(log.has(LogLevel::info, LogServices::camera, "Start Capturing")) << log.dump();
+  const auto failure = log.find(LogLevel::error, LogServices::camera, "");
+  ASSERT_TRUE(failure.has_value()) << log.dump();
+  EXPECT_NE(failure->text.find("libnorvantapro_renderer_opencl.so"), std::string::npos) << failure->text;
+  EXPECT_EQ(sim::activeMediaSourceCount(), 0u);
+  EXPECT_EQ(frameCount(), 0u);
 }
 
 // Under AddressSanitizer: the library writes every frame into the worker's buffer, so the
