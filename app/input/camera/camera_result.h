@@ -27,4 +27,8 @@ nrv_cam_result_e parseCameraResult(std::int64_t code);
 // "nrv_cam_result_e.cr_ok" and so on.
 std::string toString(nrv_cam_result_e result);
 
+// The text the capture worker's error lines give a result: "Invalid media type index",
+// "Library Not initialized" and so on; the text form for a result without a text of its own.
+std::string cameraResultText(nrv_cam_result_e result);
+
 }  // namespace nrv::input

@@ -5,7 +5,11 @@
 #include "core/concurrency/main_thread.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
+#include "input/camera/camera_capture_worker.h"
 #include "input/camera/camera_device_reader.h"
+#include "input/camera/camera_pixel_format.h"
+#include "input/camera/camera_source_opening.h"
+#include "input/frames/frame_state_update.h"
 #include "input/native/native_log_callbacks.h"
 
 namespace nrv::input {
@@ -35,13 +39,28 @@ NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& library
   return options;
 }
 
+CaptureHostOptions captureHostOptions() {
+  return CaptureHostOptions{
+      .workerName = "NRVPro Camera Capture Isolate",
+      .module = LogServices::camera,
+      .endedText = "Ended Capture Isolate",
+      .stuckText = "CAMERA Capture isolate did not end in time! Terminating forcefully.",
+      // 21 checks 250 ms apart; the worker leaves a wait for a frame within a second.
+      .stopTimeout = std::chrono::milliseconds{21 * 250},
+  };
+}
+
 }  // namespace
 
-CameraService::CameraService(std::filesystem::path libraryFolder)
-    : libraryFolder_(std::move(libraryFolder)),
-      binding_(std::make_unique<CameraBinding>(libraryFolder_)),
-      logRelay_(cameraLogRelayOptions(libraryFolder_)),
-      self_(std::make_shared<CameraService*>(this)) {
+CameraService::CameraService(CameraServiceOptions options)
+    : options_(std::move(options)),
+      holders_(options_.holders != nullptr ? *options_.holders : core::stateHolders()),
+      binding_(std::make_unique<CameraBinding>(options_.libraryFolder)),
+      logRelay_(cameraLogRelayOptions(options_.libraryFolder)),
+      self_(std::make_shared<CameraService*>(this)),
+      capture_(captureHostOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+        onFrameRendered(frame, renderDuration);
+      }) {
   binding_->setLogCallbacks(nullptr, nativeLogCallbacksFor(LogServices::camera).utf16);
   logRelay_.start();
   const nrv_cam_result_e result = binding_->initialize();
@@ -54,6 +73,7 @@ CameraService::CameraService(std::filesystem::path libraryFolder)
 }
 
 CameraService::~CameraService() {
+  capture_.stopNow();
   self_.reset();
   enumerationWorker_.reset();  // joins
 }
@@ -65,7 +85,7 @@ void CameraService::enumerateCameraDevices(EnumerationDone done) {
                                                                    "enumerate_sources_camera");
   enumerationWorker_ = std::make_unique<core::WorkerThread>(
       "NRVPro Camera Enumeration",
-      [folder = libraryFolder_, weak = std::weak_ptr<CameraService*>(self_)](std::stop_token) {
+      [folder = options_.libraryFolder, weak = std::weak_ptr<CameraService*>(self_)](std::stop_token) {
         std::optional<std::vector<CameraDevice>> devices;
         std::exception_ptr error;
         try {
@@ -130,9 +150,68 @@ void CameraService::waitForLogWorkerEnd(int check, std::function<void()> done) {
   });
 }
 
+void CameraService::refreshSources(std::function<void()> done) {
+  enumerateCameraDevices([done = std::move(done)](std::exception_ptr error) {
+    if (error) {
+      core::logService().logError("Failed to enumerate cameras:", LogServices::camera,
+                                  core::LoggedError::fromException(error));
+    }
+    if (done) done();
+  });
+}
+
+std::optional<SourceOpening> CameraService::prepareOpen(const SourceKey& key) {
+  const auto* cameraKey = std::get_if<CameraSourceKey>(&key);
+  if (cameraKey == nullptr) return std::nullopt;
+  const CameraID camera = cameraIdOf(*cameraKey);
+  const CameraChoice choice = checkCameraChoice(devices_, camera);
+  if (!choice.isValid()) {
+    core::logService().logError(choice.refusal, LogServices::camera);
+    return std::nullopt;
+  }
+  const CameraDevice& device = choice.source->device;
+  const auto formatCode = static_cast<std::uint32_t>(choice.mediaType.format);
+  return SourceOpening{
+      .source = SourceDescriptor{key, device.name, device.name + " " + toString(choice.mediaType)},
+      .openingLogLine = "Opening Camera Source " + toString(camera),
+      .crashContext = cameraCrashContext(device, choice.mediaType),
+      .startWorker = [this, camera, formatCode](const CaptureSettings& settings) {
+        // The statistics name the camera's format at once; size and rate follow the frames.
+        const core::SourceStats present = holders_.sourceStats.value();
+        core::updateSourceStats(holders_.sourceStats, formatCode, present.frameSize, present.aspectRatio,
+                                present.frameRate);
+        startCameraCaptureWorker(camera, settings);
+      },
+  };
+}
+
+void CameraService::startCameraCaptureWorker(const CameraID& camera, const CaptureSettings& settings) {
+  auto& log = core::logService();
+  const CameraChoice choice = checkCameraChoice(devices_, camera);
+  if (!choice.isValid()) {
+    log.logError(choice.refusal, LogServices::camera);
+    return;
+  }
+  const MediaType& type = choice.mediaType;
+  if (!isSupportedCameraFormat(type.format)) {
+    log.logError("Cannot capture " + toString(type) + " of " + choice.source->device.name +
+                     ": the format is not one the scopes can read (" + supportedCameraFormatNames() + ").",
+                 LogServices::camera);
+    return;
+  }
+  capture_.start(
+      [start = CameraCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder, camera, type, settings}](
+          CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
+  log.logSuccess("Started the Capture Isolate.", LogServices::camera);
+}
+
+void CameraService::onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) {
+  applyFrameToState(holders_, frameFiguresOf(frame, renderDuration));
+}
+
 CameraService& cameraService() {
   std::unique_ptr<CameraService>& slot = serviceSlot();
-  if (!slot) slot = std::make_unique<CameraService>(programLibraryFolder());
+  if (!slot) slot = std::make_unique<CameraService>();
   return *slot;
 }
 
@@ -141,11 +220,12 @@ void shutdownCameras(std::function<void()> done) {
     core::logService().logSuccess("Library successfully disposed.", LogServices::camera);
     done();
   };
-  if (std::unique_ptr<CameraService>& slot = serviceSlot()) {
-    slot->stopLogWorker(disposed);
-  } else {
+  CameraService* service = serviceSlot().get();
+  if (service == nullptr) {
     disposed();
+    return;
   }
+  service->stopCaptureWorker([service, disposed] { service->stopLogWorker(disposed); });
 }
 
 }  // namespace nrv::input

@@ -1,6 +1,7 @@
 #pragma once
 // The application's one way to the camera library: the main thread's binding, the log relay,
-// and the list of cameras, refreshed by a short-lived enumeration worker. Main thread only.
+// the list of cameras, refreshed by a short-lived enumeration worker, and the camera capture
+// worker, which it runs as the camera kind's capture service. Main thread only.
 
 #include <exception>
 #include <filesystem>
@@ -11,24 +12,34 @@
 
 #include "core/concurrency/worker_thread.h"
 #include "core/crash/crash_transaction.h"
+#include "core/state/state_holders.h"
 #include "input/camera/camera_binding.h"
 #include "input/camera/camera_device.h"
 #include "input/native/native_log_relay.h"
+#include "input/sources/capture_service.h"
+#include "input/sources/capture_worker_host.h"
 
 namespace nrv::input {
 
-class CameraService {
+struct CameraServiceOptions {
+  std::filesystem::path libraryFolder = programLibraryFolder();
+  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
+  core::StateHolders* holders = nullptr;       // null: the application's
+};
+
+class CameraService final : public CaptureService {
  public:
   // initCamera: opens the library, registers the log callback, starts the log worker and
   // initialises the library. Throws NativeLibraryError when the library cannot be opened.
-  explicit CameraService(std::filesystem::path libraryFolder);
-  ~CameraService();
+  explicit CameraService(CameraServiceOptions options = {});
+  // Stops a running capture worker at once.
+  ~CameraService() override;
   CameraService(const CameraService&) = delete;
   CameraService& operator=(const CameraService&) = delete;
 
   // Position = device index.
   const std::vector<CameraSource>& devices() const { return devices_; }
-  const std::filesystem::path& libraryFolder() const { return libraryFolder_; }
+  const std::filesystem::path& libraryFolder() const { return options_.libraryFolder; }
   CameraBinding& binding() { return *binding_; }
 
   // Refreshes the device list in a worker of its own; `done` runs on the main thread with the
@@ -42,11 +53,31 @@ class CameraService {
   // then ends it at once with a warning. `done` runs on the main thread afterwards.
   void stopLogWorker(std::function<void()> done);
 
+  // The capture worker of one media type of one camera stream. A choice outside the device
+  // list, or in a format the renderer cannot read, is refused with an error line and starts
+  // nothing; a worker that runs is stopped at once first.
+  void startCameraCaptureWorker(const CameraID& camera, const CaptureSettings& settings);
+  void stopCameraCaptureWorkerNow() { capture_.stopNow(); }
+  CaptureWorkerHost& capture() { return capture_; }
+
+  SourceKind kind() const override { return SourceKind::camera; }
+  // The camera source of the key; none, with the error line, when the list does not hold it.
+  std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
+  bool isCaptureRunning() const override { return capture_.isRunning(); }
+  bool sendCaptureControl(const CaptureControl& message) override { return capture_.sendControl(message); }
+  // Sends "end" and waits 21 checks 250 ms apart at most, then ends the worker at once.
+  void stopCaptureWorker(std::function<void()> done) override { capture_.stop(std::move(done)); }
+  void requestSingleFrame(SingleFrameDone done) override { capture_.requestSingleFrame(std::move(done)); }
+  // Enumerates the cameras again; a failure is logged and keeps the list.
+  void refreshSources(std::function<void()> done) override;
+
  private:
   void waitForLogWorkerEnd(int check, std::function<void()> done);
   void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
+  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration);
 
-  const std::filesystem::path libraryFolder_;
+  const CameraServiceOptions options_;
+  core::StateHolders& holders_;
   std::unique_ptr<CameraBinding> binding_;
   NativeLogRelay logRelay_;
   std::vector<CameraSource> devices_;
@@ -54,14 +85,16 @@ class CameraService {
   core::Transaction enumerationTransaction_;
   std::vector<EnumerationDone> waitingForEnumeration_;
   std::shared_ptr<CameraService*> self_;  // posted completions find the service through it
+  CaptureWorkerHost capture_;
+  CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
 
 // The service, made on first use from bin/ beside the program; a creation that throws keeps
 // no service, so the next call tries again.
 CameraService& cameraService();
 
-// Shutdown step "shutdown_cameras": ends the log worker, reports the library disposed, then
-// runs `done` on the main thread.
+// Shutdown step "shutdown_cameras": the orderly stop of the capture worker, then of the log
+// worker; reports the library disposed, then runs `done` on the main thread.
 void shutdownCameras(std::function<void()> done);
 
 }  // namespace nrv::input

@@ -156,16 +156,7 @@ void DeckLinkService::onFrameRendered(const FrameResult& frame, std::chrono::mic
 }
 
 FrameFigures deckLinkFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  const double width = frame.width;
-  const double height = frame.height;
-  return FrameFigures{
-      .frameSize = {width, height},
-      .frameRate = frame.frameRate.value_or(0.0),
-      .renderDuration = renderDuration,
-      .fourCC = frame.pixelFormatCode,
-      .aspectRatio = height == 0.0 ? 0.0 : width / height,
-      .timecode = frame.timecode,
-  };
+  return frameFiguresOf(frame, renderDuration);
 }
 
 namespace {

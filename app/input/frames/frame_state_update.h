@@ -11,6 +11,7 @@
 #include "core/state/geometry.h"
 #include "core/state/state_holders.h"
 #include "core/state/timecode.h"
+#include "input/sources/capture_messages.h"
 
 namespace nrv::input {
 
@@ -25,6 +26,11 @@ struct FrameFigures {
 
   bool operator==(const FrameFigures&) const = default;
 };
+
+// The figures a frame result brings: its size and frame rate (0 without one), its pixel-format
+// code, its aspect ratio (width / height when it brings none, 0 for a height of 0) and its
+// timecode (none clears the one shown).
+FrameFigures frameFiguresOf(const FrameResult& frame, std::chrono::microseconds renderDuration);
 
 // Reads the colour at a pixel of the live picture, or of the reference still.
 using PixelColorReader = std::function<core::PixelColor(int x, int y, bool fromReference)>;

@@ -73,7 +73,7 @@ class CameraServiceTest : public ::testing::Test {
 };
 
 TEST_F(CameraServiceTest, InitialisesTheLibraryAndRelaysItsLog) {
-  CameraService service(binFolder());
+  CameraService service(CameraServiceOptions{.libraryFolder = binFolder()});
   EXPECT_TRUE(hasLogLine("Started Log Isolate", LogLevel::info));
   EXPECT_TRUE(hasLogLine("Library initialized", LogLevel::success));
   // Logged inside the main thread's own call, so through the callback: no prefix.
@@ -102,7 +102,7 @@ TEST_F(CameraServiceTest, InitialisesTheLibraryAndRelaysItsLog) {
 TEST_F(CameraServiceTest, EnumerationFillsTheDeviceList) {
   sim::setCameras({camera(u"Desk \u00e9", {sim::SimStream{{kYuy2, kMjpg}}, sim::SimStream{}}),
                    camera(u"Second", {sim::SimStream{{kMjpg}}})});
-  CameraService service(binFolder());
+  CameraService service(CameraServiceOptions{.libraryFolder = binFolder()});
   ASSERT_EQ(enumerate(service), nullptr);
   ASSERT_EQ(service.devices().size(), 2u);
   const CameraDevice& desk = service.devices()[0].device;
@@ -122,7 +122,7 @@ TEST_F(CameraServiceTest, EnumerationFillsTheDeviceList) {
 
 TEST_F(CameraServiceTest, EnumerationDuringCaptureKeepsTheList) {
   sim::setCameras({camera(u"Cam", {sim::SimStream{{kYuy2}}})});
-  CameraService service(binFolder());
+  CameraService service(CameraServiceOptions{.libraryFolder = binFolder()});
   ASSERT_EQ(enumerate(service), nullptr);
   ASSERT_EQ(service.devices().size(), 1u);
 
@@ -145,7 +145,7 @@ TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
   std::unique_ptr<CameraService> made;
   std::optional<bool> result;
   loadCameras(status, [&](bool ok) { result = ok; }, [&]() -> CameraService& {
-    made = std::make_unique<CameraService>(binFolder());
+    made = std::make_unique<CameraService>(CameraServiceOptions{.libraryFolder = binFolder()});
     return *made;
   });
   ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
@@ -156,7 +156,7 @@ TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
 
   result.reset();
   loadCameras(status, [&](bool ok) { result = ok; }, [&]() -> CameraService& {
-    made = std::make_unique<CameraService>(binFolder() / "missing");
+    made = std::make_unique<CameraService>(CameraServiceOptions{.libraryFolder = binFolder() / "missing"});
     return *made;
   });
   ASSERT_TRUE(result.has_value());
