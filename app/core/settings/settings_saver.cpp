@@ -1,0 +1,81 @@
+#include "core/settings/settings_saver.h"
+
+#include <QDir>
+
+#include "core/log/log_service.h"
+#include "core/settings/settings_file.h"
+
+namespace nrv::core {
+namespace {
+
+// Closing the queue or stopping the thread wakes the wait, so it can be long.
+constexpr std::chrono::milliseconds idleWait = std::chrono::minutes(10);
+
+}  // namespace
+
+SettingsSaver::SettingsSaver() : worker_("NRV Settings", [this](std::stop_token stop) { run(stop); }) {}
+
+SettingsSaver::~SettingsSaver() {
+  requests_.close();  // the worker drains what waits, then ends
+  worker_.join();
+}
+
+std::uint64_t SettingsSaver::save(AppSettings settings, QString path, std::uint64_t rejectedFileGeneration) {
+  const std::uint64_t sequence = nextSequence_.fetch_add(1);
+  requests_.push(SettingsSaveRequest{sequence, std::move(settings), std::move(path), rejectedFileGeneration});
+  return sequence;
+}
+
+std::optional<SettingsSaveOutcome> SettingsSaver::waitFor(std::uint64_t sequence, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      return std::nullopt;
+    }
+    auto outcome = outcomes_.pop(left);
+    if (outcome && outcome->sequence >= sequence) {
+      return outcome;
+    }
+  }
+}
+
+void SettingsSaver::run(std::stop_token stop) {
+  while (true) {
+    // A closed or stopped queue still hands out the request that waits, so nothing is lost.
+    auto request = requests_.pop(stop, idleWait);
+    if (request) {
+      outcomes_.push(write(*request));
+    } else if (requests_.isClosed() || stop.stop_requested()) {
+      return;
+    }
+  }
+}
+
+SettingsSaveOutcome SettingsSaver::write(const SettingsSaveRequest& request) {
+  SettingsSaveOutcome outcome{request.sequence, std::nullopt, {}};
+  if (request.rejectedFileGeneration > keptGeneration_) {
+    auto kept = keepRejectedSettingsFile(request.path);
+    if (const auto* error = std::get_if<SettingsError>(&kept)) {
+      // Writing now would destroy the only copy of the user's file: skip this save.
+      postLog(LogLevel::error, LogServices::main,
+              "Settings not saved: the settings file that failed to load could not be kept. " + error->message);
+      outcome.error = *error;
+      return outcome;
+    }
+    keptGeneration_ = request.rejectedFileGeneration;
+    outcome.keptRejectedFile = std::get<QString>(kept);
+    if (!outcome.keptRejectedFile.isEmpty()) {
+      postLog(LogLevel::warning, LogServices::main,
+              "Kept the settings file that failed to load as " +
+                  QDir::toNativeSeparators(outcome.keptRejectedFile).toStdString());
+    }
+  }
+  outcome.error = writeSettingsFile(request.path, request.settings, JsonLayout::indented);
+  if (outcome.error) {
+    postLog(LogLevel::error, LogServices::main, "Failed to save settings: " + outcome.error->message);
+  }
+  return outcome;
+}
+
+}  // namespace nrv::core

@@ -1,0 +1,54 @@
+// Every observable state holder of the application, in one place. Main (UI) thread only:
+// workers reach these through messages that the main thread handles. Only the settings
+// persist; every other holder starts from its first value at each start.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "core/observable/observable.h"
+#include "core/settings/settings_service.h"
+#include "core/state/audio_device_state.h"
+#include "core/state/audio_levels.h"
+#include "core/state/color_picker_data.h"
+#include "core/state/frame_timing.h"
+#include "core/state/mask_state.h"
+#include "core/state/metadata_snapshot.h"
+#include "core/state/source_stats.h"
+#include "core/state/timecode.h"
+#include "core/state/ui_state.h"
+#include "core/state/view_options.h"
+
+namespace nrv::core {
+
+struct StateHolders {
+  // supportDirectory: where config.json lives (defaults to the user's config folder).
+  explicit StateHolders(SettingsService::SupportDirectory supportDirectory = {})
+      : settings(std::move(supportDirectory)) {}
+
+  SettingsService settings;
+  Observable<UIState> uiState;
+  Observable<SourceStats> sourceStats;
+  Observable<std::optional<Timecode>> timecode;
+  Observable<ColorPickerData> colorPicker;
+  Observable<std::optional<MetadataSnapshot>> metadata;
+  Observable<AudioLevels> audioLevels;
+  Observable<AudioDeviceState> audioDevices;
+  Observable<bool> frameCaptureInProgress{false};  // a still is being taken from the source
+  Observable<FrameTiming> frameTiming;
+  Observable<ViewOptions> viewOptions;
+  Observable<MaskState> mask;
+};
+
+// The application's holders, created on first use on the main thread.
+StateHolders& stateHolders();
+
+// A FourCC that is not given keeps the present one.
+void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC, SizeF frameSize,
+                       std::optional<double> aspectRatio, double frameRate);
+void resetSourceStats(Observable<SourceStats>& holder);
+// One frame result arrived now, rendered in renderDuration.
+void recordFrame(Observable<FrameTiming>& holder, std::chrono::microseconds renderDuration);
+
+}  // namespace nrv::core

@@ -1,0 +1,33 @@
+#include "core/state/ui_state_operations.h"
+
+#include "core/events/event_bus.h"
+
+namespace nrv::core {
+
+void setStatus(Observable<UIState>& uiState, std::string text, bool isError) {
+  uiState.update([&](UIState state) {
+    state.statusText = std::move(text);
+    state.isStatusError = isError;
+    return state;
+  });
+}
+
+void setAppState(Observable<UIState>& uiState, AppState appState) {
+  uiState.update([&](UIState state) {
+    state.appState = appState;
+    return state;
+  });
+}
+
+void toggleLogs(Observable<UIState>& uiState, std::optional<bool> show) {
+  const bool shown = show.value_or(!uiState.value().showLogs);
+  uiState.update([&](UIState state) {
+    state.showLogs = shown;
+    return state;
+  });
+  if (shown) {
+    broadcastEvent(logsViewedEvent());
+  }
+}
+
+}  // namespace nrv::core

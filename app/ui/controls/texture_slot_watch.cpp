@@ -1,0 +1,49 @@
+#include "ui/controls/texture_slot_watch.h"
+
+#include "ui/controls/guarded_call.h"
+
+#include "imaging/textures/texture_registry.h"
+
+#include <QPainter>
+
+namespace nrv::ui {
+
+TextureSlotWatch::TextureSlotWatch(imaging::TextureRegistry& registry, int slot, std::function<void()> onChange)
+    : registry_(registry), slot_(slot), onChange_(std::move(onChange)) {}
+
+bool TextureSlotWatch::attach() {
+  subscription_.cancel();
+  const core::Observable<imaging::TextureSlot>* holder = registry_.find(slot_);
+  if (holder == nullptr) {
+    show({});
+    return false;
+  }
+  subscription_ = registry_.watch(slot_, [this](const imaging::TextureSlot& value) { show(value); });
+  show(holder->value());
+  return true;
+}
+
+void TextureSlotWatch::detach() {
+  subscription_.cancel();
+  show({});
+}
+
+void TextureSlotWatch::show(const imaging::TextureSlot& value) {
+  if (value == current_) {
+    return;
+  }
+  current_ = value;
+  callGuarded("a texture view", onChange_);
+}
+
+void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot, TextureFilter filter) {
+  if (!slot.image || slot.image->isNull() || target.isEmpty()) {
+    return;
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, filter == TextureFilter::standard);
+  painter.drawImage(target, *slot.image);
+  painter.restore();
+}
+
+}  // namespace nrv::ui

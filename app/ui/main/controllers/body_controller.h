@@ -1,0 +1,29 @@
+#pragma once
+// Shows the body for the application phase with its status text, and opens and closes the
+// pieces of the working layout as the UI state and the settings say.
+#include "ui/main/controllers/main_screen_context.h"
+
+#include <vector>
+
+namespace nrv::ui {
+
+class MainBody;
+class WorkingLayout;
+
+class BodyController {
+ public:
+  BodyController(const MainScreenContext& context, MainBody& body, WorkingLayout& layout);
+
+ private:
+  void showUiState(const core::UIState& ui);
+  void showSettings(const core::AppSettings& settings);
+  void applyLogPanel();
+  void closePanelOnEscape();
+
+  const MainScreenContext context_;
+  MainBody& body_;
+  WorkingLayout& layout_;
+  std::vector<core::Subscription> subscriptions_;
+};
+
+}  // namespace nrv::ui

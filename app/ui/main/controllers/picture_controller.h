@@ -1,0 +1,33 @@
+#pragma once
+// Feeds the picture view and the chromaticity view from the view options, the mask, the colour
+// filter and the UI state, and stores the split position the handle is dragged to.
+#include "ui/main/controllers/main_screen_context.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace nrv::ui {
+
+class ChromaticityView;
+class PictureView;
+
+class PictureController : public QObject {
+  Q_OBJECT
+
+ public:
+  PictureController(const MainScreenContext& context, PictureView& picture, QObject* parent = nullptr);
+
+  // The chromaticity view of the square scope follows the same options (owned elsewhere).
+  void follow(ChromaticityView& chromaticity);
+
+ private:
+  void showAll();
+
+  const MainScreenContext context_;
+  PictureView& picture_;
+  std::vector<ChromaticityView*> chromaticityViews_;
+  std::vector<core::Subscription> subscriptions_;
+};
+
+}  // namespace nrv::ui

@@ -1,0 +1,27 @@
+#pragma once
+// A place in the layout that another part of the screen fills: its content fills it, and until
+// content is given it is an empty box.
+#include <QWidget>
+
+namespace nrv::ui {
+
+class PanelSlot : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PanelSlot(QWidget* parent = nullptr);
+
+  // Takes ownership of `content` and deletes the previous content.
+  void setContent(QWidget* content);
+  QWidget* content() const { return content_; }
+  bool hasContent() const { return provided_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* content_;
+  bool provided_ = false;
+};
+
+}  // namespace nrv::ui

@@ -1,0 +1,89 @@
+#include "ui/main/title/title_area.h"
+
+#include "ui/main/window/window_operations.h"
+#include "ui/theme/text_styles.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace nrv::ui {
+
+namespace {
+
+constexpr int kTitlePixelSize = 14;
+
+std::vector<TextRun> titleRuns() {
+  const QFont font = textFont(TextStyle::small, kTitlePixelSize);
+  const QColor dim = colors::withOpacity(colors::onSurface, 0.5);
+  return {{QStringLiteral("Norvanta "), font, dim},
+          {QStringLiteral("PRO "), font, colors::withOpacity(colors::titleAccent, 0.8)},
+          {QStringLiteral("by Kestrova"), font, dim}};
+}
+
+}  // namespace
+
+TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
+    : QWidget(parent), window_(window), scroll_(new QScrollArea(this)), title_(new TextRunsLabel), status_(new TextRunsLabel) {
+  title_->setRuns(titleRuns());
+  title_->setObjectName(QStringLiteral("titleText"));
+  status_->setObjectName(QStringLiteral("statusText"));
+
+  auto* row = new QWidget;
+  row->setAttribute(Qt::WA_TranslucentBackground);
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setContentsMargins(0, 4, 0, 4);
+  rowLayout->setSpacing(0);
+  rowLayout->addWidget(title_);
+  rowLayout->addWidget(status_);
+  rowLayout->addStretch(1);
+
+  scroll_->setWidget(row);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setStyleSheet(QStringLiteral("background: transparent;"));
+  scroll_->viewport()->setAutoFillBackground(false);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+}
+
+void TitleArea::setMovesWindow(bool movesWindow) {
+  movesWindow_ = movesWindow;
+  if (!movesWindow) {
+    window_.endDrag();
+  }
+}
+
+void TitleArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && movesWindow_ && !window_.isFullscreen()) {
+    window_.startMove(event->globalPosition().toPoint());
+  }
+}
+
+void TitleArea::mouseMoveEvent(QMouseEvent* event) {
+  if (window_.isDragging()) {
+    window_.dragTo(event->globalPosition().toPoint());
+  }
+}
+
+void TitleArea::mouseReleaseEvent(QMouseEvent*) { window_.endDrag(); }
+
+void TitleArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !movesWindow_ || window_.isFullscreen()) {
+    return;
+  }
+  window_.endDrag();
+  if (window_.isMaximized()) {
+    window_.unmaximize();
+  } else {
+    window_.maximize();
+  }
+}
+
+}  // namespace nrv::ui
