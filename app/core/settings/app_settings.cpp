@@ -9,7 +9,8 @@ namespace nrv::core {
 
 std::string toText(const AppSettings& settings) {
   RecordText text("AppSettings");
-  forEachSettingsField(settings, [&](const char* key, const auto& value) { text.field(key, value); });
+  forEachSettingsField(settings,
+                       [&](const char* key, const auto& value) { text.field(key, value); });
   return text.str();
 }
 

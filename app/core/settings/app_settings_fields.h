@@ -11,7 +11,7 @@ namespace nrv::core {
 
 // Calls visit(key, field) for every field in order; Settings is AppSettings or const AppSettings.
 template <typename Settings, typename Visitor>
-  requires std::is_same_v<std::remove_const_t<Settings>, AppSettings>
+requires std::is_same_v<std::remove_const_t<Settings>, AppSettings>
 void forEachSettingsField(Settings& s, Visitor&& visit) {
   visit("audioLevelEnabled", s.audioLevelEnabled);
   visit("audioOutputEnabled", s.audioOutputEnabled);

@@ -28,7 +28,9 @@ struct EnumTable;
 
 // An enumeration with an EnumTable.
 template <typename E>
-concept TabledEnum = std::is_enum_v<E> && requires { EnumTable<E>::members; };
+concept TabledEnum = std::is_enum_v<E> && requires {
+  EnumTable<E>::members;
+};
 
 template <typename E>
 constexpr std::size_t enumMemberCount() {

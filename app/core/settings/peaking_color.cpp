@@ -8,14 +8,15 @@ namespace {
 
 std::uint32_t channelByte(double channel) {
   const double clamped = std::isnan(channel) ? 0.0 : std::clamp(channel, 0.0, 1.0);
-  return static_cast<std::uint32_t>(std::round(clamped * 255.0));  // std::round: halves away from zero
+  return static_cast<std::uint32_t>(
+      std::round(clamped * 255.0));  // std::round: halves away from zero
 }
 
 }  // namespace
 
 std::uint32_t colorToArgb32(const ColorF& color) {
-  return channelByte(color.alpha) << 24 | channelByte(color.red) << 16 | channelByte(color.green) << 8 |
-         channelByte(color.blue);
+  return channelByte(color.alpha) << 24 | channelByte(color.red) << 16 |
+         channelByte(color.green) << 8 | channelByte(color.blue);
 }
 
 RgbaBytes rgbaBytesFromColor(const ColorF& color) {

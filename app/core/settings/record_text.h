@@ -31,9 +31,9 @@ inline std::string valueText(const std::string& value) { return value; }
 inline std::string valueText(std::string_view value) { return std::string(value); }
 
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string valueText(T value) {
-  return std::to_string(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(value));
+requires(!std::same_as<T, bool>) std::string valueText(T value) {
+  return std::to_string(
+      static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(value));
 }
 
 template <TabledEnum E>

@@ -69,7 +69,8 @@ SettingsFileRead readOrCreateSettingsFile(const QString& path, const AppSettings
   if (file.error() != QFileDevice::NoError) {
     return fileSystemError("Could not read", path, file.errorString());
   }
-  const SettingsParseResult parsed = settingsFromText(std::string_view(bytes.constData(), bytes.size()));
+  const SettingsParseResult parsed =
+      settingsFromText(std::string_view(bytes.constData(), bytes.size()));
   if (const auto* error = std::get_if<SettingsError>(&parsed)) {
     return *error;
   }
@@ -89,7 +90,8 @@ std::optional<SettingsError> writeSettingsFile(const QString& path, const AppSet
   return replaceWithTemporaryFile(std::get<QString>(temporary), path);
 }
 
-std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& path, const std::string& text) {
+std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& path,
+                                                                const std::string& text) {
   QTemporaryFile file(path + ".XXXXXX.tmp");
   file.setAutoRemove(true);  // until the data is known to be on disk
   if (!file.open()) {
@@ -107,9 +109,11 @@ std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& p
   return file.fileName();
 }
 
-std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPath, const QString& path) {
+std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPath,
+                                                      const QString& path) {
   // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
-  if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0) {
+  if (std::rename(QFile::encodeName(temporaryPath).constData(),
+                  QFile::encodeName(path).constData()) != 0) {
     const int error = errno;
     QFile::remove(temporaryPath);
     return fileSystemError("Could not replace", path, errnoText(error));
@@ -123,7 +127,8 @@ std::variant<QString, SettingsError> keepRejectedSettingsFile(const QString& pat
     return QString();
   }
   for (int attempt = 0; attempt < maxRejectedCopies; ++attempt) {
-    const QString candidate = attempt == 0 ? path + ".bad" : path + ".bad." + QString::number(attempt);
+    const QString candidate =
+        attempt == 0 ? path + ".bad" : path + ".bad." + QString::number(attempt);
     if (QFileInfo::exists(candidate)) {
       continue;
     }

@@ -15,7 +15,8 @@
 namespace nrv::core {
 
 inline constexpr const char* settingsFileName = "config.json";
-inline constexpr const char* supportDirectoryMissingMessage = "Unable to get application support directory";
+inline constexpr const char* supportDirectoryMissingMessage =
+    "Unable to get application support directory";
 
 // The folder of config.json: QStandardPaths::AppConfigLocation (on Linux
 // $XDG_CONFIG_HOME/<organisation>/<application>). Looked up on every call, never cached.
@@ -40,8 +41,10 @@ std::optional<SettingsError> writeSettingsFile(const QString& path, const AppSet
                                                JsonLayout layout);
 
 // The two halves of writeSettingsFile. Until the second has run, `path` is untouched.
-std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& path, const std::string& text);
-std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPath, const QString& path);
+std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& path,
+                                                                const std::string& text);
+std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPath,
+                                                      const QString& path);
 
 // Copies a file that failed to load to the first free name of path + ".bad", ".bad.1",
 // ".bad.2", ..., never over an older copy. Yields the copy's path, or an empty path when

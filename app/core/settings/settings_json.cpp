@@ -102,20 +102,23 @@ class SettingsReader {
   }
 
  private:
-  void fail(SettingsErrorKind kind, std::string message) { error_ = SettingsError{kind, std::move(message)}; }
+  void fail(SettingsErrorKind kind, std::string message) {
+    error_ = SettingsError{kind, std::move(message)};
+  }
 
   bool expect(const std::string& name, const Json& value, bool matches, const char* expected) {
     if (!matches) {
-      fail(SettingsErrorKind::type,
-           "Wrong type for " + name + ": expected " + expected + ", found " + describeJsonType(value));
+      fail(SettingsErrorKind::type, "Wrong type for " + name + ": expected " + expected +
+                                        ", found " + describeJsonType(value));
     }
     return matches;
   }
 
   void outOfRange(const std::string& name, const Json& value, const std::string& allowed) {
-    fail(SettingsErrorKind::argument, "Value out of range for " + name + ": " +
-                                          value.dump(-1, ' ', false, Json::error_handler_t::replace) +
-                                          " (expected " + allowed + ")");
+    fail(SettingsErrorKind::argument,
+         "Value out of range for " + name + ": " +
+             value.dump(-1, ' ', false, Json::error_handler_t::replace) + " (expected " + allowed +
+             ")");
   }
 
   void read(const std::string& name, const Json& value, bool& field) {
@@ -151,8 +154,8 @@ class SettingsReader {
   }
 
   // A number truncated to an integer within [min, max].
-  std::optional<std::int64_t> readTruncated(const std::string& name, const Json& value, std::int64_t min,
-                                            std::int64_t max) {
+  std::optional<std::int64_t> readTruncated(const std::string& name, const Json& value,
+                                            std::int64_t min, std::int64_t max) {
     if (!expect(name, value, value.is_number(), "a number")) {
       return std::nullopt;
     }
@@ -199,8 +202,9 @@ class SettingsReader {
       return;
     }
     if (value.size() != N) {
-      fail(SettingsErrorKind::argument, "Wrong length for " + name + ": expected " + std::to_string(N) +
-                                            " entries, found " + std::to_string(value.size()));
+      fail(SettingsErrorKind::argument, "Wrong length for " + name + ": expected " +
+                                            std::to_string(N) + " entries, found " +
+                                            std::to_string(value.size()));
       return;
     }
     for (std::size_t i = 0; i < N && !error_; ++i) {
@@ -216,7 +220,8 @@ class SettingsReader {
   // List elements of an enumeration must be JSON integers: 1.0 is refused like 7 or "1".
   template <TabledEnum E>
   void readElement(const std::string&, const Json& value, E& field) {
-    const auto member = value.is_number_integer() ? enumFromIndex<E>(*truncatedInteger(value)) : std::nullopt;
+    const auto member =
+        value.is_number_integer() ? enumFromIndex<E>(*truncatedInteger(value)) : std::nullopt;
     if (!member) {
       fail(SettingsErrorKind::argument, invalidEnumValueMessage<E>());
       return;
@@ -233,7 +238,8 @@ class SettingsReader {
 
 Json settingsToJson(const AppSettings& settings) {
   Json object = Json::object();
-  forEachSettingsField(settings, [&](const char* key, const auto& value) { object[key] = toJsonValue(value); });
+  forEachSettingsField(
+      settings, [&](const char* key, const auto& value) { object[key] = toJsonValue(value); });
   return object;
 }
 
@@ -257,7 +263,8 @@ SettingsParseResult settingsFromText(std::string_view text) {
   } catch (const Json::exception& error) {
     // what() starts with "[json.exception.parse_error.101] "; the rest says where and why.
     std::string reason = error.what();
-    if (const auto end = reason.find("] "); reason.starts_with("[json.exception.") && end != std::string::npos) {
+    if (const auto end = reason.find("] ");
+        reason.starts_with("[json.exception.") && end != std::string::npos) {
       reason.erase(0, end + 2);
     }
     return SettingsError{SettingsErrorKind::format, "Malformed JSON: " + reason};

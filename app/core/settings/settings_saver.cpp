@@ -13,23 +13,28 @@ constexpr std::chrono::milliseconds idleWait = std::chrono::minutes(10);
 
 }  // namespace
 
-SettingsSaver::SettingsSaver() : worker_("NRV Settings", [this](std::stop_token stop) { run(stop); }) {}
+SettingsSaver::SettingsSaver()
+    : worker_("NRV Settings", [this](std::stop_token stop) { run(stop); }) {}
 
 SettingsSaver::~SettingsSaver() {
   requests_.close();  // the worker drains what waits, then ends
   worker_.join();
 }
 
-std::uint64_t SettingsSaver::save(AppSettings settings, QString path, std::uint64_t rejectedFileGeneration) {
+std::uint64_t SettingsSaver::save(AppSettings settings, QString path,
+                                  std::uint64_t rejectedFileGeneration) {
   const std::uint64_t sequence = nextSequence_.fetch_add(1);
-  requests_.push(SettingsSaveRequest{sequence, std::move(settings), std::move(path), rejectedFileGeneration});
+  requests_.push(
+      SettingsSaveRequest{sequence, std::move(settings), std::move(path), rejectedFileGeneration});
   return sequence;
 }
 
-std::optional<SettingsSaveOutcome> SettingsSaver::waitFor(std::uint64_t sequence, std::chrono::milliseconds timeout) {
+std::optional<SettingsSaveOutcome> SettingsSaver::waitFor(std::uint64_t sequence,
+                                                          std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       return std::nullopt;
     }
@@ -59,7 +64,8 @@ SettingsSaveOutcome SettingsSaver::write(const SettingsSaveRequest& request) {
     if (const auto* error = std::get_if<SettingsError>(&kept)) {
       // Writing now would destroy the only copy of the user's file: skip this save.
       postLog(LogLevel::error, LogServices::main,
-              "Settings not saved: the settings file that failed to load could not be kept. " + error->message);
+              "Settings not saved: the settings file that failed to load could not be kept. " +
+                  error->message);
       outcome.error = *error;
       return outcome;
     }
@@ -73,7 +79,8 @@ SettingsSaveOutcome SettingsSaver::write(const SettingsSaveRequest& request) {
   }
   outcome.error = writeSettingsFile(request.path, request.settings, JsonLayout::indented);
   if (outcome.error) {
-    postLog(LogLevel::error, LogServices::main, "Failed to save settings: " + outcome.error->message);
+    postLog(LogLevel::error, LogServices::main,
+            "Failed to save settings: " + outcome.error->message);
   }
   return outcome;
 }

@@ -46,7 +46,8 @@ class SettingsSaver {
 
   // Waits until the save with this sequence number (or a later one that replaced it) has
   // finished. Empty when it did not finish within the timeout.
-  std::optional<SettingsSaveOutcome> waitFor(std::uint64_t sequence, std::chrono::milliseconds timeout);
+  std::optional<SettingsSaveOutcome> waitFor(std::uint64_t sequence,
+                                             std::chrono::milliseconds timeout);
 
  private:
   void run(std::stop_token stop);

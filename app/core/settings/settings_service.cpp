@@ -21,7 +21,8 @@ std::string loadFailureStatus(const SettingsError& error, const std::optional<QS
 }  // namespace
 
 SettingsService::SettingsService(SupportDirectory supportDirectory)
-    : supportDirectory_(supportDirectory ? std::move(supportDirectory) : SupportDirectory(getSupportDirectory)) {}
+    : supportDirectory_(supportDirectory ? std::move(supportDirectory)
+                                         : SupportDirectory(getSupportDirectory)) {}
 
 bool SettingsService::replace(AppSettings next) {
   if (const auto field = firstNonFiniteField(next)) {
@@ -42,7 +43,8 @@ bool SettingsService::loadSettings(Observable<UIState>& uiState) {
   const std::optional<QString> directory = supportDirectory_();
   const SettingsFileRead read =
       directory ? readOrCreateSettingsFile(settingsFilePath(*directory), value())
-                : SettingsFileRead(SettingsError{SettingsErrorKind::fileSystem, supportDirectoryMissingMessage});
+                : SettingsFileRead(
+                      SettingsError{SettingsErrorKind::fileSystem, supportDirectoryMissingMessage});
 
   if (const auto* error = std::get_if<SettingsError>(&read)) {
     // The file stays as it is; the first save copies it aside before writing over it.
@@ -64,7 +66,8 @@ void SettingsService::saveSettings() {
   crashReporter().setContext("settings", settingsToJson(value()));
   const std::optional<QString> directory = supportDirectory_();
   if (!directory) {
-    logService().logError(std::string("Failed to save settings: ") + supportDirectoryMissingMessage);
+    logService().logError(std::string("Failed to save settings: ") +
+                          supportDirectoryMissingMessage);
     return;
   }
   lastSaveSequence_ = saver_.save(value(), settingsFilePath(*directory), rejectedFileGeneration_);
@@ -74,9 +77,10 @@ bool SettingsService::waitForSaves(std::chrono::milliseconds timeout) {
   return lastSaveSequence_ == 0 || saver_.waitFor(lastSaveSequence_, timeout).has_value();
 }
 
-void SettingsService::updatePeakingSettings(std::optional<double> threshold,
-                                            std::optional<nrv_rocl_edge_detection_method_e> edgeDetectionMethod,
-                                            std::optional<RgbaBytes> color, std::optional<double> gain) {
+void SettingsService::updatePeakingSettings(
+    std::optional<double> threshold,
+    std::optional<nrv_rocl_edge_detection_method_e> edgeDetectionMethod,
+    std::optional<RgbaBytes> color, std::optional<double> gain) {
   update([&](AppSettings settings) {
     settings.peakingThreshold = threshold.value_or(settings.peakingThreshold);
     settings.edgeDetectionMethod = edgeDetectionMethod.value_or(settings.edgeDetectionMethod);

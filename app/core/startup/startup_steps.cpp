@@ -2,6 +2,10 @@
 // when it is built; there are no stand-in steps.
 #include "core/startup/startup_steps.h"
 
+#include "core/settings/initialize_settings.h"
+#include "core/state/state_holders.h"
+#include "core/state/ui_state_operations.h"
+
 namespace nrv::core {
 
 void createDeviceServices() {
@@ -12,12 +16,19 @@ std::vector<StartupStep> startupSteps() {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
   // "initialize_decklink", "initialize_api" (StepFailure::cannotFail).
-  return {};
+  return {
+      StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings",
+                               [] { return initializeSettings(stateHolders()); }),
+  };
 }
 
 StartupUi startupUi() {
-  // The application state holders give setStatus and enterMainState.
-  return {};
+  StartupUi ui;
+  ui.setStatus = [](const std::string& text, bool isError) {
+    setStatus(stateHolders().uiState, text, isError);
+  };
+  ui.enterMainState = [] { setAppState(stateHolders().uiState, AppState::main); };
+  return ui;
 }
 
 }  // namespace nrv::core

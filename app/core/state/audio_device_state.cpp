@@ -4,7 +4,8 @@
 
 namespace nrv::core {
 
-std::optional<AudioOutputDevice> findAudioDevice(const AudioDeviceState& state, const std::string& name,
+std::optional<AudioOutputDevice> findAudioDevice(const AudioDeviceState& state,
+                                                 const std::string& name,
                                                  const std::string& hostApiName) {
   for (const auto& device : state.devices) {
     if (device.name == name && device.hostApiName == hostApiName) {

@@ -17,8 +17,8 @@ struct AudioOutputDevice {
 };
 
 struct AudioDeviceState {
-  std::vector<AudioOutputDevice> devices;   // in the library's order
-  std::vector<std::string> hostApiNames;    // distinct, non-empty, in first-seen order
+  std::vector<AudioOutputDevice> devices;  // in the library's order
+  std::vector<std::string> hostApiNames;   // distinct, non-empty, in first-seen order
   std::optional<AudioOutputDevice> selectedDevice;
   std::optional<std::string> selectedHostApi;
 
@@ -26,7 +26,8 @@ struct AudioDeviceState {
 };
 
 // The first device whose name and host-API name both match, or none.
-std::optional<AudioOutputDevice> findAudioDevice(const AudioDeviceState& state, const std::string& name,
+std::optional<AudioOutputDevice> findAudioDevice(const AudioDeviceState& state,
+                                                 const std::string& name,
                                                  const std::string& hostApiName);
 
 std::string toText(const AudioOutputDevice& device);

@@ -4,7 +4,8 @@
 
 namespace nrv::core {
 
-ColorPickerData withMarker(const ColorPickerData& present, int markerNumber, const ColorPickerMarkerData& marker) {
+ColorPickerData withMarker(const ColorPickerData& present, int markerNumber,
+                           const ColorPickerMarkerData& marker) {
   ColorPickerData next = present;
   next.markers[markerNumber] = marker;
   return next;
@@ -23,7 +24,10 @@ std::string toText(const PixelColor& c) {
 }
 
 std::string toText(const ColorPickerMarkerData& marker) {
-  return RecordText("ColorPickerMarkerData").field("data", marker.data).field("pos", marker.pos).str();
+  return RecordText("ColorPickerMarkerData")
+      .field("data", marker.data)
+      .field("pos", marker.pos)
+      .str();
 }
 
 std::string toText(const ColorPickerData& data) {

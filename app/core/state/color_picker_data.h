@@ -38,7 +38,8 @@ struct ColorPickerData {
 };
 
 // A copy with one marker added or replaced.
-ColorPickerData withMarker(const ColorPickerData& present, int markerNumber, const ColorPickerMarkerData& marker);
+ColorPickerData withMarker(const ColorPickerData& present, int markerNumber,
+                           const ColorPickerMarkerData& marker);
 
 std::string toText(const PixelColor& color);  // "PixelColor(r: 1, g: 2, ...)"
 std::string toText(const ColorPickerMarkerData& marker);

@@ -4,7 +4,8 @@
 
 namespace nrv::core {
 
-FrameTiming recordFrame(const FrameTiming& present, std::chrono::microseconds renderDuration, std::int64_t nowUs) {
+FrameTiming recordFrame(const FrameTiming& present, std::chrono::microseconds renderDuration,
+                        std::int64_t nowUs) {
   FrameTiming next = present;
   next.lastRenderDuration = renderDuration;
   if (present.frameCount > 0 && nowUs > present.lastFrameTimeUs) {
@@ -20,15 +21,17 @@ FrameTiming recordFrame(const FrameTiming& present, std::chrono::microseconds re
 
   ++next.frameCount;
   if (next.frameCount % FrameTiming::averageEveryFrames == 0) {
-    const double sum = std::accumulate(next.renderDurationsUs.begin(),
-                                       next.renderDurationsUs.begin() + static_cast<std::ptrdiff_t>(next.filledSlots), 0.0);
+    const double sum = std::accumulate(
+        next.renderDurationsUs.begin(),
+        next.renderDurationsUs.begin() + static_cast<std::ptrdiff_t>(next.filledSlots), 0.0);
     next.averageRenderUs = sum / static_cast<double>(next.filledSlots);
   }
   return next;
 }
 
 std::int64_t frameClockNowUs() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 

@@ -5,7 +5,8 @@
 namespace nrv::core {
 
 MetadataSnapshot metadataSnapshotFromEvent(std::int64_t timestamp100ns, std::string text) {
-  return MetadataSnapshot{std::chrono::sys_time<std::chrono::microseconds>(std::chrono::microseconds(timestamp100ns / 10)),
+  return MetadataSnapshot{std::chrono::sys_time<std::chrono::microseconds>(
+                              std::chrono::microseconds(timestamp100ns / 10)),
                           std::move(text)};
 }
 

@@ -5,7 +5,8 @@
 namespace nrv::core {
 
 SourceStats updatedSourceStats(const SourceStats& present, std::optional<std::uint32_t> fourCC,
-                               SizeF frameSize, std::optional<double> aspectRatio, double frameRate) {
+                               SizeF frameSize, std::optional<double> aspectRatio,
+                               double frameRate) {
   return SourceStats{frameSize, frameRate, fourCC ? fourCC : present.fourCC, aspectRatio};
 }
 

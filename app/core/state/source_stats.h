@@ -21,7 +21,8 @@ struct SourceStats {
 
 // Replaces all four figures; a FourCC that is not given keeps the present one.
 SourceStats updatedSourceStats(const SourceStats& present, std::optional<std::uint32_t> fourCC,
-                               SizeF frameSize, std::optional<double> aspectRatio, double frameRate);
+                               SizeF frameSize, std::optional<double> aspectRatio,
+                               double frameRate);
 
 // "SourceStats(frameSize: Size(0.0, 0.0), frameRate: 0.0, fourCC: null, aspectRatio: null)".
 std::string toText(const SourceStats& stats);

@@ -7,8 +7,8 @@ StateHolders& stateHolders() {
   return holders;
 }
 
-void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC, SizeF frameSize,
-                       std::optional<double> aspectRatio, double frameRate) {
+void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC,
+                       SizeF frameSize, std::optional<double> aspectRatio, double frameRate) {
   holder.update([&](const SourceStats& present) {
     return updatedSourceStats(present, fourCC, frameSize, aspectRatio, frameRate);
   });
@@ -18,7 +18,8 @@ void resetSourceStats(Observable<SourceStats>& holder) { holder.set(SourceStats{
 
 void recordFrame(Observable<FrameTiming>& holder, std::chrono::microseconds renderDuration) {
   const std::int64_t now = frameClockNowUs();
-  holder.update([&](const FrameTiming& present) { return recordFrame(present, renderDuration, now); });
+  holder.update(
+      [&](const FrameTiming& present) { return recordFrame(present, renderDuration, now); });
 }
 
 }  // namespace nrv::core

@@ -45,8 +45,8 @@ struct StateHolders {
 StateHolders& stateHolders();
 
 // A FourCC that is not given keeps the present one.
-void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC, SizeF frameSize,
-                       std::optional<double> aspectRatio, double frameRate);
+void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC,
+                       SizeF frameSize, std::optional<double> aspectRatio, double frameRate);
 void resetSourceStats(Observable<SourceStats>& holder);
 // One frame result arrived now, rendered in renderDuration.
 void recordFrame(Observable<FrameTiming>& holder, std::chrono::microseconds renderDuration);

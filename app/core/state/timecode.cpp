@@ -9,8 +9,8 @@ namespace {
 
 std::string deckLinkText(const DeckLinkTimecode& t) {
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%02u:%02u:%02u:%02u", unsigned{t.hours}, unsigned{t.minutes},
-                unsigned{t.seconds}, unsigned{t.frames});
+  std::snprintf(text.data(), text.size(), "%02u:%02u:%02u:%02u", unsigned{t.hours},
+                unsigned{t.minutes}, unsigned{t.seconds}, unsigned{t.frames});
   return text.data();
 }
 
@@ -29,8 +29,8 @@ std::string ndiText(const NdiTimecode& t) {
     return noTimecodeText;
   }
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
-                static_cast<int>(remainderUs / 1000));
+  std::snprintf(text.data(), text.size(), "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min,
+                local.tm_sec, static_cast<int>(remainderUs / 1000));
   return text.data();
 }
 

@@ -22,7 +22,8 @@ bool isOnReferenceSide(const ViewOptions& options, PointF point) {
     return false;
   }
   const double coordinate = options.overlayMode == OverlayMode::splitVertical ? point.x : point.y;
-  return options.overlayFlipped ? coordinate > options.splitPosition : coordinate <= options.splitPosition;
+  return options.overlayFlipped ? coordinate > options.splitPosition
+                                : coordinate <= options.splitPosition;
 }
 
 }  // namespace nrv::core

@@ -13,21 +13,25 @@ TEST(AppSettings, TextFormListsEveryFieldInOrder) {
   AppSettings settings = defaultSettings();
   settings.lutPath.reset();
   settings.audioDeviceName = "Speakers";
-  EXPECT_EQ(toText(settings),
-            "AppSettings(audioLevelEnabled: false, audioOutputEnabled: false, audioDeviceName: Speakers, "
-            "audioAPIName: , colorFilter: [1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, "
-            "0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0], colorFilterEnabled: false, coloredVectorscopeBoxes: true, "
-            "showSMPTEVectorscopeBoxes: true, enableLogging: true, "
-            "colorSpaceOverride: nrv_rocl_colorspace_e.nrv_rocl_colorspace_none, lutEnabled: false, "
-            "lutPath: null, lutIntensity: 1.0, falseColorMapPath: , falseColorFromPreset: true, "
-            "falseColorPresetIndex: 0, linesEnabled: [true, true, true, true, true], peakingEnabled: false, "
-            "peakingColor: [0, 255, 0, 255], peakingThreshold: 0.3, peakingGain: 4.0, "
-            "edgeDetectionMethod: nrv_rocl_edge_detection_method_e.nrv_rocl_edgedet_sobel, "
-            "scaleEnabled: [true, true, true, true, true], scaleTypes: [WFScaleTypes.percentage, "
-            "WFScaleTypes.percentage, WFScaleTypes.percentage, WFScaleTypes.percentage, "
-            "WFScaleTypes.percentage], scopeLayout: [ScopeTypes.luma, ScopeTypes.rgbOverlayed, "
-            "ScopeTypes.rgbParade], squareScopeType: SquareScopeTypes.vector, vScopeScale: 1.0, "
-            "zebraThreshold: 0.75)");
+  EXPECT_EQ(
+      toText(settings),
+      "AppSettings(audioLevelEnabled: false, audioOutputEnabled: false, audioDeviceName: Speakers, "
+      "audioAPIName: , colorFilter: [1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, "
+      "1.0, "
+      "0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0], colorFilterEnabled: false, coloredVectorscopeBoxes: "
+      "true, "
+      "showSMPTEVectorscopeBoxes: true, enableLogging: true, "
+      "colorSpaceOverride: nrv_rocl_colorspace_e.nrv_rocl_colorspace_none, lutEnabled: false, "
+      "lutPath: null, lutIntensity: 1.0, falseColorMapPath: , falseColorFromPreset: true, "
+      "falseColorPresetIndex: 0, linesEnabled: [true, true, true, true, true], peakingEnabled: "
+      "false, "
+      "peakingColor: [0, 255, 0, 255], peakingThreshold: 0.3, peakingGain: 4.0, "
+      "edgeDetectionMethod: nrv_rocl_edge_detection_method_e.nrv_rocl_edgedet_sobel, "
+      "scaleEnabled: [true, true, true, true, true], scaleTypes: [WFScaleTypes.percentage, "
+      "WFScaleTypes.percentage, WFScaleTypes.percentage, WFScaleTypes.percentage, "
+      "WFScaleTypes.percentage], scopeLayout: [ScopeTypes.luma, ScopeTypes.rgbOverlayed, "
+      "ScopeTypes.rgbParade], squareScopeType: SquareScopeTypes.vector, vScopeScale: 1.0, "
+      "zebraThreshold: 0.75)");
 }
 
 TEST(AppSettings, EqualityCoversListsAndOptionalPaths) {
@@ -55,8 +59,13 @@ TEST(AppSettings, FirstNonFiniteFieldNamesTheField) {
 
 TEST(RecordText, DoublesKeepAFractionAndSpecialValuesAreNamed) {
   const std::pair<double, const char*> cases[] = {
-      {1.0, "1.0"},   {0.3, "0.3"},         {-2.5, "-2.5"},       {1e21, "1e+21"},
-      {0.1 + 0.2, "0.30000000000000004"}, {NAN, "NaN"},         {-INFINITY, "-Infinity"},
+      {1.0, "1.0"},
+      {0.3, "0.3"},
+      {-2.5, "-2.5"},
+      {1e21, "1e+21"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {NAN, "NaN"},
+      {-INFINITY, "-Infinity"},
   };
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(formatDouble(value), text);

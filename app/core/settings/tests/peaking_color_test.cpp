@@ -16,7 +16,8 @@ TEST(PeakingColor, PacksArgbAndRoundsHalvesAwayFromZero) {
 }
 
 TEST(PeakingColor, ChannelsOutsideTheUnitRangeAreClampedNotWrapped) {
-  EXPECT_EQ(rgbaBytesFromColor(ColorF{1.5, -0.2, std::nan(""), INFINITY}), (RgbaBytes{255, 0, 0, 255}));
+  EXPECT_EQ(rgbaBytesFromColor(ColorF{1.5, -0.2, std::nan(""), INFINITY}),
+            (RgbaBytes{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void expectMembersInIndexOrder(const std::string& typeName, const std::vector<st
     EXPECT_EQ(enumText(member), typeName + "." + names[i]);
     EXPECT_EQ(parseEnumName<E>(names[i]), member);
   }
-  for (const std::int64_t outside : {std::int64_t{-1}, static_cast<std::int64_t>(names.size()), std::int64_t{1} << 40}) {
+  for (const std::int64_t outside :
+       {std::int64_t{-1}, static_cast<std::int64_t>(names.size()), std::int64_t{1} << 40}) {
     EXPECT_FALSE(enumFromIndex<E>(outside).has_value()) << typeName << " " << outside;
     try {
       parseEnumIndex<E>(outside);
@@ -37,8 +38,8 @@ void expectMembersInIndexOrder(const std::string& typeName, const std::vector<st
 }
 
 TEST(SettingsEnums, MembersNamesAndTextFormsInIndexOrder) {
-  expectMembersInIndexOrder<ScopeTypes>("ScopeTypes",
-                                        {"luma", "rgbOverlayed", "rgbParade", "yuvParade", "rgbBlackLevel"});
+  expectMembersInIndexOrder<ScopeTypes>(
+      "ScopeTypes", {"luma", "rgbOverlayed", "rgbParade", "yuvParade", "rgbBlackLevel"});
   expectMembersInIndexOrder<WFScaleTypes>("WFScaleTypes", {"percentage", "bits"});
   expectMembersInIndexOrder<SquareScopeTypes>("SquareScopeTypes", {"vector", "chroma", "diamond"});
   expectMembersInIndexOrder<nrv_rocl_colorspace_e>(
@@ -47,12 +48,14 @@ TEST(SettingsEnums, MembersNamesAndTextFormsInIndexOrder) {
   expectMembersInIndexOrder<nrv_rocl_edge_detection_method_e>(
       "nrv_rocl_edge_detection_method_e", {"nrv_rocl_edgedet_sobel", "nrv_rocl_edgedet_laplacian"});
   expectMembersInIndexOrder<YUVColorSpaces>("YUVColorSpaces", {"bt601", "bt709", "bt2020"});
-  expectMembersInIndexOrder<OverlayMode>("OverlayMode", {"opacity", "splitHorizontal", "splitVertical"});
+  expectMembersInIndexOrder<OverlayMode>("OverlayMode",
+                                         {"opacity", "splitHorizontal", "splitVertical"});
   expectMembersInIndexOrder<AppState>("AppState", {"loading", "main", "shutdown"});
 }
 
 TEST(SettingsEnums, RendererColourSpaceCodesAreStrict) {
-  EXPECT_EQ(parseEnumCode<nrv_rocl_colorspace_e>(2), nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt709);
+  EXPECT_EQ(parseEnumCode<nrv_rocl_colorspace_e>(2),
+            nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt709);
   try {
     parseEnumCode<nrv_rocl_colorspace_e>(4);
     ADD_FAILURE() << "code 4 accepted";

@@ -26,7 +26,9 @@ class SettingsFileTest : public ::testing::Test {
   QTemporaryDir folder_;
   QString path_ = folder_.filePath("config.json");
 
-  QStringList folderEntries() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
+  QStringList folderEntries() const {
+    return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+  }
 };
 
 TEST_F(SettingsFileTest, FirstRunCreatesTheFoldersAndWritesCompactDefaults) {
@@ -50,9 +52,13 @@ TEST_F(SettingsFileTest, SavedFileReadsBackEqualAndIsIndented) {
 
 TEST_F(SettingsFileTest, RejectedFilesAreReportedAndLeftAsTheyWere) {
   const QByteArray cases[] = {
-      "[]", "3", "{\"audioLevelEnabled\": tru", "", "{}",
-      QByteArray::fromStdString(settingsText(defaultSettings(), JsonLayout::indented)).replace("\"squareScopeType\": 0",
-                                                                                "\"squareScopeType\": 3"),
+      "[]",
+      "3",
+      "{\"audioLevelEnabled\": tru",
+      "",
+      "{}",
+      QByteArray::fromStdString(settingsText(defaultSettings(), JsonLayout::indented))
+          .replace("\"squareScopeType\": 0", "\"squareScopeType\": 3"),
   };
   for (const QByteArray& bytes : cases) {
     writeBytes(path_, bytes);
@@ -68,8 +74,8 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsAFileSystemError) {
   const SettingsFileRead read = readOrCreateSettingsFile(path_, defaultSettings());
   ASSERT_TRUE(std::holds_alternative<SettingsError>(read));
   EXPECT_EQ(std::get<SettingsError>(read).kind, SettingsErrorKind::fileSystem);
-  EXPECT_TRUE(std::get<SettingsError>(read).message.find(QDir::toNativeSeparators(path_).toStdString()) !=
-              std::string::npos);
+  EXPECT_TRUE(std::get<SettingsError>(read).message.find(
+                  QDir::toNativeSeparators(path_).toStdString()) != std::string::npos);
 
   const auto write = writeSettingsFile(path_, defaultSettings(), JsonLayout::indented);
   ASSERT_TRUE(write.has_value());
@@ -138,7 +144,8 @@ TEST_F(SettingsFileTest, SupportDirectoryFollowsTheConfigLocationAndShowsNativeS
   qputenv("XDG_CONFIG_HOME", savedHome);
   ASSERT_TRUE(directory.has_value());
   EXPECT_TRUE(directory->startsWith(folder_.path())) << directory->toStdString();
-  EXPECT_EQ(settingsFileDisplayPath(*directory), QDir::toNativeSeparators(*directory + "/config.json"));
+  EXPECT_EQ(settingsFileDisplayPath(*directory),
+            QDir::toNativeSeparators(*directory + "/config.json"));
 }
 
 }  // namespace

@@ -12,13 +12,34 @@ namespace nrv::core {
 namespace {
 
 const std::vector<std::string> keysInFileOrder = {
-    "audioLevelEnabled", "audioOutputEnabled",   "audioDeviceName",         "audioAPIName",
-    "colorFilter",       "colorFilterEnabled",   "coloredVectorscopeBoxes", "showSMPTEVectorscopeBoxes",
-    "enableLogging",     "colorSpaceOverride",   "lutEnabled",              "lutPath",
-    "lutIntensity",      "falseColorMapPath",    "falseColorFromPreset",    "falseColorPresetIndex",
-    "linesEnabled",      "peakingEnabled",       "peakingColor",            "peakingThreshold",
-    "peakingGain",       "edgeDetectionMethod",  "scaleEnabled",            "scaleTypes",
-    "scopeLayout",       "squareScopeType",      "vScopeScale",             "zebraThreshold",
+    "audioLevelEnabled",
+    "audioOutputEnabled",
+    "audioDeviceName",
+    "audioAPIName",
+    "colorFilter",
+    "colorFilterEnabled",
+    "coloredVectorscopeBoxes",
+    "showSMPTEVectorscopeBoxes",
+    "enableLogging",
+    "colorSpaceOverride",
+    "lutEnabled",
+    "lutPath",
+    "lutIntensity",
+    "falseColorMapPath",
+    "falseColorFromPreset",
+    "falseColorPresetIndex",
+    "linesEnabled",
+    "peakingEnabled",
+    "peakingColor",
+    "peakingThreshold",
+    "peakingGain",
+    "edgeDetectionMethod",
+    "scaleEnabled",
+    "scaleTypes",
+    "scopeLayout",
+    "squareScopeType",
+    "vScopeScale",
+    "zebraThreshold",
 };
 
 // Every field away from its default, so a key read into the wrong field shows.
@@ -49,8 +70,8 @@ AppSettings everyFieldChanged() {
   s.peakingGain = 7.5;
   s.edgeDetectionMethod = nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian;
   s.scaleEnabled = {true, false, true, false, true};
-  s.scaleTypes = {WFScaleTypes::bits, WFScaleTypes::percentage, WFScaleTypes::bits, WFScaleTypes::bits,
-                  WFScaleTypes::percentage};
+  s.scaleTypes = {WFScaleTypes::bits, WFScaleTypes::percentage, WFScaleTypes::bits,
+                  WFScaleTypes::bits, WFScaleTypes::percentage};
   s.scopeLayout = {ScopeTypes::rgbBlackLevel, ScopeTypes::yuvParade, ScopeTypes::luma};
   s.squareScopeType = SquareScopeTypes::diamond;
   s.vScopeScale = 2.25;
@@ -84,8 +105,10 @@ TEST(SettingsJson, WritesEveryKeyInFileOrder) {
 }
 
 TEST(SettingsJson, DefaultFilesMatchTheGoldenFiles) {
-  expectMatchesRef(settingsText(defaultSettings(), JsonLayout::compact), "default_config_compact.json");
-  expectMatchesRef(settingsText(defaultSettings(), JsonLayout::indented), "default_config_indented.json");
+  expectMatchesRef(settingsText(defaultSettings(), JsonLayout::compact),
+                   "default_config_compact.json");
+  expectMatchesRef(settingsText(defaultSettings(), JsonLayout::indented),
+                   "default_config_indented.json");
 }
 
 TEST(SettingsJson, RoundTripKeepsEveryField) {
@@ -117,7 +140,8 @@ TEST(SettingsJson, EachMissingKeyFailsExceptThePaths) {
       continue;
     }
     ASSERT_TRUE(std::holds_alternative<SettingsError>(result)) << key;
-    EXPECT_EQ(std::get<SettingsError>(result), (SettingsError{SettingsErrorKind::type, "Missing key " + key}));
+    EXPECT_EQ(std::get<SettingsError>(result),
+              (SettingsError{SettingsErrorKind::type, "Missing key " + key}));
   }
 }
 
@@ -130,7 +154,8 @@ TEST(SettingsJson, EachKeyOfTheWrongTypeFails) {
     ASSERT_TRUE(std::holds_alternative<SettingsError>(result)) << key;
     const SettingsError& error = std::get<SettingsError>(result);
     EXPECT_EQ(error.kind, SettingsErrorKind::type) << key;
-    EXPECT_TRUE(error.message.starts_with("Wrong type for " + key + ": expected ")) << error.message;
+    EXPECT_TRUE(error.message.starts_with("Wrong type for " + key + ": expected "))
+        << error.message;
   }
 }
 
@@ -144,25 +169,34 @@ struct BadValueCase {
 TEST(SettingsJson, BadValuesFailWithAClearText) {
   using K = SettingsErrorKind;
   const BadValueCase cases[] = {
-      {"audioLevelEnabled", "null", K::type, "Wrong type for audioLevelEnabled: expected a boolean, found null"},
-      {"audioDeviceName", "null", K::type, "Wrong type for audioDeviceName: expected a string, found null"},
-      {"lutPath", "7", K::type, "Wrong type for lutPath: expected a string or null, found a number"},
+      {"audioLevelEnabled", "null", K::type,
+       "Wrong type for audioLevelEnabled: expected a boolean, found null"},
+      {"audioDeviceName", "null", K::type,
+       "Wrong type for audioDeviceName: expected a string, found null"},
+      {"lutPath", "7", K::type,
+       "Wrong type for lutPath: expected a string or null, found a number"},
       {"squareScopeType", "3", K::argument, "Invalid value for SquareScopeTypes"},
       {"squareScopeType", "-1", K::argument, "Invalid value for SquareScopeTypes"},
       {"squareScopeType", "1e300", K::argument, "Invalid value for SquareScopeTypes"},
       {"colorSpaceOverride", "4", K::argument, "Invalid value for nrv_rocl_colorspace_e"},
-      {"edgeDetectionMethod", "2", K::argument, "Invalid value for nrv_rocl_edge_detection_method_e"},
+      {"edgeDetectionMethod", "2", K::argument,
+       "Invalid value for nrv_rocl_edge_detection_method_e"},
       {"scopeLayout", "[0, 1.0, 2]", K::argument, "Invalid value for ScopeTypes"},
       {"scopeLayout", "[0, \"1\", 2]", K::argument, "Invalid value for ScopeTypes"},
       {"scopeLayout", "[0, 5, 2]", K::argument, "Invalid value for ScopeTypes"},
       {"scaleTypes", "[0, 0, -1, 0, 0]", K::argument, "Invalid value for WFScaleTypes"},
-      {"scopeLayout", "[0, 1]", K::argument, "Wrong length for scopeLayout: expected 3 entries, found 2"},
-      {"colorFilter", "[1, 0, 0]", K::argument, "Wrong length for colorFilter: expected 20 entries, found 3"},
+      {"scopeLayout", "[0, 1]", K::argument,
+       "Wrong length for scopeLayout: expected 3 entries, found 2"},
+      {"colorFilter", "[1, 0, 0]", K::argument,
+       "Wrong length for colorFilter: expected 20 entries, found 3"},
       {"linesEnabled", "[true, true, true, true, true, true]", K::argument,
        "Wrong length for linesEnabled: expected 5 entries, found 6"},
-      {"scaleEnabled", "[]", K::argument, "Wrong length for scaleEnabled: expected 5 entries, found 0"},
-      {"scaleTypes", "[0, 0, 0, 0]", K::argument, "Wrong length for scaleTypes: expected 5 entries, found 4"},
-      {"peakingColor", "[0, 255, 0]", K::argument, "Wrong length for peakingColor: expected 4 entries, found 3"},
+      {"scaleEnabled", "[]", K::argument,
+       "Wrong length for scaleEnabled: expected 5 entries, found 0"},
+      {"scaleTypes", "[0, 0, 0, 0]", K::argument,
+       "Wrong length for scaleTypes: expected 5 entries, found 4"},
+      {"peakingColor", "[0, 255, 0]", K::argument,
+       "Wrong length for peakingColor: expected 4 entries, found 3"},
       {"peakingColor", "[0, 256, 0, 255]", K::argument,
        "Value out of range for peakingColor[1]: 256 (expected 0 to 255)"},
       {"peakingColor", "[0, 255, -1, 255]", K::argument,
@@ -176,14 +210,16 @@ TEST(SettingsJson, BadValuesFailWithAClearText) {
       {"falseColorPresetIndex", "2147483648", K::argument,
        "Value out of range for falseColorPresetIndex: 2147483648 (expected 0 to 2147483647)"},
       {"falseColorPresetIndex", "18446744073709551615", K::argument,
-       "Value out of range for falseColorPresetIndex: 18446744073709551615 (expected 0 to 2147483647)"},
+       "Value out of range for falseColorPresetIndex: 18446744073709551615 (expected 0 to "
+       "2147483647)"},
   };
   for (const auto& c : cases) {
     Json object = settingsToJson(defaultSettings());
     object[c.key] = Json::parse(c.valueJson);
     const SettingsParseResult result = settingsFromJson(object);
     ASSERT_TRUE(std::holds_alternative<SettingsError>(result)) << c.key << " = " << c.valueJson;
-    EXPECT_EQ(std::get<SettingsError>(result), (SettingsError{c.kind, c.message})) << c.key << " = " << c.valueJson;
+    EXPECT_EQ(std::get<SettingsError>(result), (SettingsError{c.kind, c.message}))
+        << c.key << " = " << c.valueJson;
   }
 }
 
@@ -194,7 +230,8 @@ TEST(SettingsJson, NumbersAreTruncatedWhereTheFieldIsAnInteger) {
   object["falseColorPresetIndex"] = Json::parse("2.7");
   object["lutIntensity"] = Json::parse("1");
   const SettingsParseResult result = settingsFromJson(object);
-  ASSERT_TRUE(std::holds_alternative<AppSettings>(result)) << std::get<SettingsError>(result).message;
+  ASSERT_TRUE(std::holds_alternative<AppSettings>(result))
+      << std::get<SettingsError>(result).message;
   const AppSettings& read = std::get<AppSettings>(result);
   EXPECT_EQ(read.peakingColor, (RgbaBytes{0, 255, 0, 255}));
   EXPECT_EQ(read.squareScopeType, SquareScopeTypes::chroma);
@@ -208,7 +245,8 @@ TEST(SettingsJson, TheFirstBadKeyInFileOrderIsReported) {
   object["audioAPIName"] = 3;
   const SettingsParseResult result = settingsFromJson(object);
   ASSERT_TRUE(std::holds_alternative<SettingsError>(result));
-  EXPECT_EQ(std::get<SettingsError>(result).message, "Wrong type for audioAPIName: expected a string, found a number");
+  EXPECT_EQ(std::get<SettingsError>(result).message,
+            "Wrong type for audioAPIName: expected a string, found a number");
 }
 
 TEST(SettingsJson, TextThatIsNotAJsonObjectFails) {

@@ -35,12 +35,14 @@ class SettingsServiceTest : public ::testing::Test {
     return [dir = folder()] { return std::optional<QString>(dir); };
   }
 
-  // Lines that reached the log service since the test started (worker lines hop via the event loop).
+  // Lines that reached the log service since the test started (worker lines hop via the event
+  // loop).
   std::vector<std::pair<LogLevel, std::string>> logLines() {
     QCoreApplication::processEvents();
     std::vector<std::pair<LogLevel, std::string>> lines;
     const auto& history = logService().history();
-    for (auto it = history.begin() + static_cast<std::ptrdiff_t>(std::min(historyStart_, history.size()));
+    for (auto it =
+             history.begin() + static_cast<std::ptrdiff_t>(std::min(historyStart_, history.size()));
          it != history.end(); ++it) {
       lines.emplace_back(it->level, it->text.substr(0, it->text.find('\n')));
     }
@@ -64,11 +66,13 @@ class SettingsServiceTest : public ::testing::Test {
 TEST_F(SettingsServiceTest, FirstRunWritesTheDefaultsAndLoadSucceeds) {
   SettingsService service(supportDirectory());
   std::vector<std::string> statuses;
-  const auto subscription = uiState_.subscribe([&](const UIState& s) { statuses.push_back(s.statusText); });
+  const auto subscription =
+      uiState_.subscribe([&](const UIState& s) { statuses.push_back(s.statusText); });
 
   EXPECT_TRUE(service.loadSettings(uiState_));
   EXPECT_EQ(statuses, std::vector<std::string>{"Loading settings..."});
-  EXPECT_EQ(readBytes(configPath()).toStdString(), settingsText(defaultSettings(), JsonLayout::compact));
+  EXPECT_EQ(readBytes(configPath()).toStdString(),
+            settingsText(defaultSettings(), JsonLayout::compact));
   EXPECT_EQ(service.value(), defaultSettings());
   EXPECT_TRUE(logged(LogLevel::info, "Loading settings..."));
   EXPECT_TRUE(logged(LogLevel::success, "Loaded settings."));
@@ -124,7 +128,8 @@ TEST_F(SettingsServiceTest, AnUnreadableFileIsAFileSystemError) {
   ASSERT_TRUE(QDir().mkpath(configPath()));  // a folder where the file should be
   SettingsService service(supportDirectory());
   EXPECT_FALSE(service.loadSettings(uiState_));
-  EXPECT_TRUE(uiState_.value().statusText.starts_with("ERROR: failed to read settings file: Could not open "))
+  EXPECT_TRUE(uiState_.value().statusText.starts_with(
+      "ERROR: failed to read settings file: Could not open "))
       << uiState_.value().statusText;
 }
 
@@ -155,8 +160,9 @@ TEST_F(SettingsServiceTest, TheFirstChangeAfterARejectedLoadKeepsTheOldFileAside
   const auto reread = settingsFromText(readBytes(configPath()).toStdString());
   ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
   EXPECT_EQ(std::get<AppSettings>(reread).vScopeScale, 2.0);
-  EXPECT_TRUE(logged(LogLevel::warning, "Kept the settings file that failed to load as " +
-                                            QDir::toNativeSeparators(configPath() + ".bad").toStdString()));
+  EXPECT_TRUE(
+      logged(LogLevel::warning, "Kept the settings file that failed to load as " +
+                                    QDir::toNativeSeparators(configPath() + ".bad").toStdString()));
 
   // The next broken file of a later run goes beside the first, never over it.
   writeBytes(configPath(), "[]");
@@ -172,7 +178,8 @@ TEST_F(SettingsServiceTest, SavesAreIndentedAndEqualRecordsAreNotSaved) {
   SettingsService service(supportDirectory());
   ASSERT_TRUE(service.loadSettings(uiState_));
   std::vector<double> seen;
-  const auto subscription = service.subscribe([&](const AppSettings& s) { seen.push_back(s.peakingGain); });
+  const auto subscription =
+      service.subscribe([&](const AppSettings& s) { seen.push_back(s.peakingGain); });
 
   service.updatePeakingSettings(std::nullopt, std::nullopt, std::nullopt, 6.0);
   service.updatePeakingSettings(std::nullopt, std::nullopt, std::nullopt, 6.0);  // no change
@@ -215,7 +222,8 @@ TEST_F(SettingsServiceTest, ChangesWithNonFiniteNumbersAreRefused) {
   EXPECT_EQ(service.value(), defaultSettings());
   ASSERT_TRUE(service.waitForSaves());
   EXPECT_EQ(readBytes(configPath()), before);
-  EXPECT_TRUE(logged(LogLevel::warning, "Ignored a settings change: colorFilter[0] is not a finite number"));
+  EXPECT_TRUE(logged(LogLevel::warning,
+                     "Ignored a settings change: colorFilter[0] is not a finite number"));
 }
 
 // Many changes in a burst: each is published, the saves are serialised and the file ends

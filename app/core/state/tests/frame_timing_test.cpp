@@ -7,8 +7,8 @@ namespace {
 
 using std::chrono::microseconds;
 
-FrameTiming recordFrames(FrameTiming timing, int count, std::int64_t& nowUs, std::int64_t intervalUs,
-                         microseconds duration) {
+FrameTiming recordFrames(FrameTiming timing, int count, std::int64_t& nowUs,
+                         std::int64_t intervalUs, microseconds duration) {
   for (int i = 0; i < count; ++i) {
     nowUs += intervalUs;
     timing = recordFrame(timing, duration, nowUs);

@@ -10,26 +10,33 @@ namespace nrv::core {
 namespace {
 
 TEST(UIState, FirstValueAndTextForm) {
-  EXPECT_EQ(toText(UIState{}),
-            "UIState(appState: AppState.loading, statusText: , isStatusError: false, showSettings: false, "
-            "showFrameBrowser: false, showFilterMenu: false, showTimecode: false, showMetadata: false, "
-            "showLogs: false, showColorPicker: false, showKeyboardShortcuts: false, isToolbarExpanded: true, "
-            "isFullscreen: false, texturesInitialized: false)");
+  EXPECT_EQ(
+      toText(UIState{}),
+      "UIState(appState: AppState.loading, statusText: , isStatusError: false, showSettings: "
+      "false, "
+      "showFrameBrowser: false, showFilterMenu: false, showTimecode: false, showMetadata: false, "
+      "showLogs: false, showColorPicker: false, showKeyboardShortcuts: false, isToolbarExpanded: "
+      "true, "
+      "isFullscreen: false, texturesInitialized: false)");
 }
 
 TEST(SourceStats, UpdateKeepsTheFourCcWhenNoneIsGiven) {
-  const SourceStats first = updatedSourceStats(SourceStats{}, 0x32767579u, {1920, 1080}, 16.0 / 9.0, 25.0);
+  const SourceStats first =
+      updatedSourceStats(SourceStats{}, 0x32767579u, {1920, 1080}, 16.0 / 9.0, 25.0);
   EXPECT_EQ(first.fourCC, 0x32767579u);
 
-  const SourceStats second = updatedSourceStats(first, std::nullopt, {1280, 720}, std::nullopt, 50.0);
+  const SourceStats second =
+      updatedSourceStats(first, std::nullopt, {1280, 720}, std::nullopt, 50.0);
   EXPECT_EQ(second, (SourceStats{{1280, 720}, 50.0, 0x32767579u, std::nullopt}));
 }
 
 TEST(SourceStats, TextForm) {
-  EXPECT_EQ(toText(SourceStats{}),
-            "SourceStats(frameSize: Size(0.0, 0.0), frameRate: 0.0, fourCC: null, aspectRatio: null)");
+  EXPECT_EQ(
+      toText(SourceStats{}),
+      "SourceStats(frameSize: Size(0.0, 0.0), frameRate: 0.0, fourCC: null, aspectRatio: null)");
   EXPECT_EQ(toText(SourceStats{{3840, 2160}, 59.94, 2u, 1.5}),
-            "SourceStats(frameSize: Size(3840.0, 2160.0), frameRate: 59.94, fourCC: 2, aspectRatio: 1.5)");
+            "SourceStats(frameSize: Size(3840.0, 2160.0), frameRate: 59.94, fourCC: 2, "
+            "aspectRatio: 1.5)");
 }
 
 TEST(ColorPickerData, MarkersCompareEntryByEntryAndPrintInKeyOrder) {
@@ -39,7 +46,8 @@ TEST(ColorPickerData, MarkersCompareEntryByEntryAndPrintInKeyOrder) {
   EXPECT_EQ(both, withMarker(withMarker(ColorPickerData{}, 1, red), 3, grey));
   EXPECT_NE(both, withMarker(ColorPickerData{}, 1, red));
   EXPECT_EQ(toText(withMarker(ColorPickerData{}, 2, red)),
-            "ColorPickerData(markers: {2: ColorPickerMarkerData(data: PixelColor(r: 255, g: 0, b: 0, a: 255, "
+            "ColorPickerData(markers: {2: ColorPickerMarkerData(data: PixelColor(r: 255, g: 0, b: "
+            "0, a: 255, "
             "y: 63, u: 102, v: 240), pos: Offset(0.25, 0.5))}, selectedMarkerIndex: null)");
 }
 
@@ -47,7 +55,8 @@ TEST(MetadataSnapshot, TimestampsIn100nsBecomeMicroseconds) {
   const MetadataSnapshot snapshot = metadataSnapshotFromEvent(17'000'000'000'123'456, "<ndi/>");
   EXPECT_EQ(snapshot.time.time_since_epoch().count(), 1'700'000'000'012'345);
   // The largest sender value still fits: no overflow into nanoseconds.
-  EXPECT_EQ(metadataSnapshotFromEvent(INT64_MAX, "").time.time_since_epoch().count(), INT64_MAX / 10);
+  EXPECT_EQ(metadataSnapshotFromEvent(INT64_MAX, "").time.time_since_epoch().count(),
+            INT64_MAX / 10);
 }
 
 TEST(AudioDeviceState, FindNeedsBothTheNameAndTheHostApi) {

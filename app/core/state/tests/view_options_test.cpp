@@ -28,7 +28,8 @@ TEST(ViewOptions, ReferenceSideFollowsModeFlipAndSplit) {
     options.overlayMode = c.mode;
     options.overlayFlipped = c.flipped;
     EXPECT_EQ(isOnReferenceSide(options, c.point), c.expected)
-        << enumText(c.mode) << " flipped=" << c.flipped << " (" << c.point.x << ", " << c.point.y << ")";
+        << enumText(c.mode) << " flipped=" << c.flipped << " (" << c.point.x << ", " << c.point.y
+        << ")";
   }
 }
 
