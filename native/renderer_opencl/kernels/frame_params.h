@@ -78,7 +78,7 @@ typedef struct FrameParams {
     float lutIntensity;  /* 0..1 */
     int stopCount;       /* false-colour stops */
     int zebraEnabled;
-    float zebraThreshold; /* fraction of 100 IRE */
+    float zebraLuma;     /* luma code (8-bit units) from which stripes are drawn */
     int peakingMethod;   /* NRV_EDGE_* */
     float peakingThreshold;
     float peakingGain;

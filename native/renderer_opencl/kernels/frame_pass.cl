@@ -107,16 +107,16 @@ static inline void addParadeSample(__global uint* slotStart, int first, int last
 
 /* Picture (with zebra), false colour and the planes of the later passes, for one pixel. */
 static inline void writePixelOutputs(Sample s, int x, int y, const FrameParams* p,
-                                     __global const float* stopLevels, __global const uchar4* stopColors,
+                                     __global const float* stopLumas, __global const uchar4* stopColors,
                                      __global uchar* picture, __global uchar* falseColor,
                                      __global ushort* lumaPlane, __global uint* signalPlane)
 {
     const int pixel = y * p->width + x;
     if (p->outputs & NRV_OUT_PICTURE) {
-        vstore4(pictureBytes(withZebra(s.rgb, s.ycc.x, x, y, p), s.alpha), pixel, picture);
+        vstore4(withZebra(pictureBytes(s.rgb, s.alpha), s.ycc.x, x, y, p), pixel, picture);
     }
     if (p->outputs & NRV_OUT_FALSE_COLOR) {
-        vstore4(falseColorOf(s.ycc.x, stopLevels, stopColors, p->stopCount), pixel, falseColor);
+        vstore4(falseColorOf(s.ycc.x, stopLumas, stopColors, p->stopCount), pixel, falseColor);
     }
     if (p->outputs & NRV_OUT_LUMA_PLANE) {
         lumaPlane[pixel] = (ushort)(pictureLuma(s.rgb, p) * 65535.0f + 0.5f);
@@ -127,7 +127,7 @@ static inline void writePixelOutputs(Sample s, int x, int y, const FrameParams* 
 }
 
 __kernel void renderFrameTiles(__global const uchar* frame, FrameParams params,
-                               __global const float4* lut, __global const float* stopLevels,
+                               __global const float4* lut, __global const float* stopLumas,
                                __global const uchar4* stopColors, __global const ushort8* columns,
                                __global uchar* picture, __global uchar* falseColor,
                                __global ushort* lumaPlane, __global uint* signalPlane,
@@ -171,7 +171,7 @@ __kernel void renderFrameTiles(__global const uchar* frame, FrameParams params,
             }
             const Sample s = signalAt(frame, p, lut, x, y);
             if (owned) {
-                writePixelOutputs(s, x, y, p, stopLevels, stopColors, picture, falseColor, lumaPlane,
+                writePixelOutputs(s, x, y, p, stopLumas, stopColors, picture, falseColor, lumaPlane,
                                   signalPlane);
             }
             if (!inMask) {

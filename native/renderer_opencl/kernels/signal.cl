@@ -28,7 +28,7 @@ static inline Sample applyLut(Sample s, const FrameParams* p, __global const flo
     }
     const float3 in = clamp(s.rgb * (1.0f / 255.0f), 0.0f, 1.0f);
     const float3 graded = clamp(mix(in, lookUpLut(in, lut, p->lutSize), p->lutIntensity), 0.0f, 1.0f);
-    const float3 held = unpackSignal10(packSignal10(graded * 255.0f));
+    const float3 held = convert_float3(convert_uint3(graded * 1023.0f + 0.5f)) * (255.0f / 1023.0f);
     Sample out;
     out.rgb = held;
     out.ycc = yccFromRgb(held, p);
@@ -51,38 +51,37 @@ static inline uchar4 pictureBytes(float3 rgb, float alpha)
     return (uchar4)((uchar)codeOf(rgb.x), (uchar)codeOf(rgb.y), (uchar)codeOf(rgb.z), (uchar)codeOf(alpha));
 }
 
+/* 45-degree stripes, 4 pixels on and 4 off, fixed to the frame: the picture's bytes
+ * halved toward black (rounding up), so a stripe on white is an even grey. */
+static inline uchar4 withZebra(uchar4 shown, float lumaCode, int x, int y, const FrameParams* p)
+{
+    if (p->zebraEnabled && lumaCode >= p->zebraLuma && ((x + y) & 7) < 4) {
+        return (uchar4)(convert_uchar3((convert_ushort3(shown.xyz) + (ushort)1) >> (ushort)1), shown.w);
+    }
+    return shown;
+}
+
 /* Luma of the shown picture, 0..1, for edge detection. */
 static inline float pictureLuma(float3 rgb, const FrameParams* p)
 {
     const float3 shown = clamp(rgb, 0.0f, 255.0f);
-    return (p->lumaRed * shown.x + p->lumaGreen * shown.y + p->lumaBlue * shown.z) * (1.0f / 255.0f);
+    return clamp((p->lumaRed * shown.x + p->lumaGreen * shown.y + p->lumaBlue * shown.z) * (1.0f / 255.0f), 0.0f, 1.0f);
 }
 
-static inline float ireOf(float lumaCode) { return (lumaCode - 16.0f) * (100.0f / 219.0f); }
-
-/* The stop with the highest level at or below the pixel's IRE; none below the first. */
-static inline uchar4 falseColorOf(float lumaCode, __global const float* levels, __global const uchar4* colors,
-                           int count)
+/* The stop with the highest level at or below the pixel's IRE; none below the first. The
+ * stops arrive as the luma codes where they start, ascending. */
+static inline uchar4 falseColorOf(float lumaCode, __global const float* startLumas, __global const uchar4* colors,
+                                  int count)
 {
-    const float ire = ireOf(lumaCode);
     int low = 0;
     int high = count;
     while (low < high) {
         const int middle = (low + high) >> 1;
-        if (levels[middle] <= ire) {
+        if (startLumas[middle] <= lumaCode) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
     return low == 0 ? (uchar4)(0, 0, 0, 0) : colors[low - 1];
-}
-
-/* 45-degree stripes, 4 pixels on and 4 off, fixed to the frame. */
-static inline float3 withZebra(float3 rgb, float lumaCode, int x, int y, const FrameParams* p)
-{
-    if (p->zebraEnabled && (lumaCode - 16.0f) / 219.0f >= p->zebraThreshold && ((x + y) & 7) < 4) {
-        return clamp(rgb, 0.0f, 255.0f) * 0.5f;
-    }
-    return rgb;
 }

@@ -63,9 +63,9 @@ FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings
     p.outputs = requestedOutputs(request, settings);
     p.lutSize = settings.lutApplies() ? settings.lut().size : 0;
     p.lutIntensity = settings.lutIntensity();
-    p.stopCount = static_cast<int>(settings.falseColorMap().levels.size());
+    p.stopCount = static_cast<int>(settings.falseColorMap().startLumas.size());
     p.zebraEnabled = request.zebra.enabled != 0 ? 1 : 0;
-    p.zebraThreshold = request.zebra.threshold;
+    p.zebraLuma = static_cast<float>(lumaCodeOfIre(100.0 * request.zebra.threshold));
     p.peakingMethod = request.peaking.edgeDetectionMethod;
     p.peakingThreshold = request.peaking.threshold;
     p.peakingGain = request.peaking.gain;

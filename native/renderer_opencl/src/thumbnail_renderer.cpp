@@ -59,7 +59,7 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
         queue_.reset();
         queue_ = program->createQueue();
         kernel_ = program->createKernel("renderThumbnail");
-        caller_ = std::make_unique<CallerMemory>(program->context(), program->device().hostUnifiedMemory);
+        caller_ = std::make_unique<CallerMemory>(program->context(), program->device().usesHostMemoryInPlace);
         program_ = program;
     }
     QueueDrain drain(queue_.get());
