@@ -5,21 +5,46 @@
 #include "core/settings/initialize_settings.h"
 #include "core/state/state_holders.h"
 #include "core/state/ui_state_operations.h"
+#include "input/camera/camera_service.h"
+#include "input/camera/camera_startup.h"
 
 namespace nrv::core {
+namespace {
+
+void showStatus(const std::string& text, bool is_error) {
+  if (const auto set = startupUi().setStatus) set(text, is_error);
+}
+
+StartupStep cameraStep() {
+  StartupStep step;
+  step.name = "initialize_cameras";
+  step.breadcrumbCategory = "camera";
+  step.breadcrumbMessage = "Initialized Cameras";
+  step.work = [](StepDone done) { input::loadCameras(showStatus, std::move(done)); };
+  return step;
+}
+
+}  // namespace
 
 void createDeviceServices() {
   // In order: the renderer service, the NDI service, the camera service, the DeckLink service.
+  try {
+    input::cameraService();
+  } catch (...) {
+    // Not kept: "initialize_cameras" creates it again and reports why it cannot.
+  }
 }
 
 std::vector<StartupStep> startupSteps() {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
   // "initialize_decklink", "initialize_api" (StepFailure::cannotFail).
-  return {
-      StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings",
-                               [] { return initializeSettings(stateHolders()); }),
-  };
+  std::vector<StartupStep> steps;
+  steps.push_back(StartupStep::synchronous("initialize_settings", "settings",
+                                           "Initialized Settings",
+                                           [] { return initializeSettings(stateHolders()); }));
+  steps.push_back(cameraStep());
+  return steps;
 }
 
 StartupUi startupUi() {

@@ -1,0 +1,67 @@
+#pragma once
+// The application's one way to the camera library: the main thread's binding, the log relay,
+// and the list of cameras, refreshed by a short-lived enumeration worker. Main thread only.
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/concurrency/worker_thread.h"
+#include "core/crash/crash_transaction.h"
+#include "input/camera/camera_binding.h"
+#include "input/camera/camera_device.h"
+#include "input/native/native_log_relay.h"
+
+namespace nrv::input {
+
+class CameraService {
+ public:
+  // initCamera: opens the library, registers the log callback, starts the log worker and
+  // initialises the library. Throws NativeLibraryError when the library cannot be opened.
+  explicit CameraService(std::filesystem::path libraryFolder);
+  ~CameraService();
+  CameraService(const CameraService&) = delete;
+  CameraService& operator=(const CameraService&) = delete;
+
+  // Position = device index.
+  const std::vector<CameraSource>& devices() const { return devices_; }
+  const std::filesystem::path& libraryFolder() const { return libraryFolder_; }
+  CameraBinding& binding() { return *binding_; }
+
+  // Refreshes the device list in a worker of its own; `done` runs on the main thread with the
+  // error that ended the enumeration, or null. A refusal because a capture runs is no error:
+  // the list stays as it was. Requests made while one runs share its result.
+  using EnumerationDone = std::function<void(std::exception_ptr error)>;
+  void enumerateCameraDevices(EnumerationDone done);
+
+  bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
+  // Asks the log worker to end and checks every 250 ms, 21 times at most, whether it has;
+  // then ends it at once with a warning. `done` runs on the main thread afterwards.
+  void stopLogWorker(std::function<void()> done);
+
+ private:
+  void waitForLogWorkerEnd(int check, std::function<void()> done);
+  void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
+
+  const std::filesystem::path libraryFolder_;
+  std::unique_ptr<CameraBinding> binding_;
+  NativeLogRelay logRelay_;
+  std::vector<CameraSource> devices_;
+  std::unique_ptr<core::WorkerThread> enumerationWorker_;
+  core::Transaction enumerationTransaction_;
+  std::vector<EnumerationDone> waitingForEnumeration_;
+  std::shared_ptr<CameraService*> self_;  // posted completions find the service through it
+};
+
+// The service, made on first use from bin/ beside the program; a creation that throws keeps
+// no service, so the next call tries again.
+CameraService& cameraService();
+
+// Shutdown step "shutdown_cameras": ends the log worker, reports the library disposed, then
+// runs `done` on the main thread.
+void shutdownCameras(std::function<void()> done);
+
+}  // namespace nrv::input
