@@ -5,7 +5,6 @@
 #include "ui/theme/theme_colors.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -26,7 +25,7 @@ std::vector<TextRun> titleRuns() {
 }  // namespace
 
 TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
-    : QWidget(parent), window_(window), scroll_(new QScrollArea(this)), title_(new TextRunsLabel), status_(new TextRunsLabel) {
+    : WindowDragHandle(window, parent), scroll_(new QScrollArea(this)), title_(new TextRunsLabel), status_(new TextRunsLabel) {
   title_->setRuns(titleRuns());
   title_->setObjectName(QStringLiteral("titleText"));
   status_->setObjectName(QStringLiteral("statusText"));
@@ -56,33 +55,18 @@ TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
 void TitleArea::setMovesWindow(bool movesWindow) {
   movesWindow_ = movesWindow;
   if (!movesWindow) {
-    window_.endDrag();
+    window().endDrag();
   }
 }
 
-void TitleArea::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && movesWindow_ && !window_.isFullscreen()) {
-    window_.startMove(event->globalPosition().toPoint());
-  }
-}
+void TitleArea::beginDrag(QPoint globalPointer) { window().startMove(globalPointer); }
 
-void TitleArea::mouseMoveEvent(QMouseEvent* event) {
-  if (window_.isDragging()) {
-    window_.dragTo(event->globalPosition().toPoint());
-  }
-}
-
-void TitleArea::mouseReleaseEvent(QMouseEvent*) { window_.endDrag(); }
-
-void TitleArea::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !movesWindow_ || window_.isFullscreen()) {
-    return;
-  }
-  window_.endDrag();
-  if (window_.isMaximized()) {
-    window_.unmaximize();
+// A maximized window unmaximizes, any other maximizes.
+void TitleArea::doubleClicked() {
+  if (window().isMaximized()) {
+    window().unmaximize();
   } else {
-    window_.maximize();
+    window().maximize();
   }
 }
 

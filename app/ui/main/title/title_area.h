@@ -3,16 +3,13 @@
 // horizontally when it does not fit. Outside fullscreen it is the handle that moves the window;
 // a double click maximizes the window, or unmaximizes a maximized one.
 #include "ui/controls/text_runs_label.h"
-
-#include <QWidget>
+#include "ui/main/window/window_drag_handle.h"
 
 class QScrollArea;
 
 namespace nrv::ui {
 
-class WindowOperations;
-
-class TitleArea : public QWidget {
+class TitleArea : public WindowDragHandle {
   Q_OBJECT
 
  public:
@@ -24,13 +21,11 @@ class TitleArea : public QWidget {
   bool movesWindow() const { return movesWindow_; }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool isActive() const override { return movesWindow_; }
+  void beginDrag(QPoint globalPointer) override;
+  void doubleClicked() override;
 
  private:
-  WindowOperations& window_;
   QScrollArea* scroll_;
   TextRunsLabel* title_;
   TextRunsLabel* status_;

@@ -2,7 +2,6 @@
 
 #include "ui/main/window/window_operations.h"
 
-#include <QMouseEvent>
 
 namespace nrv::ui {
 
@@ -26,31 +25,17 @@ constexpr std::array<Qt::Edges, 8> kGripEdges{
 }  // namespace
 
 ResizeGrip::ResizeGrip(Qt::Edges edges, WindowOperations& window, QWidget* parent)
-    : QWidget(parent), edges_(edges), window_(window) {
+    : WindowDragHandle(window, parent), edges_(edges) {
   setCursor(cursorFor(edges));
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ResizeGrip::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || window_.isFullscreen()) {
-    return;
-  }
-  window_.startResize(edges_, event->globalPosition().toPoint());
-}
+void ResizeGrip::beginDrag(QPoint globalPointer) { window().startResize(edges_, globalPointer); }
 
-void ResizeGrip::mouseMoveEvent(QMouseEvent* event) {
-  if (window_.isDragging()) {
-    window_.dragTo(event->globalPosition().toPoint());
-  }
-}
-
-void ResizeGrip::mouseReleaseEvent(QMouseEvent*) { window_.endDrag(); }
-
-void ResizeGrip::mouseDoubleClickEvent(QMouseEvent* event) {
-  const bool topOrBottom = edges_ == Qt::TopEdge || edges_ == Qt::BottomEdge;
-  if (event->button() == Qt::LeftButton && topOrBottom && !window_.isFullscreen()) {
-    window_.endDrag();
-    window_.maximize(true);
+// Only the top and bottom edges maximize, and only the height.
+void ResizeGrip::doubleClicked() {
+  if (edges_ == Qt::TopEdge || edges_ == Qt::BottomEdge) {
+    window().maximize(true);
   }
 }
 

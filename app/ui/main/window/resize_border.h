@@ -3,17 +3,15 @@
 // corner pieces, each with its resize pointer. Pressing one resizes the window from that edge or
 // corner; double-clicking the top or bottom edge maximizes the window vertically. Nothing
 // happens while the window is fullscreen.
-#include <QWidget>
+#include "ui/main/window/window_drag_handle.h"
 
 #include <array>
 
 namespace nrv::ui {
 
-class WindowOperations;
-
 inline constexpr int kResizeBorderWidth = 4;
 
-class ResizeGrip : public QWidget {
+class ResizeGrip : public WindowDragHandle {
   Q_OBJECT
 
  public:
@@ -21,14 +19,11 @@ class ResizeGrip : public QWidget {
   Qt::Edges edges() const { return edges_; }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void beginDrag(QPoint globalPointer) override;
+  void doubleClicked() override;
 
  private:
   Qt::Edges edges_;
-  WindowOperations& window_;
 };
 
 // The eight grips of one window, placed over the margin that the content leaves for them.

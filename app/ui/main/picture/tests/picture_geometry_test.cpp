@@ -84,6 +84,22 @@ TEST(ColorMatrix, ClampsAndTurnsNonNumbersIntoZero) {
   EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 255));
 }
 
+TEST(ColorMatrix, EveryRowIsFilteredWhateverTheBandsAre) {
+  const core::ColorMatrix invert{-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0};
+  for (const int rows : {1, 2, 7, 101, 1080}) {
+    QImage image(5, rows, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(10, 20, 30));
+    applyColorMatrix(image, invert);
+    int wrong = 0;
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        wrong += image.pixel(x, y) != qRgba(245, 235, 225, 255) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << rows << " rows";
+  }
+}
+
 TEST(ColorMatrix, FalseColourOrAnOffFilterUsesTheIdentity) {
   core::ColorMatrix filter = core::identityColorMatrix;
   filter[0] = 0.5;
