@@ -1,0 +1,33 @@
+#pragma once
+// Marks a control as a preview: a small red "BETA" label over the child's top-left corner,
+// shifted 10 pixels left and up so that it stands out over the child's edge. The label lives in
+// the wrapper's parent so that the child's bounds do not clip it.
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+namespace nrv::ui {
+
+class BetaBadge : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Takes ownership of `child`.
+  explicit BetaBadge(QWidget* child, QWidget* parent = nullptr);
+  ~BetaBadge() override;
+
+  QLabel* label() const { return label_; }
+  QWidget* child() const { return child_; }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void placeLabel();
+
+  QWidget* child_;
+  QPointer<QLabel> label_;
+};
+
+}  // namespace nrv::ui
