@@ -22,6 +22,7 @@ QLabel* makeLabel() {
   label->setStyleSheet(
       QStringLiteral("QLabel#betaBadge { background-color: #F44336; color: white; padding: 2px 4px; }"));
   label->adjustSize();
+  label->hide();
   return label;
 }
 
@@ -31,14 +32,14 @@ BetaBadge::BetaBadge(QWidget* child, QWidget* parent) : QWidget(parent), child_(
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child_);
-  placeLabel();
+  followAncestors();
 }
 
 BetaBadge::~BetaBadge() { delete label_; }
 
 bool BetaBadge::event(QEvent* event) {
   switch (event->type()) {
-    case QEvent::ParentChange:
+    case QEvent::ParentChange: followAncestors(); break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
@@ -48,17 +49,40 @@ bool BetaBadge::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+// Any ancestor that moves or resizes may move the child within the window.
+bool BetaBadge::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+    placeLabel();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void BetaBadge::followAncestors() {
+  for (const QPointer<QWidget>& ancestor : ancestors_) {
+    if (ancestor) ancestor->removeEventFilter(this);
+  }
+  ancestors_.clear();
+  for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+    ancestor->installEventFilter(this);
+    ancestors_.emplace_back(ancestor);
+    if (ancestor->isWindow()) break;
+  }
+  if (label_ && label_->parentWidget() != window()) {
+    label_->setParent(window());
+  }
+  placeLabel();
+}
+
 void BetaBadge::placeLabel() {
   if (!label_) {
     return;
   }
-  QWidget* host = parentWidget() != nullptr ? parentWidget() : this;
+  QWidget* host = window();
   if (label_->parentWidget() != host) {
     label_->setParent(host);
   }
-  const QPoint corner = host == this ? QPoint(0, 0) : pos();
-  label_->move(corner - QPoint(kShift_px, kShift_px));
-  label_->setVisible(isVisible() || (host == this));
+  label_->move(mapTo(host, QPoint(0, 0)) - QPoint(kShift_px, kShift_px));
+  label_->setVisible(isVisible());
   label_->raise();
 }
 
