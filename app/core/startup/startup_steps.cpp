@@ -5,6 +5,8 @@
 #include "core/settings/initialize_settings.h"
 #include "core/state/state_holders.h"
 #include "core/state/ui_state_operations.h"
+#include "imaging/renderer/renderer_service.h"
+#include "imaging/textures/texture_startup.h"
 #include "input/camera/camera_service.h"
 #include "input/camera/camera_startup.h"
 
@@ -28,6 +30,7 @@ StartupStep cameraStep() {
 
 void createDeviceServices() {
   // In order: the renderer service, the NDI service, the camera service, the DeckLink service.
+  imaging::rendererService().initRenderer();
   try {
     input::cameraService();
   } catch (...) {
@@ -39,7 +42,15 @@ std::vector<StartupStep> startupSteps() {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
   // "initialize_decklink", "initialize_api" (StepFailure::cannotFail).
+  StartupStep textures =
+      StartupStep::synchronous("initialize_textures", "textures", "Initialized Textures",
+                               [] { return imaging::initializeRenderer(stateHolders().uiState); });
+  textures.pauseAfter = std::chrono::milliseconds(100);
   std::vector<StartupStep> steps;
+  steps.push_back(std::move(textures));
+  steps.push_back(StartupStep::synchronous(
+      "initialize_gpu", "gpu", "Initialized GPU",
+      [] { return imaging::rendererService().checkGpuAndRenderer(stateHolders().uiState); }));
   steps.push_back(StartupStep::synchronous("initialize_settings", "settings",
                                            "Initialized Settings",
                                            [] { return initializeSettings(stateHolders()); }));

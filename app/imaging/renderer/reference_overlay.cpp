@@ -14,12 +14,15 @@ ReferenceRender renderReferenceOverlay(RendererLibrary& library, const Reference
                        static_cast<std::int32_t>(std::min<std::uint32_t>(job.height, INT32_MAX))};
   // A still of an impossible size gets no images at all rather than gigabytes of them.
   if (auto reason = checkFrameSize(size)) {
-    core::postLog(core::LogLevel::error, core::LogServices::gfx, "Could not render the reference frame: " + *reason);
+    core::postLog(core::LogLevel::error, core::LogServices::gfx,
+                  "Could not render the reference frame: " + *reason);
     return ReferenceRender{job.width, job.height, nrv_rocl_res_invalid_parameters, RenderOutputs{}};
   }
-  ReferenceRender render{job.width, job.height, nrv_rocl_res_ok, RenderOutputs::allocateAll(job.width, job.height)};
+  ReferenceRender render{job.width, job.height, nrv_rocl_res_ok,
+                         RenderOutputs::allocateAll(job.width, job.height)};
   const RenderRequest request{
-      .frame = job.frameBytes ? std::span<const std::uint8_t>(*job.frameBytes) : std::span<const std::uint8_t>(),
+      .frame = job.frameBytes ? std::span<const std::uint8_t>(*job.frameBytes)
+                              : std::span<const std::uint8_t>(),
       .size = size,
       .pixelFormat = job.pixelFormat,
       .colorSpace = rendererColorSpace(job.colorSpace),

@@ -89,6 +89,12 @@ typedef struct FrameParams {
     float lumaRed;       /* Kr, Kg, Kb of the colour space */
     float lumaGreen;
     float lumaBlue;
+    /* The same matrix as factors, so no pixel needs a division. */
+    float cbPerBlueDifference; /* 224/255 / (2 (1 - Kb)) */
+    float crPerRedDifference;  /* 224/255 / (2 (1 - Kr)) */
+    float blueDifferencePerCb; /* its inverse */
+    float redDifferencePerCr;
+    float greenPerLuma;        /* 1 / Kg */
     float rgbToXyz[9];   /* linear R'G'B' to CIE XYZ, row-major */
     float xyzToRgb[9];   /* its inverse */
     int tileColumns;     /* waveform columns per first-pass tile */

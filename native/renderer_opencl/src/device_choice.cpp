@@ -81,6 +81,10 @@ std::optional<DeviceChoice> firstDevice(cl_device_type type)
         if (clGetDeviceIDs(platform, type, 1, &device, &found) != CL_SUCCESS || found == 0) {
             continue;
         }
+        // The kernels write pixels as little-endian words.
+        if (deviceValue<cl_bool>(device, CL_DEVICE_ENDIAN_LITTLE, CL_FALSE) != CL_TRUE) {
+            continue;
+        }
         DeviceChoice choice;
         choice.platform = platform;
         choice.device = device;

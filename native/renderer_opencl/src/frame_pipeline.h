@@ -71,6 +71,7 @@ private:
     // Waveform geometry of the last frame width.
     std::optional<ScopeTables> tables_;
     DeviceBuffer columns_;
+    DeviceBuffer foldedColumns_;
     DeviceBuffer overlayRanges_;
     DeviceBuffer paradeRanges_;
     DeviceBuffer paradeSlots_;

@@ -1,6 +1,7 @@
 #include "thumbnail_renderer.h"
 
 #include "color_standard.h"
+#include "frame_params_builder.h"
 #include "kernel_launch.h"
 #include "render_request.h"
 #include "renderer_error.h"
@@ -70,9 +71,7 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
     params.height = request.sourceSize.height;
     params.layout = request.pixelFormat;
     params.frameBytes = static_cast<int>(checked.sourceBytes);
-    params.lumaRed = color.lumaRed;
-    params.lumaGreen = color.lumaGreen;
-    params.lumaBlue = color.lumaBlue;
+    setColorFactors(params, color);
 
     const ContentRect rect = fitContent(request.sourceSize, request.destinationSize);
     const cl_int4 content{{rect.left, rect.top, rect.width, rect.height}};

@@ -149,6 +149,41 @@ DecodeCase nv12OddCase()
     return c;
 }
 
+// NV12 of any size from random bytes, expected by the rule: pair = min(x / 2, w / 2 - 1),
+// chroma row = min(y / 2, last row whose pair is whole), neutral when there is none.
+DecodeCase nv12Case(const std::string& name, int width, int height)
+{
+    DecodeCase c{name, nrv_rocl_pixfmt_nv12, width, height, {}, {}, {}};
+    c.frame.resize(frameBytes(nrv_rocl_pixfmt_nv12, width, height));
+    for (size_t i = 0; i < c.frame.size(); ++i) {
+        c.frame[i] = uint8_t(16 + (i * 89 + 7) % 224);
+    }
+    const int plane = width * height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double luma = c.frame[size_t(y * width + x)];
+            double u = 128;
+            double v = 128;
+            const int pairs = width / 2;
+            if (pairs > 0) {
+                const int pair = std::min(x / 2, pairs - 1);
+                int row = y / 2;
+                while (row >= 0 && plane + row * width + pair * 2 + 1 >= int(c.frame.size())) {
+                    --row;
+                }
+                if (row >= 0) {
+                    u = c.frame[size_t(plane + row * width + pair * 2)];
+                    v = c.frame[size_t(plane + row * width + pair * 2 + 1)];
+                }
+            }
+            c.expected.push_back(fromYcc(luma, u, v, bt601));
+            const Rgb rgb = rgbOf({luma, u, v}, bt601);
+            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, luma, u, v});
+        }
+    }
+    return c;
+}
+
 DecodeCase nv12EvenCase()
 {
     DecodeCase c{"nv12_4x2", nrv_rocl_pixfmt_nv12, 4, 2, {}, {}, {}};
@@ -170,6 +205,11 @@ std::vector<DecodeCase> decodeCases()
 {
     return {
         rgbCase("rgba_8888", nrv_rocl_pixfmt_rgba_8888, true, 3, 2),
+        rgbCase("rgba_8888_wide", nrv_rocl_pixfmt_rgba_8888, true, 19, 2),
+        rgbCase("bgra_8888_wide", nrv_rocl_pixfmt_bgra_8888, true, 19, 2),
+        rgbCase("argb_8888_wide", nrv_rocl_pixfmt_argb_8888, true, 19, 2),
+        rgbCase("bgrx_8888_wide", nrv_rocl_pixfmt_bgrx_8888, false, 19, 2),
+        rgbCase("bgr_888_inverse_y_wide", nrv_rocl_pixfmt_bgr_888_inverse_y, false, 17, 3),
         rgbCase("bgra_8888", nrv_rocl_pixfmt_bgra_8888, true, 3, 2),
         rgbCase("argb_8888", nrv_rocl_pixfmt_argb_8888, true, 3, 2),
         rgbCase("bgrx_8888", nrv_rocl_pixfmt_bgrx_8888, false, 3, 2),
@@ -178,10 +218,17 @@ std::vector<DecodeCase> decodeCases()
         packedCase("uyvy_422_4x2", nrv_rocl_pixfmt_uyvy_422, 4, 2),
         packedCase("uyvy_422_odd_5x2", nrv_rocl_pixfmt_uyvy_422, 5, 2),
         packedCase("uyvy_422_1x2", nrv_rocl_pixfmt_uyvy_422, 1, 2),
+        packedCase("uyvy_422_wide_22x2", nrv_rocl_pixfmt_uyvy_422, 22, 2),
+        packedCase("uyvy_422_wide_odd_23x2", nrv_rocl_pixfmt_uyvy_422, 23, 2),
         packedCase("yuyv_422_4x1", nrv_rocl_pixfmt_yuyv_422, 4, 1),
+        packedCase("yuyv_422_wide_odd_25x2", nrv_rocl_pixfmt_yuyv_422, 25, 2),
         packedCase("yuyv_422_odd_3x3", nrv_rocl_pixfmt_yuyv_422, 3, 3),
         nv12EvenCase(),
         nv12OddCase(),
+        nv12Case("nv12_12x3_cut_row_inside_a_group", 12, 3),
+        nv12Case("nv12_20x5", 20, 5),
+        nv12Case("nv12_17x4_odd_width", 17, 4),
+        nv12Case("nv12_1x3", 1, 3),
         v210Case("v210_6x2", 6, 2),
         v210Case("v210_1921x2_padded_rows", 1921, 2),
     };
