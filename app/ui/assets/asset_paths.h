@@ -4,7 +4,9 @@
 
 namespace nrv::ui::assets {
 
-inline QString transparencyTile() { return QStringLiteral(":/assets/graphics/transparency500.png"); }
+inline QString transparencyTile() {
+  return QStringLiteral(":/assets/graphics/transparency500.png");
+}
 inline QString titleBarIcon() { return QStringLiteral(":/assets/graphics/icon_shadow_pro.png"); }
 inline QString whiteLogo() { return QStringLiteral(":/assets/graphics/logo_white_pro.png"); }
 

@@ -6,7 +6,8 @@
 
 namespace nrv::ui {
 
-AnimatedReveal::AnimatedReveal(Axis axis, int shownExtent, QWidget* content, QWidget* parent, int duration_ms)
+AnimatedReveal::AnimatedReveal(Axis axis, int shownExtent, QWidget* content, QWidget* parent,
+                               int duration_ms)
     : QWidget(parent),
       axis_(axis),
       shownExtent_(shownExtent),
@@ -19,7 +20,9 @@ AnimatedReveal::AnimatedReveal(Axis axis, int shownExtent, QWidget* content, QWi
   applyProgress(0.0);
 }
 
-void AnimatedReveal::setShown(bool shown, bool animate) { animation_->setTarget(shown ? 1.0 : 0.0, animate); }
+void AnimatedReveal::setShown(bool shown, bool animate) {
+  animation_->setTarget(shown ? 1.0 : 0.0, animate);
+}
 
 int AnimatedReveal::currentExtent() const {
   const double progress = animation_->progress();
@@ -65,7 +68,9 @@ void AnimatedReveal::applyProgress(double progress) {
 void AnimatedReveal::placeContent() {
   switch (axis_) {
     case Axis::width: content_->setGeometry(0, 0, std::max(shownExtent_, width()), height()); break;
-    case Axis::height: content_->setGeometry(0, 0, width(), std::max(shownExtent_, height())); break;
+    case Axis::height:
+      content_->setGeometry(0, 0, width(), std::max(shownExtent_, height()));
+      break;
     case Axis::fadeOnly: content_->setGeometry(rect()); break;
   }
 }

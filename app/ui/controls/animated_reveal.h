@@ -14,8 +14,8 @@ class AnimatedReveal : public QWidget {
 
  public:
   enum class Axis {
-    width,   // the width moves between 0 and the shown extent
-    height,  // the height moves between 0 and the shown extent
+    width,     // the width moves between 0 and the shown extent
+    height,    // the height moves between 0 and the shown extent
     fadeOnly,  // only the opacity moves; the box has the content's own size while shown
   };
 

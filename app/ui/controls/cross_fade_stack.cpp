@@ -4,7 +4,8 @@
 
 namespace nrv::ui {
 
-CrossFadeStack::CrossFadeStack(QWidget* parent, int duration_ms) : QWidget(parent), durationMs_(duration_ms) {}
+CrossFadeStack::CrossFadeStack(QWidget* parent, int duration_ms)
+    : QWidget(parent), durationMs_(duration_ms) {}
 
 CrossFadeStack::Page CrossFadeStack::makePage(QWidget* widget, double initialOpacity) {
   widget->setParent(this);
@@ -18,7 +19,9 @@ CrossFadeStack::Page CrossFadeStack::makePage(QWidget* widget, double initialOpa
   return page;
 }
 
-void CrossFadeStack::applyOpacity(const Page& page, double opacity) { applyFade(*page.widget, *page.opacity, opacity); }
+void CrossFadeStack::applyOpacity(const Page& page, double opacity) {
+  applyFade(*page.widget, *page.opacity, opacity);
+}
 
 int CrossFadeStack::addPage(QWidget* widget) {
   const bool first = pages_.empty();

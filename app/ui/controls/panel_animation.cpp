@@ -23,7 +23,8 @@ void applyFade(QWidget& widget, QGraphicsOpacityEffect& effect, double opacity) 
   }
 }
 
-PanelAnimation::PanelAnimation(double initialProgress, StepHandler onStep, QObject* parent, int duration_ms)
+PanelAnimation::PanelAnimation(double initialProgress, StepHandler onStep, QObject* parent,
+                               int duration_ms)
     : QObject(parent),
       onStep_(std::move(onStep)),
       animation_(new QVariantAnimation(this)),
@@ -51,7 +52,9 @@ void PanelAnimation::setTarget(double target, bool animate) {
   animation_->start();
 }
 
-bool PanelAnimation::isRunning() const { return animation_->state() == QAbstractAnimation::Running; }
+bool PanelAnimation::isRunning() const {
+  return animation_->state() == QAbstractAnimation::Running;
+}
 
 void PanelAnimation::apply(double progress) {
   progress_ = progress;

@@ -19,7 +19,8 @@ ProgressLine::ProgressLine(QWidget* parent) : QWidget(parent), sweep_(new QVaria
   sweep_->setEndValue(1.0);
   sweep_->setDuration(kSweepMs);
   sweep_->setLoopCount(-1);
-  connect(sweep_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setPhase(v.toDouble()); });
+  connect(sweep_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& v) { setPhase(v.toDouble()); });
   setFixedHeight(kHeight);
 }
 
@@ -41,7 +42,8 @@ void ProgressLine::paintEvent(QPaintEvent*) {
   // A segment of 40 % of the width travels from off the left edge to off the right edge.
   const double segment = 0.4 * w;
   const double left = -segment + phase_ * (w + segment);
-  painter.fillRect(QRectF(left, 0, segment, height()).intersected(QRectF(rect())), colors::onSurface);
+  painter.fillRect(QRectF(left, 0, segment, height()).intersected(QRectF(rect())),
+                   colors::onSurface);
 }
 
 }  // namespace nrv::ui

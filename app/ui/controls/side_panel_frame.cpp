@@ -14,7 +14,8 @@ constexpr int kPadding = 8;
 constexpr double kCornerRadius = 10.0;
 }  // namespace
 
-SidePanelFrame::SidePanelFrame(QWidget* content, QWidget* parent) : QWidget(parent), content_(content) {
+SidePanelFrame::SidePanelFrame(QWidget* content, QWidget* parent)
+    : QWidget(parent), content_(content) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
   layout->addWidget(content_);
@@ -24,9 +25,7 @@ SidePanelFrame::SidePanelFrame(QWidget* content, QWidget* parent) : QWidget(pare
   connect(escape, &QShortcut::activated, this, &SidePanelFrame::runEscapeAction);
 }
 
-void SidePanelFrame::runEscapeAction() {
-  callGuarded("a panel's escape action", escapeAction_);
-}
+void SidePanelFrame::runEscapeAction() { callGuarded("a panel's escape action", escapeAction_); }
 
 void SidePanelFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);

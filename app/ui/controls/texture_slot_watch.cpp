@@ -8,7 +8,8 @@
 
 namespace nrv::ui {
 
-TextureSlotWatch::TextureSlotWatch(imaging::TextureRegistry& registry, int slot, std::function<void()> onChange)
+TextureSlotWatch::TextureSlotWatch(imaging::TextureRegistry& registry, int slot,
+                                   std::function<void()> onChange)
     : registry_(registry), slot_(slot), onChange_(std::move(onChange)) {}
 
 bool TextureSlotWatch::attach() {
@@ -18,7 +19,8 @@ bool TextureSlotWatch::attach() {
     show({});
     return false;
   }
-  subscription_ = registry_.watch(slot_, [this](const imaging::TextureSlot& value) { show(value); });
+  subscription_ =
+      registry_.watch(slot_, [this](const imaging::TextureSlot& value) { show(value); });
   show(holder->value());
   return true;
 }
@@ -26,6 +28,14 @@ bool TextureSlotWatch::attach() {
 void TextureSlotWatch::detach() {
   subscription_.cancel();
   show({});
+}
+
+void TextureSlotWatch::followRegistration(bool texturesInitialized) {
+  if (texturesInitialized) {
+    attach();
+  } else {
+    detach();
+  }
 }
 
 void TextureSlotWatch::show(const imaging::TextureSlot& value) {
@@ -36,7 +46,8 @@ void TextureSlotWatch::show(const imaging::TextureSlot& value) {
   callGuarded("a texture view", onChange_);
 }
 
-void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot, TextureFilter filter) {
+void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot,
+                  TextureFilter filter) {
   if (!slot.image || slot.image->isNull() || target.isEmpty()) {
     return;
   }

@@ -28,6 +28,8 @@ class TextureSlotWatch {
   // Stops following and shows an empty slot.
   void detach();
   bool isAttached() const { return subscription_.isActive(); }
+  // Attaches while the textures are registered, detaches otherwise.
+  void followRegistration(bool texturesInitialized);
 
   int slot() const { return slot_; }
   const imaging::TextureSlot& current() const { return current_; }
@@ -49,6 +51,7 @@ enum class TextureFilter {
 };
 
 // Paints the slot's image into `target`; nothing while the slot has no image.
-void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot, TextureFilter filter);
+void paintTexture(QPainter& painter, const QRectF& target, const imaging::TextureSlot& slot,
+                  TextureFilter filter);
 
 }  // namespace nrv::ui

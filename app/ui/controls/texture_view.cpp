@@ -4,17 +4,14 @@
 
 namespace nrv::ui {
 
-TextureView::TextureView(imaging::TextureRegistry& registry, int slot, TextureFilter filter, QWidget* parent)
+TextureView::TextureView(imaging::TextureRegistry& registry, int slot, TextureFilter filter,
+                         QWidget* parent)
     : QWidget(parent), watch_(registry, slot, [this] { update(); }), filter_(filter) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void TextureView::setTexturesInitialized(bool initialized) {
-  if (initialized) {
-    watch_.attach();
-  } else {
-    watch_.detach();
-  }
+  watch_.followRegistration(initialized);
   updateGeometry();
 }
 

@@ -11,7 +11,8 @@ class TextureView : public QWidget {
   Q_OBJECT
 
  public:
-  TextureView(imaging::TextureRegistry& registry, int slot, TextureFilter filter, QWidget* parent = nullptr);
+  TextureView(imaging::TextureRegistry& registry, int slot, TextureFilter filter,
+              QWidget* parent = nullptr);
 
   // Follows the slot while set; an empty box otherwise.
   void setTexturesInitialized(bool initialized);

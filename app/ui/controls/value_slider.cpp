@@ -24,7 +24,8 @@ constexpr int kContinuousSteps = 100;  // keyboard steps of a slider without div
 
 }  // namespace
 
-ValueSlider::ValueSlider(QColor thumbColour, QWidget* parent) : QWidget(parent), thumbColour_(thumbColour) {
+ValueSlider::ValueSlider(QColor thumbColour, QWidget* parent)
+    : QWidget(parent), thumbColour_(thumbColour) {
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -71,7 +72,8 @@ double ValueSlider::snapped(double value) const {
 
 QRectF ValueSlider::trackRect() const {
   const double centreY = kLabelAreaHeight + (height() - kLabelAreaHeight) / 2.0;
-  return {kThumbRadius, centreY - kTrackHeight / 2.0, std::max(0.0, width() - 2 * kThumbRadius), kTrackHeight};
+  return {kThumbRadius, centreY - kTrackHeight / 2.0, std::max(0.0, width() - 2 * kThumbRadius),
+          kTrackHeight};
 }
 
 QPointF ValueSlider::thumbCentre(double value) const {
@@ -110,7 +112,8 @@ void ValueSlider::paintEvent(QPaintEvent*) {
   inactive.addRoundedRect(track, radius, radius);
   painter.fillPath(inactive, colors::sliderInactiveTrack);
   QPainterPath active;
-  active.addRoundedRect(QRectF(track.topLeft(), QPointF(thumb.x(), track.bottom())), radius, radius);
+  active.addRoundedRect(QRectF(track.topLeft(), QPointF(thumb.x(), track.bottom())), radius,
+                        radius);
   painter.fillPath(active, colors::sliderActiveTrack);
   painter.setPen(Qt::NoPen);
   painter.setBrush(thumbColour_);

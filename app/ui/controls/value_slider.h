@@ -31,7 +31,7 @@ class ValueSlider : public QWidget {
   void setLabel(const QString& label);
   QString label() const { return label_; }
 
-  void setOnChanged(ValueHandler handler) { onChanged_ = std::move(handler); }       // while dragging
+  void setOnChanged(ValueHandler handler) { onChanged_ = std::move(handler); }  // while dragging
   void setOnChangeEnd(ValueHandler handler) { onChangeEnd_ = std::move(handler); }   // on release
   void setOnReset(std::function<void()> handler) { onReset_ = std::move(handler); }  // double click
 

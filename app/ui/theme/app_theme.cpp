@@ -4,6 +4,7 @@
 #include "ui/theme/theme_colors.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPalette>
 
 namespace nrv::ui {
@@ -44,6 +45,7 @@ QString sharedStyleRules() {
 
 FontLoadReport applyApplicationTheme(QApplication& application) {
   FontLoadReport report = loadApplicationFonts();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // the only locale
   application.setPalette(darkPalette());
   application.setFont(textFont(TextStyle::small));
   application.setStyleSheet(sharedStyleRules());

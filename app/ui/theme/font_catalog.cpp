@@ -21,7 +21,8 @@ constexpr std::array<FontSource, 4> kFontSources{{
     {FontRole::sans, "Open Sans", "truetype/open-sans", "OpenSans-*.ttf"},
     {FontRole::mono, "JetBrains Mono", "truetype/jetbrains-mono", "JetBrainsMono-*.ttf"},
     {FontRole::accent, "Roboto Condensed", "truetype/roboto/unhinted", "RobotoCondensed-*.ttf"},
-    {FontRole::icons, "Material Icons", "truetype/material-design-icons-iconfont", "MaterialIcons-Regular.ttf"},
+    {FontRole::icons, "Material Icons", "truetype/material-design-icons-iconfont",
+     "MaterialIcons-Regular.ttf"},
 }};
 
 // Files already added in this process, so that repeated loads do not add duplicates.
@@ -41,13 +42,16 @@ QString fontFamily(FontRole role) {
   return {};
 }
 
-FontLoadReport loadApplicationFonts() { return loadApplicationFonts(QStringLiteral("/usr/share/fonts")); }
+FontLoadReport loadApplicationFonts() {
+  return loadApplicationFonts(QStringLiteral("/usr/share/fonts"));
+}
 
 FontLoadReport loadApplicationFonts(const QString& fontRoot) {
   FontLoadReport report;
   for (const FontSource& source : kFontSources) {
     const QDir folder(QDir(fontRoot).filePath(QString::fromLatin1(source.folder)));
-    const QStringList files = folder.entryList({QString::fromLatin1(source.namePattern)}, QDir::Files, QDir::Name);
+    const QStringList files =
+        folder.entryList({QString::fromLatin1(source.namePattern)}, QDir::Files, QDir::Name);
     bool familyLoaded = false;
     for (const QString& name : files) {
       const QString path = folder.filePath(name);

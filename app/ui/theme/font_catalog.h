@@ -7,7 +7,8 @@ namespace nrv::ui {
 
 enum class FontRole {
   sans,    // "OpenSans": every text of the interface (fonts-open-sans)
-  mono,    // "RobotoMono": figures and timecode; JetBrains Mono has the thin weights (fonts-jetbrains-mono)
+  mono,    // "RobotoMono": figures and timecode; JetBrains Mono has the thin weights
+           // (fonts-jetbrains-mono)
   accent,  // "High Summit": accent texts; Roboto Condensed stands in (fonts-roboto-unhinted)
   icons,   // the icon font whose glyphs the icon table names (fonts-material-design-icons-iconfont)
 };

@@ -7,13 +7,13 @@ namespace nrv::ui {
 
 namespace {
 
-struct StyleSpec {
+struct StyleTraits {
   FontRole role;
   int pixelSize;
   QFont::Weight weight;
 };
 
-StyleSpec styleSpec(TextStyle style) {
+StyleTraits styleTraits(TextStyle style) {
   switch (style) {
     case TextStyle::base: return {FontRole::sans, 25, QFont::Normal};
     case TextStyle::small: return {FontRole::sans, 15, QFont::Normal};
@@ -30,17 +30,19 @@ StyleSpec styleSpec(TextStyle style) {
 
 }  // namespace
 
-QFont textFont(TextStyle style) { return textFont(style, styleSpec(style).pixelSize); }
+QFont textFont(TextStyle style) { return textFont(style, styleTraits(style).pixelSize); }
 
 QFont textFont(TextStyle style, int pixelSize) {
-  const StyleSpec spec = styleSpec(style);
-  QFont font(fontFamily(spec.role));
+  const StyleTraits traits = styleTraits(style);
+  QFont font(fontFamily(traits.role));
   font.setPixelSize(pixelSize);
-  font.setWeight(spec.weight);
+  font.setWeight(traits.weight);
   font.setStyleStrategy(QFont::PreferAntialias);
   return font;
 }
 
-QColor textColor(TextStyle style) { return style == TextStyle::accent ? colors::accentText : colors::onSurface; }
+QColor textColor(TextStyle style) {
+  return style == TextStyle::accent ? colors::accentText : colors::onSurface;
+}
 
 }  // namespace nrv::ui

@@ -7,7 +7,7 @@ namespace nrv::ui {
 
 enum class TextStyle {
   base,
-  small,      // title and status texts
+  small,  // title and status texts
   medium,
   large,
   light,      // shutdown screen

@@ -1,5 +1,5 @@
-#include "ui/controls/side_panel_frame.h"
 #include "ui/controls/value_slider.h"
+#include "ui/controls/side_panel_frame.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -19,8 +19,8 @@ TEST(ValueSlider, ValuesAreClampedAndSnappedToTheDivisions) {
     double given;
     double expected;
   };
-  for (const Case c : {Case{1.0, 1.0}, Case{1.13, 1.25}, Case{1.12, 1.0}, Case{-3, 0.5}, Case{99, 5.0},
-                       Case{std::numeric_limits<double>::quiet_NaN(), 0.5},
+  for (const Case c : {Case{1.0, 1.0}, Case{1.13, 1.25}, Case{1.12, 1.0}, Case{-3, 0.5},
+                       Case{99, 5.0}, Case{std::numeric_limits<double>::quiet_NaN(), 0.5},
                        Case{std::numeric_limits<double>::infinity(), 0.5}}) {
     slider.setValue(c.given);
     EXPECT_DOUBLE_EQ(slider.value(), c.expected) << c.given;

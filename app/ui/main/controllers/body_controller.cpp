@@ -9,11 +9,13 @@
 
 namespace nrv::ui {
 
-BodyController::BodyController(const MainScreenContext& context, MainBody& body, WorkingLayout& layout)
+BodyController::BodyController(const MainScreenContext& context, MainBody& body,
+                               WorkingLayout& layout)
     : context_(context), body_(body), layout_(layout) {
-  subscriptions_.push_back(context_.state.uiState.subscribe([this](const core::UIState& ui) { showUiState(ui); }));
   subscriptions_.push_back(
-      context_.state.settings.subscribe([this](const core::AppSettings& settings) { showSettings(settings); }));
+      context_.state.uiState.subscribe([this](const core::UIState& ui) { showUiState(ui); }));
+  subscriptions_.push_back(context_.state.settings.subscribe(
+      [this](const core::AppSettings& settings) { showSettings(settings); }));
   closePanelOnEscape();
   showSettings(context_.state.settings.value());
   showUiState(context_.state.uiState.value());
@@ -41,7 +43,8 @@ void BodyController::showSettings(const core::AppSettings& settings) {
 
 // The log panel needs both: asked for, and logging switched on.
 void BodyController::applyLogPanel() {
-  const bool shown = context_.state.uiState.value().showLogs && context_.state.settings.value().enableLogging;
+  const bool shown =
+      context_.state.uiState.value().showLogs && context_.state.settings.value().enableLogging;
   layout_.sidePanels()->setPanelShown(SidePanel::logs, shown);
 }
 

@@ -6,8 +6,12 @@
 
 namespace nrv::ui {
 
-FullscreenController::FullscreenController(const MainScreenContext& context, WindowContent& content, QObject* parent)
-    : QObject(parent), context_(context), content_(content), window_(content.windowOperations().window()) {
+FullscreenController::FullscreenController(const MainScreenContext& context, WindowContent& content,
+                                           QObject* parent)
+    : QObject(parent),
+      context_(context),
+      content_(content),
+      window_(content.windowOperations().window()) {
   if (window_) {
     window_->installEventFilter(this);
   }
@@ -30,6 +34,10 @@ void FullscreenController::toggleFullscreen() {
 }
 
 void FullscreenController::apply(bool fullscreen) {
+  if (applied_ == fullscreen) {
+    return;
+  }
+  applied_ = fullscreen;
   content_.setFullscreen(fullscreen);
   content_.windowOperations().setFullscreen(fullscreen);
 }

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 namespace nrv::ui {
 
 class WindowContent;
@@ -16,7 +18,8 @@ class FullscreenController : public QObject {
   Q_OBJECT
 
  public:
-  FullscreenController(const MainScreenContext& context, WindowContent& content, QObject* parent = nullptr);
+  FullscreenController(const MainScreenContext& context, WindowContent& content,
+                       QObject* parent = nullptr);
   ~FullscreenController() override;
 
   // The toolbar's and the keyboard's fullscreen action: flips the flag; the window follows.
@@ -31,6 +34,7 @@ class FullscreenController : public QObject {
   const MainScreenContext context_;
   WindowContent& content_;
   QPointer<QWidget> window_;
+  std::optional<bool> applied_;
   core::Subscription subscription_;
 };
 

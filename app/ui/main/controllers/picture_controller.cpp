@@ -9,7 +9,8 @@
 
 namespace nrv::ui {
 
-PictureController::PictureController(const MainScreenContext& context, PictureView& picture, QObject* parent)
+PictureController::PictureController(const MainScreenContext& context, PictureView& picture,
+                                     QObject* parent)
     : QObject(parent), context_(context), picture_(picture) {
   core::StateHolders& state = context_.state;
   subscriptions_.push_back(state.viewOptions.subscribe([this](const auto&) { showAll(); }));
@@ -27,7 +28,8 @@ PictureController::PictureController(const MainScreenContext& context, PictureVi
 
 void PictureController::follow(ChromaticityView& chromaticity) {
   chromaticityViews_.push_back(&chromaticity);
-  connect(&chromaticity, &QObject::destroyed, this, [this, view = &chromaticity] { std::erase(chromaticityViews_, view); });
+  connect(&chromaticity, &QObject::destroyed, this,
+          [this, view = &chromaticity] { std::erase(chromaticityViews_, view); });
   showAll();
 }
 

@@ -16,7 +16,8 @@ class PictureController : public QObject {
   Q_OBJECT
 
  public:
-  PictureController(const MainScreenContext& context, PictureView& picture, QObject* parent = nullptr);
+  PictureController(const MainScreenContext& context, PictureView& picture,
+                    QObject* parent = nullptr);
 
   // The chromaticity view of the square scope follows the same options (owned elsewhere).
   void follow(ChromaticityView& chromaticity);

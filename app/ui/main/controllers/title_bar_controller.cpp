@@ -9,8 +9,10 @@ TitleBarController::TitleBarController(const MainScreenContext& context, TitleBa
     : context_(context), titleBar_(titleBar) {
   core::StateHolders& state = context_.state;
   subscriptions_.push_back(state.uiState.subscribe([this](const core::UIState&) { showPhase(); }));
-  subscriptions_.push_back(state.sourceStats.subscribe([this](const core::SourceStats&) { showStatus(); }));
-  subscriptions_.push_back(state.frameTiming.subscribe([this](const core::FrameTiming&) { showStatus(); }));
+  subscriptions_.push_back(
+      state.sourceStats.subscribe([this](const core::SourceStats&) { showStatus(); }));
+  subscriptions_.push_back(
+      state.frameTiming.subscribe([this](const core::FrameTiming&) { showStatus(); }));
   subscriptions_.push_back(context_.sourceName.subscribe([this](const auto&) { showStatus(); }));
   showPhase();
   showStatus();
@@ -26,7 +28,8 @@ void TitleBarController::showStatus() {
   const std::optional<std::string>& name = context_.sourceName.value();
   const std::optional<QString> shownName =
       name ? std::optional(QString::fromStdString(*name)) : std::optional<QString>();
-  const ProcessingFigures figures{timing.frameRate, static_cast<std::int64_t>(timing.lastRenderDuration.count()),
+  const ProcessingFigures figures{timing.frameRate,
+                                  static_cast<std::int64_t>(timing.lastRenderDuration.count()),
                                   timing.averageRenderUs};
   titleBar_.setStatus(sourceLabel(shownName, stats.frameSize.width, stats.frameSize.height),
                       statisticsText(stats.frameRate, figures),

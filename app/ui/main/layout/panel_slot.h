@@ -1,7 +1,9 @@
 #pragma once
-// A place in the layout that another part of the screen fills: its content fills it, and until
-// content is given it is an empty box.
+// A place in the layout that another part of the screen fills: its content fills it and gives
+// it its size hints; until content is given it is an empty box.
 #include <QWidget>
+
+class QVBoxLayout;
 
 namespace nrv::ui {
 
@@ -16,10 +18,8 @@ class PanelSlot : public QWidget {
   QWidget* content() const { return content_; }
   bool hasContent() const { return provided_; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
+  QVBoxLayout* layout_;
   QWidget* content_;
   bool provided_ = false;
 };

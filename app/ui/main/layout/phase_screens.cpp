@@ -30,13 +30,19 @@ void setTextColour(QLabel* label, const QColor& colour) {
 }
 
 // The line is a fifth of the screen's width, centred.
-void sizeProgressLine(ProgressLine* line, int screenWidth) { line->setFixedWidth(std::max(1, screenWidth / 5)); }
+void sizeProgressLine(ProgressLine* line, int screenWidth) {
+  line->setFixedWidth(std::max(1, screenWidth / 5));
+}
 
 }  // namespace
 
 StartupScreen::StartupScreen(QWidget* parent)
-    : QWidget(parent), logo_(new QLabel), status_(plainLabel(textFont(TextStyle::small))), progress_(new ProgressLine) {
-  logo_->setPixmap(QPixmap(assets::whiteLogo()).scaledToWidth(kLogoWidth, Qt::SmoothTransformation));
+    : QWidget(parent),
+      logo_(new QLabel),
+      status_(plainLabel(textFont(TextStyle::small))),
+      progress_(new ProgressLine) {
+  logo_->setPixmap(
+      QPixmap(assets::whiteLogo()).scaledToWidth(kLogoWidth, Qt::SmoothTransformation));
   logo_->setAlignment(Qt::AlignCenter);
   status_->setObjectName(QStringLiteral("startupStatus"));
   status_->setContentsMargins(8, 8, 8, 8);

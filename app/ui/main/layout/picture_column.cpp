@@ -17,12 +17,14 @@ constexpr int kLivePage = 1;
 
 PictureColumn::PictureColumn(QWidget* parent)
     : QWidget(parent),
-      toolbarRoom_(new AnimatedReveal(AnimatedReveal::Axis::height, kToolbarRoomHeight, new QWidget)),
+      toolbarRoom_(
+          new AnimatedReveal(AnimatedReveal::Axis::height, kToolbarRoomHeight, new QWidget)),
       timecode_(new CrossFadeStack),
       placeholder_(new QLabel(QStringLiteral("--:--:--:---"))),
       picture_(new PanelSlot),
       browserSlot_(new PanelSlot),
-      frameBrowser_(new AnimatedReveal(AnimatedReveal::Axis::height, kFrameBrowserHeight, browserSlot_)) {
+      frameBrowser_(
+          new AnimatedReveal(AnimatedReveal::Axis::height, kFrameBrowserHeight, browserSlot_)) {
   placeholder_->setTextFormat(Qt::PlainText);
   placeholder_->setFont(textFont(TextStyle::timecode));
   QPalette palette = placeholder_->palette();

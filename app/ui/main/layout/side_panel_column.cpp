@@ -2,19 +2,19 @@
 
 #include "ui/controls/animated_reveal.h"
 #include "ui/controls/side_panel_frame.h"
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/main/layout/panel_slot.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace nrv::ui {
 
 namespace {
 
-constexpr std::array<SidePanel, kSidePanelCount> kOrder{SidePanel::settings, SidePanel::colourFilter,
-                                                        SidePanel::colourPickerHelp, SidePanel::metadata,
-                                                        SidePanel::logs};
+constexpr std::array<SidePanel, kSidePanelCount> kOrder{
+    SidePanel::settings, SidePanel::colourFilter, SidePanel::colourPickerHelp, SidePanel::metadata,
+    SidePanel::logs};
 
 std::size_t indexOf(SidePanel panel) { return static_cast<std::size_t>(panel); }
 
@@ -31,9 +31,9 @@ int sidePanelWidth(SidePanel panel) {
   return 0;
 }
 
-SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new QScrollArea(this)) {
+SidePanelColumn::SidePanelColumn(QWidget* parent)
+    : QWidget(parent), scroll_(new TransparentScrollArea(Qt::Vertical, this)) {
   auto* column = new QWidget;
-  column->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -52,12 +52,7 @@ SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new
     }
     layout->addWidget(reveal, 0, Qt::AlignRight);
   }
-  scroll_->setWidget(column);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_->setContent(column);
 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -65,9 +60,13 @@ SidePanelColumn::SidePanelColumn(QWidget* parent) : QWidget(parent), scroll_(new
   fitWidth();
 }
 
-void SidePanelColumn::setPanelShown(SidePanel panel, bool shown) { panels_[indexOf(panel)].reveal->setShown(shown); }
+void SidePanelColumn::setPanelShown(SidePanel panel, bool shown) {
+  panels_[indexOf(panel)].reveal->setShown(shown);
+}
 
-bool SidePanelColumn::isPanelShown(SidePanel panel) const { return panels_[indexOf(panel)].reveal->isShown(); }
+bool SidePanelColumn::isPanelShown(SidePanel panel) const {
+  return panels_[indexOf(panel)].reveal->isShown();
+}
 
 void SidePanelColumn::setPanelContent(SidePanel panel, QWidget* content) {
   panels_[indexOf(panel)].slot->setContent(content);
@@ -77,9 +76,13 @@ void SidePanelColumn::setEscapeAction(SidePanel panel, std::function<void()> act
   panels_[indexOf(panel)].frame->setEscapeAction(std::move(action));
 }
 
-AnimatedReveal* SidePanelColumn::reveal(SidePanel panel) const { return panels_[indexOf(panel)].reveal; }
+AnimatedReveal* SidePanelColumn::reveal(SidePanel panel) const {
+  return panels_[indexOf(panel)].reveal;
+}
 
-SidePanelFrame* SidePanelColumn::frame(SidePanel panel) const { return panels_[indexOf(panel)].frame; }
+SidePanelFrame* SidePanelColumn::frame(SidePanel panel) const {
+  return panels_[indexOf(panel)].frame;
+}
 
 QSize SidePanelColumn::sizeHint() const {
   int width = 0;

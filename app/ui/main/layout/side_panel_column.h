@@ -8,13 +8,12 @@
 #include <array>
 #include <functional>
 
-class QScrollArea;
-
 namespace nrv::ui {
 
 class AnimatedReveal;
 class PanelSlot;
 class SidePanelFrame;
+class TransparentScrollArea;
 
 enum class SidePanel { settings, colourFilter, colourPickerHelp, metadata, logs };
 inline constexpr int kSidePanelCount = 5;
@@ -49,7 +48,7 @@ class SidePanelColumn : public QWidget {
   };
   void fitWidth();
 
-  QScrollArea* scroll_;
+  TransparentScrollArea* scroll_;
   std::array<Panel, kSidePanelCount> panels_{};
 };
 

@@ -1,6 +1,7 @@
 #include "ui/main/layout/working_layout.h"
 
 #include "ui/controls/guarded_call.h"
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/main/layout/panel_slot.h"
 #include "ui/main/layout/picture_column.h"
 #include "ui/main/layout/side_panel_column.h"
@@ -8,7 +9,6 @@
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QScrollArea>
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ WorkingLayout::WorkingLayout(QWidget* parent)
       sidePanels_(new SidePanelColumn),
       squareScope_(new PanelSlot(this)),
       audioMeter_(new PanelSlot(this)),
-      toolbarStrip_(new QScrollArea(this)) {
+      toolbarStrip_(new TransparentScrollArea(Qt::Horizontal, this)) {
   setAcceptDrops(true);
   pictureAndPanels_->setObjectName(QStringLiteral("pictureAndPanels"));
   auto* upper = new QHBoxLayout(pictureAndPanels_);
@@ -49,11 +49,6 @@ WorkingLayout::WorkingLayout(QWidget* parent)
   squareScope_->setObjectName(QStringLiteral("squareScope"));
   audioMeter_->setObjectName(QStringLiteral("audioMeter"));
 
-  toolbarStrip_->setFrameShape(QFrame::NoFrame);
-  toolbarStrip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  toolbarStrip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  toolbarStrip_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  toolbarStrip_->viewport()->setAutoFillBackground(false);
   toolbarStrip_->hide();
   relayout();
 }
@@ -66,8 +61,7 @@ void WorkingLayout::setAudioLevelEnabled(bool enabled) {
 }
 
 void WorkingLayout::setToolbar(QWidget* toolbar) {
-  delete toolbarStrip_->takeWidget();
-  toolbarStrip_->setWidget(toolbar);
+  toolbarStrip_->setContent(toolbar);
   toolbarStrip_->show();
   placeLayers();
 }

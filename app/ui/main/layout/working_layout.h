@@ -12,13 +12,12 @@
 #include <array>
 #include <functional>
 
-class QScrollArea;
-
 namespace nrv::ui {
 
 class PanelSlot;
 class PictureColumn;
 class SidePanelColumn;
+class TransparentScrollArea;
 
 struct FileDropHandler {
   std::function<void(const QList<QUrl>&)> entered;
@@ -38,7 +37,9 @@ class WorkingLayout : public QWidget {
 
   PictureColumn* pictureColumn() const { return pictureColumn_; }
   SidePanelColumn* sidePanels() const { return sidePanels_; }
-  PanelSlot* scopePanel(int index) const { return scopePanels_.at(static_cast<std::size_t>(index)); }
+  PanelSlot* scopePanel(int index) const {
+    return scopePanels_.at(static_cast<std::size_t>(index));
+  }
   PanelSlot* squareScope() const { return squareScope_; }
   PanelSlot* audioMeter() const { return audioMeter_; }
   // The piece of the upper area that holds the picture column and the side panels.
@@ -51,7 +52,9 @@ class WorkingLayout : public QWidget {
   QWidget* toolbarStrip() const;
 
   // Called after every layout pass with the new plan (the narrow flag may have changed).
-  void setOnLayout(std::function<void(const WorkingLayoutPlan&)> onLayout) { onLayout_ = std::move(onLayout); }
+  void setOnLayout(std::function<void(const WorkingLayoutPlan&)> onLayout) {
+    onLayout_ = std::move(onLayout);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -69,7 +72,7 @@ class WorkingLayout : public QWidget {
   PanelSlot* squareScope_;
   std::array<PanelSlot*, kScopePanelCount> scopePanels_{};
   PanelSlot* audioMeter_;
-  QScrollArea* toolbarStrip_;
+  TransparentScrollArea* toolbarStrip_;
   QWidget* dropZone_ = nullptr;
   bool audioLevelEnabled_ = false;
   WorkingLayoutPlan plan_;

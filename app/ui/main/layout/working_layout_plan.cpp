@@ -18,7 +18,8 @@ WorkingLayoutPlan planWorkingLayout(QSizeF body, bool audioLevelEnabled) {
   WorkingLayoutPlan plan;
   plan.narrow = isNarrowLayout(body);
   plan.scopeColumns = plan.narrow ? 2 : 3;
-  // Only the wide layout gives up room for the meter; the narrow one puts it after the square scope.
+  // Only the wide layout gives up room for the meter; the narrow one puts it after the square
+  // scope.
   const double meterRoom = !plan.narrow && audioLevelEnabled ? kAudioMeterWidth : 0.0;
   plan.scopeWidth = std::max(0.0, width - meterRoom) / plan.scopeColumns;
 

@@ -19,7 +19,8 @@ constexpr int kLabelPaddingY = 8;
 }  // namespace
 
 core::PointF chromaticityAt(QPointF p) {
-  return {(p.x() - 10.0) * kChromaticityUnitsPerPixel, 1.0 - (p.y() + 20.0) * kChromaticityUnitsPerPixel};
+  return {(p.x() - 10.0) * kChromaticityUnitsPerPixel,
+          1.0 - (p.y() + 20.0) * kChromaticityUnitsPerPixel};
 }
 
 ChromaticityView::ChromaticityView(imaging::TextureRegistry& registry, QWidget* parent)
@@ -35,11 +36,7 @@ void ChromaticityView::setTexturesInitialized(bool initialized) {
   }
   texturesInitialized_ = initialized;
   for (TextureSlotWatch* watch : {&live_, &reference_}) {
-    if (initialized) {
-      watch->attach();
-    } else {
-      watch->detach();
-    }
+    watch->followRegistration(initialized);
   }
   update();
 }
@@ -71,7 +68,9 @@ QTransform ChromaticityView::contentTransform() const {
   return QTransform(scale, 0, 0, scale, dx, dy);
 }
 
-QSize ChromaticityView::sizeHint() const { return {static_cast<int>(kContentSide), static_cast<int>(kContentSide)}; }
+QSize ChromaticityView::sizeHint() const {
+  return {static_cast<int>(kContentSide), static_cast<int>(kContentSide)};
+}
 
 void ChromaticityView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -83,10 +82,11 @@ void ChromaticityView::placeLabel() {
     return;
   }
   const QSize hint = cornerLabel_->sizeHint();
-  const QPointF topRight =
-      contentTransform().map(QPointF(kChromaticityPadding + kChromaticityPaintSide, kChromaticityPadding));
+  const QPointF topRight = contentTransform().map(
+      QPointF(kChromaticityPadding + kChromaticityPaintSide, kChromaticityPadding));
   cornerLabel_->setGeometry(static_cast<int>(topRight.x()) - kLabelPaddingX - hint.width(),
-                            static_cast<int>(topRight.y()) + kLabelPaddingY, hint.width(), hint.height());
+                            static_cast<int>(topRight.y()) + kLabelPaddingY, hint.width(),
+                            hint.height());
 }
 
 void ChromaticityView::paintEvent(QPaintEvent*) {
@@ -111,7 +111,8 @@ void ChromaticityView::mouseMoveEvent(QMouseEvent* event) {
   if (!invertible) {
     return;
   }
-  const QPointF inPaintArea = toContent.map(event->position()) - QPointF(kChromaticityPadding, kChromaticityPadding);
+  const QPointF inPaintArea =
+      toContent.map(event->position()) - QPointF(kChromaticityPadding, kChromaticityPadding);
   const QRectF area(0, 0, kChromaticityPaintSide, kChromaticityPaintSide);
   setHover(area.contains(inPaintArea) ? std::optional(chromaticityAt(inPaintArea)) : std::nullopt);
 }

@@ -12,7 +12,8 @@
 
 namespace nrv::ui {
 
-core::ColorMatrix pictureColorMatrix(bool filterEnabled, const core::ColorMatrix& filter, bool falseColorShown) {
+core::ColorMatrix pictureColorMatrix(bool filterEnabled, const core::ColorMatrix& filter,
+                                     bool falseColorShown) {
   return filterEnabled && !falseColorShown ? filter : core::identityColorMatrix;
 }
 
@@ -76,7 +77,8 @@ QThreadPool& filterPool() {
 }  // namespace
 
 void applyColorMatrix(QImage& image, const core::ColorMatrix& matrix) {
-  if (image.format() != QImage::Format_ARGB32_Premultiplied || isIdentity(matrix) || image.isNull()) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied || isIdentity(matrix) ||
+      image.isNull()) {
     return;
   }
   Coefficients m{};

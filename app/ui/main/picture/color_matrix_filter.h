@@ -8,7 +8,8 @@ class QImage;
 namespace nrv::ui {
 
 // The settings' matrix while the filter is on and false colour is off; otherwise the identity.
-core::ColorMatrix pictureColorMatrix(bool filterEnabled, const core::ColorMatrix& filter, bool falseColorShown);
+core::ColorMatrix pictureColorMatrix(bool filterEnabled, const core::ColorMatrix& filter,
+                                     bool falseColorShown);
 
 bool isIdentity(const core::ColorMatrix& matrix);
 

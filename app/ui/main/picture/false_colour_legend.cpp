@@ -7,7 +7,8 @@
 
 namespace nrv::ui {
 
-FalseColourLegend::FalseColourLegend(QWidget* parent) : QWidget(parent), tile_(assets::transparencyTile()) {}
+FalseColourLegend::FalseColourLegend(QWidget* parent)
+    : QWidget(parent), tile_(assets::transparencyTile()) {}
 
 void FalseColourLegend::setScalePainter(LayerPainter painter) {
   scalePainter_ = std::move(painter);
@@ -29,7 +30,8 @@ QSize FalseColourLegend::sizeHint() const { return {kFalseColourLegendWidth, 0};
 void FalseColourLegend::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF legend(0, 0, kFalseColourLegendWidth, height());
-  const QRectF checker(legend.right() - kFalseColourLegendCheckerWidth, 0, kFalseColourLegendCheckerWidth, height());
+  const QRectF checker(legend.right() - kFalseColourLegendCheckerWidth, 0,
+                       kFalseColourLegendCheckerWidth, height());
   painter.drawTiledPixmap(checker, tile_);
   painter.save();
   callGuarded("the false-colour scale", scalePainter_, painter, legend);

@@ -35,7 +35,8 @@ PictureCanvas::PictureCanvas(imaging::TextureRegistry& registry, QWidget* parent
       transparencyTile_(assets::transparencyTile()),
       splitHandle_(new SplitHandle(this)) {
   splitHandle_->hide();
-  connect(splitHandle_, &SplitHandle::splitPositionChanged, this, &PictureCanvas::splitPositionChanged);
+  connect(splitHandle_, &SplitHandle::splitPositionChanged, this,
+          &PictureCanvas::splitPositionChanged);
   lastPictureSize_ = pictureSize();
 }
 
@@ -47,11 +48,7 @@ void PictureCanvas::setTexturesInitialized(bool initialized) {
   }
   texturesInitialized_ = initialized;
   for (TextureSlotWatch* watch : {&live_, &reference_, &falseColor_, &referenceFalseColor_}) {
-    if (initialized) {
-      watch->attach();
-    } else {
-      watch->detach();
-    }
+    watch->followRegistration(initialized);
   }
   onTextureChanged();
 }
@@ -78,13 +75,17 @@ core::ColorMatrix PictureCanvas::effectiveColorMatrix() const {
 }
 
 void PictureCanvas::setMaskActive(bool active) {
-  maskActive_ = active;
-  placeLayers();
+  if (active != maskActive_) {
+    maskActive_ = active;
+    placeLayers();
+  }
 }
 
 void PictureCanvas::setShowColorPicker(bool show) {
-  showColorPicker_ = show;
-  placeLayers();
+  if (show != showColorPicker_) {
+    showColorPicker_ = show;
+    placeLayers();
+  }
 }
 
 void PictureCanvas::setMarkersLayer(QWidget* layer) {
@@ -101,9 +102,13 @@ void PictureCanvas::setMaskEditor(QWidget* editor) {
   placeLayers();
 }
 
-QSize PictureCanvas::pictureSize() const { return nrv::ui::pictureSize(live_.size(), reference_.size()); }
+QSize PictureCanvas::pictureSize() const {
+  return nrv::ui::pictureSize(live_.size(), reference_.size());
+}
 
-PictureGeometry PictureCanvas::pictureGeometry() const { return fitPicture(QRectF(rect()), pictureSize()); }
+PictureGeometry PictureCanvas::pictureGeometry() const {
+  return fitPicture(QRectF(rect()), pictureSize());
+}
 
 void PictureCanvas::onTextureChanged() {
   const QSize size = pictureSize();
@@ -133,7 +138,8 @@ void PictureCanvas::placeLayers() {
   placeCovering(markersLayer_, showColorPicker_, geometry);
   placeCovering(maskEditor_, maskActive_, geometry);
 
-  const bool handleShown = options_.overlayEnabled && isSplit(options_.overlayMode) && geometry.scale > 0.0;
+  const bool handleShown =
+      options_.overlayEnabled && isSplit(options_.overlayMode) && geometry.scale > 0.0;
   if (handleShown) {
     const QSize picture = pictureSize();
     const double w = picture.width();
@@ -165,13 +171,15 @@ void PictureCanvas::paintGroupLayers(QPainter& pictureSpace) {
     }
     pictureSpace.save();
     callGuarded("the reference overlay", overlayPainter_, pictureSpace,
-                ReferenceOverlayFrame{shown.current(), live_.current(), reference_.current(), size, options_});
+                ReferenceOverlayFrame{shown.current(), live_.current(), reference_.current(), size,
+                                      options_});
     pictureSpace.restore();
   };
   paintTexture(pictureSpace, atOwnSize(live_.current()), live_.current(), TextureFilter::standard);
   paintOverlay(reference_);
   if (options_.falseColor) {
-    paintTexture(pictureSpace, atOwnSize(falseColor_.current()), falseColor_.current(), TextureFilter::standard);
+    paintTexture(pictureSpace, atOwnSize(falseColor_.current()), falseColor_.current(),
+                 TextureFilter::standard);
     paintOverlay(referenceFalseColor_);
   }
 }

@@ -49,7 +49,9 @@ class PictureCanvas : public QWidget {
   // Layers other parts of the screen provide; each covers the picture and the canvas owns it.
   void setMarkersLayer(QWidget* layer);
   void setMaskEditor(QWidget* editor);
-  void setReferenceOverlayPainter(ReferenceOverlayPainter painter) { overlayPainter_ = std::move(painter); }
+  void setReferenceOverlayPainter(ReferenceOverlayPainter painter) {
+    overlayPainter_ = std::move(painter);
+  }
 
   QSize pictureSize() const;
   PictureGeometry pictureGeometry() const;

@@ -4,7 +4,9 @@
 
 namespace nrv::ui {
 
-bool holdsFrame(QSize textureSize) { return std::min(textureSize.width(), textureSize.height()) > 1; }
+bool holdsFrame(QSize textureSize) {
+  return std::min(textureSize.width(), textureSize.height()) > 1;
+}
 
 QSize pictureSize(QSize liveTexture, QSize referenceTexture) {
   if (holdsFrame(liveTexture)) {
@@ -40,9 +42,11 @@ PictureGeometry fitPicture(const QRectF& area, QSize picture) {
     geometry.picture = QRectF(geometry.box.center(), QSizeF(0, 0));
     return geometry;
   }
-  geometry.scale = std::min(geometry.box.width() / picture.width(), geometry.box.height() / picture.height());
+  geometry.scale =
+      std::min(geometry.box.width() / picture.width(), geometry.box.height() / picture.height());
   const QSizeF shown(picture.width() * geometry.scale, picture.height() * geometry.scale);
-  geometry.picture = QRectF(geometry.box.center() - QPointF(shown.width() / 2.0, shown.height() / 2.0), shown);
+  geometry.picture =
+      QRectF(geometry.box.center() - QPointF(shown.width() / 2.0, shown.height() / 2.0), shown);
   return geometry;
 }
 

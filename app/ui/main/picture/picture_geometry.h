@@ -16,8 +16,8 @@ bool holdsFrame(QSize textureSize);
 QSize pictureSize(QSize liveTexture, QSize referenceTexture);
 
 struct PictureGeometry {
-  QRectF box;      // the 16:9 box in view coordinates
-  QRectF picture;  // where the picture's w x h lands, contained and centred in the box
+  QRectF box;          // the 16:9 box in view coordinates
+  QRectF picture;      // where the picture's w x h lands, contained and centred in the box
   double scale = 0.0;  // view pixels per picture pixel (uniform)
 
   // Maps a point in picture pixels to view coordinates.

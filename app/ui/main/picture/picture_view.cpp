@@ -11,8 +11,8 @@ namespace nrv::ui {
 PictureView::PictureView(imaging::TextureRegistry& registry, QWidget* parent)
     : QWidget(parent),
       legend_(new FalseColourLegend),
-      legendReveal_(new AnimatedReveal(AnimatedReveal::Axis::width, kFalseColourLegendWidth, legend_, nullptr,
-                                       kFalseColourLegendAnimationMs)),
+      legendReveal_(new AnimatedReveal(AnimatedReveal::Axis::width, kFalseColourLegendWidth,
+                                       legend_, nullptr, kFalseColourLegendAnimationMs)),
       canvas_(new PictureCanvas(registry)) {
   canvas_->setObjectName(QStringLiteral("pictureCanvas"));
   auto* row = new QHBoxLayout(this);

@@ -36,7 +36,8 @@ void SplitHandle::paintEvent(QPaintEvent*) {
   const double iconSize = box.width() * 2.0 / 3.0;
   QRectF iconBox(0, 0, iconSize, iconSize);
   iconBox.moveCenter(box.center());
-  const Icon icon = mode_ == core::OverlayMode::splitHorizontal ? Icon::splitHorizontal : Icon::splitVertical;
+  const Icon icon =
+      mode_ == core::OverlayMode::splitHorizontal ? Icon::splitHorizontal : Icon::splitVertical;
   paintIcon(painter, iconBox, icon, colors::onSurface);
 }
 

@@ -32,7 +32,8 @@ class MainScreenFixture : public ::testing::Test {
 
   void SetUp() override {
     applyApplicationTheme(*qApp);
-    screen_ = std::make_unique<MainScreen>(MainScreenContext{state_, registry(), sourceName_}, &window_);
+    screen_ =
+        std::make_unique<MainScreen>(MainScreenContext{state_, registry(), sourceName_}, &window_);
     window_.setBody(screen_->content());
     core::prepareMainWindow(window_);
     window_.move(0, 0);

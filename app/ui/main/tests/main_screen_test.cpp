@@ -1,13 +1,14 @@
 #include "main_screen_fixture.h"
 
 #include "ui/controls/animated_reveal.h"
+#include "ui/main/controllers/fullscreen_controller.h"
 #include "ui/main/layout/main_body.h"
 #include "ui/main/layout/panel_slot.h"
 #include "ui/main/layout/phase_screens.h"
 #include "ui/main/layout/picture_column.h"
 #include "ui/main/layout/side_panel_column.h"
 #include "ui/main/layout/working_layout.h"
-#include "ui/main/controllers/fullscreen_controller.h"
+#include "ui/main/main_screen_setup.h"
 #include "ui/main/title/title_area.h"
 #include "ui/main/title/title_bar.h"
 #include "ui/main/title/window_button.h"
@@ -16,6 +17,8 @@
 #include "core/log/log_service.h"
 #include "core/window/main_window_manager.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -29,7 +32,8 @@ TEST_F(MainScreenTest, EachPhaseHasItsBody) {
   MainBody& body = *screen_->body();
   core::setStatus(state_.uiState, "Initializing renderer...");
   EXPECT_EQ(body.currentPage(), body.startupScreen());
-  EXPECT_EQ(body.startupScreen()->statusLabel()->text(), QStringLiteral("Initializing renderer..."));
+  EXPECT_EQ(body.startupScreen()->statusLabel()->text(),
+            QStringLiteral("Initializing renderer..."));
   EXPECT_TRUE(screen_->titleBar()->titleArea()->status()->isHidden());
 
   core::setAppState(state_.uiState, core::AppState::main);
@@ -40,8 +44,10 @@ TEST_F(MainScreenTest, EachPhaseHasItsBody) {
   core::setStatus(state_.uiState, "Shutting down NDI\u00ae...");
   EXPECT_EQ(body.currentPage(), body.shutdownScreen());
   EXPECT_EQ(body.shutdownScreen()->headline()->text(), QStringLiteral("Shutting down..."));
-  EXPECT_EQ(body.shutdownScreen()->statusLabel()->text(), QString::fromUtf8("Shutting down NDI\u00ae..."));
-  EXPECT_TRUE(screen_->titleBar()->titleArea()->status()->isHidden()) << "the status text leaves with the main phase";
+  EXPECT_EQ(body.shutdownScreen()->statusLabel()->text(),
+            QString::fromUtf8("Shutting down NDI\u00ae..."));
+  EXPECT_TRUE(screen_->titleBar()->titleArea()->status()->isHidden())
+      << "the status text leaves with the main phase";
   EXPECT_FALSE(screen_->titleBar()->titleArea()->title()->isHidden());
 }
 
@@ -89,14 +95,16 @@ TEST_F(MainScreenTest, SidePanelsOpenWithTheirFlagsAndTheLogPanelNeedsLogging) {
   core::setAppState(state_.uiState, core::AppState::main);
   SidePanelColumn& panels = *screen_->workingLayout()->sidePanels();
   setUi([](core::UIState& ui) { ui.showSettings = true; });
-  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::settings)->width() == 250; }, 2000));
+  ASSERT_TRUE(
+      testing::waitUntil([&] { return panels.reveal(SidePanel::settings)->width() == 250; }, 2000));
 
   setSettings([](core::AppSettings& s) { s.enableLogging = false; });
   setUi([](core::UIState& ui) { ui.showLogs = true; });
   QTest::qWait(300);
   EXPECT_EQ(panels.reveal(SidePanel::logs)->width(), 0) << "no log panel while logging is off";
   setSettings([](core::AppSettings& s) { s.enableLogging = true; });
-  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::logs)->width() == 500; }, 2000));
+  ASSERT_TRUE(
+      testing::waitUntil([&] { return panels.reveal(SidePanel::logs)->width() == 500; }, 2000));
   EXPECT_EQ(panels.width(), 500) << "the column is as wide as its widest panel";
 }
 
@@ -106,13 +114,15 @@ TEST_F(MainScreenTest, EscapeInsideAPanelClosesIt) {
   auto* field = new QLineEdit;
   panels.setPanelContent(SidePanel::colourFilter, field);
   setUi([](core::UIState& ui) { ui.showFilterMenu = true; });
-  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::colourFilter)->width() == 350; }, 2000));
+  ASSERT_TRUE(testing::waitUntil(
+      [&] { return panels.reveal(SidePanel::colourFilter)->width() == 350; }, 2000));
   window_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_FALSE(state_.uiState.value().showFilterMenu);
-  ASSERT_TRUE(testing::waitUntil([&] { return panels.reveal(SidePanel::colourFilter)->width() == 0; }, 2000));
+  ASSERT_TRUE(testing::waitUntil(
+      [&] { return panels.reveal(SidePanel::colourFilter)->width() == 0; }, 2000));
 }
 
 TEST_F(MainScreenTest, ToolbarRoomAndFrameBrowserAnimateWithTheirFlags) {
@@ -171,7 +181,9 @@ TEST_F(MainScreenTest, ShortcutsActOnlyWhileTheApplicationRuns) {
 TEST_F(MainScreenTest, TitleStatusShowsTheSourceAndItsStatistics) {
   core::setAppState(state_.uiState, core::AppState::main);
   TextRunsLabel& status = *screen_->titleBar()->titleArea()->status();
-  EXPECT_EQ(status.text(), QStringLiteral("  -  No Source 0 x 0  -  000.0/0.0fps 00.00ms avg: 00.00ms 00.00fps (max)"));
+  EXPECT_EQ(
+      status.text(),
+      QStringLiteral("  -  No Source 0 x 0  -  000.0/0.0fps 00.00ms avg: 00.00ms 00.00fps (max)"));
   sourceName_.set(std::string("Studio <A>"));
   state_.sourceStats.update([](core::SourceStats s) {
     s.frameSize = {1920, 1080};
@@ -184,8 +196,10 @@ TEST_F(MainScreenTest, TitleStatusShowsTheSourceAndItsStatistics) {
     t.averageRenderUs = 8000.0;
     return t;
   });
-  EXPECT_EQ(status.text(),
-            QStringLiteral("  -  Studio <A> 1920 x 1080  -  025.0/25.0fps 07.50ms avg: 08.00ms 125.00fps (max)"));
+  EXPECT_EQ(
+      status.text(),
+      QStringLiteral(
+          "  -  Studio <A> 1920 x 1080  -  025.0/25.0fps 07.50ms avg: 08.00ms 125.00fps (max)"));
   EXPECT_EQ(status.runs().back().colour, QColor(0x75, 0xFF, 0x75, 167)) << "keeping up: green";
   sourceName_.set(std::nullopt);
   EXPECT_TRUE(status.text().startsWith(QStringLiteral("  -  No Source 1920 x 1080")));
@@ -218,6 +232,20 @@ TEST_F(MainScreenTest, TheCloseButtonRunsShutdownOnceAndASecondCloseIsIgnored) {
   finishShutdown();
   ASSERT_TRUE(testing::waitUntil([&] { return !window_.isVisible(); }));
   EXPECT_EQ(shutdownRuns, 1);
+}
+
+TEST(MainScreenSetup, TheProgramsWindowGetsTheThemeAndTheScreenAsItsBody) {
+  nrv::testing::TempHome home;
+  core::MainWindow window;
+  SourceNameHolder sourceName;
+  const std::unique_ptr<MainScreen> screen = installMainScreen(*qApp, window, sourceName);
+  EXPECT_EQ(window.body(), screen->content());
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Open Sans"));
+  EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+  // The screen follows the application's own holders.
+  core::setStatus(core::stateHolders().uiState, "Initializing settings...");
+  EXPECT_EQ(screen->body()->startupScreen()->statusLabel()->text(),
+            QStringLiteral("Initializing settings..."));
 }
 
 }  // namespace

@@ -10,15 +10,16 @@
 namespace nrv::ui {
 
 struct ProcessingFigures {
-  double currentRate_fps = 0.0;           // from the interval between the last two frames
-  std::int64_t lastProcessing_us = 0;     // the latest frame
-  double averageProcessing_us = 0.0;      // mean of the recent frames
+  double currentRate_fps = 0.0;        // from the interval between the last two frames
+  std::int64_t lastProcessing_us = 0;  // the latest frame
+  double averageProcessing_us = 0.0;   // mean of the recent frames
 
   friend bool operator==(const ProcessingFigures&, const ProcessingFigures&) = default;
 };
 
 // "<name or No Source> <width> x <height>", sizes as whole numbers.
-QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth, double frameHeight);
+QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth,
+                    double frameHeight);
 
 // Frames the processing could handle per second over the frames the source sends; 0 when
 // either figure is missing.

@@ -1,12 +1,11 @@
 #include "ui/main/title/title_area.h"
 
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/main/window/window_operations.h"
 #include "ui/theme/text_styles.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace nrv::ui {
 
@@ -25,13 +24,15 @@ std::vector<TextRun> titleRuns() {
 }  // namespace
 
 TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
-    : WindowDragHandle(window, parent), scroll_(new QScrollArea(this)), title_(new TextRunsLabel), status_(new TextRunsLabel) {
+    : WindowDragHandle(window, parent),
+      scroll_(new TransparentScrollArea(Qt::Horizontal, this)),
+      title_(new TextRunsLabel),
+      status_(new TextRunsLabel) {
   title_->setRuns(titleRuns());
   title_->setObjectName(QStringLiteral("titleText"));
   status_->setObjectName(QStringLiteral("statusText"));
 
   auto* row = new QWidget;
-  row->setAttribute(Qt::WA_TranslucentBackground);
   auto* rowLayout = new QHBoxLayout(row);
   rowLayout->setContentsMargins(0, 4, 0, 4);
   rowLayout->setSpacing(0);
@@ -39,13 +40,7 @@ TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
   rowLayout->addWidget(status_);
   rowLayout->addStretch(1);
 
-  scroll_->setWidget(row);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setStyleSheet(QStringLiteral("background: transparent;"));
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_->setContent(row);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

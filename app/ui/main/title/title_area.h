@@ -5,9 +5,9 @@
 #include "ui/controls/text_runs_label.h"
 #include "ui/main/window/window_drag_handle.h"
 
-class QScrollArea;
-
 namespace nrv::ui {
+
+class TransparentScrollArea;
 
 class TitleArea : public WindowDragHandle {
   Q_OBJECT
@@ -26,7 +26,7 @@ class TitleArea : public WindowDragHandle {
   void doubleClicked() override;
 
  private:
-  QScrollArea* scroll_;
+  TransparentScrollArea* scroll_;
   TextRunsLabel* title_;
   TextRunsLabel* status_;
   bool movesWindow_ = true;

@@ -21,7 +21,8 @@ constexpr int kLogoPadding = 8;
 
 // The logo's shape in white at 80 %: the tint keeps the image's alpha.
 QPixmap tintedLogo(int side) {
-  const QImage source = QImage(assets::titleBarIcon()).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QImage source = QImage(assets::titleBarIcon())
+                            .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QImage tinted(source.size(), QImage::Format_ARGB32_Premultiplied);
   tinted.fill(Qt::transparent);
   QPainter painter(&tinted);
@@ -109,12 +110,14 @@ void TitleBar::applyStatusVisibility() {
   help_->setVisible(running_ && helpProvided_);
 }
 
-void TitleBar::setStatus(const QString& sourceLabel, const QString& statistics, double processingRatio) {
+void TitleBar::setStatus(const QString& sourceLabel, const QString& statistics,
+                         double processingRatio) {
   const QFont small = textFont(TextStyle::small, kStatusPixelSize);
   const QFont mono = textFont(TextStyle::mono, kStatusPixelSize);
   const QString dash = QStringLiteral("  -  ");
-  titleArea_->status()->setRuns({{dash + sourceLabel + dash, small, colors::withOpacity(colors::onSurface, 0.2)},
-                                 {statistics, mono, statisticsColour(processingRatio)}});
+  titleArea_->status()->setRuns(
+      {{dash + sourceLabel + dash, small, colors::withOpacity(colors::onSurface, 0.2)},
+       {statistics, mono, statisticsColour(processingRatio)}});
 }
 
 QWidget* TitleBar::replaceSlot(QHBoxLayout* layout, int index, QWidget* old, QWidget* replacement) {

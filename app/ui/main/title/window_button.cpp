@@ -11,7 +11,8 @@ constexpr int kIconSize = 25;
 constexpr QSize kButtonSize{40, 32};
 }  // namespace
 
-WindowButton::WindowButton(Icon icon, Look look, QWidget* parent) : QAbstractButton(parent), icon_(icon), look_(look) {
+WindowButton::WindowButton(Icon icon, Look look, QWidget* parent)
+    : QAbstractButton(parent), icon_(icon), look_(look) {
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
 }
@@ -21,7 +22,8 @@ WindowButton::Look WindowButton::closeLook() {
 }
 
 WindowButton::Look WindowButton::plainLook() {
-  return {colors::withOpacity(colors::onSurface, 0.08), colors::withOpacity(colors::onSurface, 0.16)};
+  return {colors::withOpacity(colors::onSurface, 0.08),
+          colors::withOpacity(colors::onSurface, 0.16)};
 }
 
 QColor WindowButton::currentBackground() const {
@@ -49,7 +51,8 @@ void WindowButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), currentBackground());
   const QRectF iconBox(QPointF(0, 0), QSizeF(kIconSize, kIconSize));
-  paintIcon(painter, iconBox.translated(QRectF(rect()).center() - iconBox.center()), icon_, colors::onSurface);
+  paintIcon(painter, iconBox.translated(QRectF(rect()).center() - iconBox.center()), icon_,
+            colors::onSurface);
 }
 
 }  // namespace nrv::ui

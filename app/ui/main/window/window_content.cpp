@@ -19,7 +19,8 @@ WindowContent::WindowContent(QWidget* window, QWidget* parent)
       border_(std::make_unique<ResizeBorder>(operations_, this)) {
   setAttribute(Qt::WA_TranslucentBackground);
   column_->setSpacing(0);
-  column_->setContentsMargins(kResizeBorderWidth, kResizeBorderWidth, kResizeBorderWidth, kResizeBorderWidth);
+  column_->setContentsMargins(kResizeBorderWidth, kResizeBorderWidth, kResizeBorderWidth,
+                              kResizeBorderWidth);
   column_->addWidget(titleBar_);
   column_->addWidget(body_, 1);
 }
@@ -27,7 +28,7 @@ WindowContent::WindowContent(QWidget* window, QWidget* parent)
 WindowContent::~WindowContent() = default;
 
 void WindowContent::setBody(QWidget* body) {
-  column_->replaceWidget(body_, body);
+  delete column_->replaceWidget(body_, body);  // the layout item that held the old body
   delete body_;
   body_ = body;
   column_->setStretchFactor(body_, 1);

@@ -6,7 +6,8 @@
 
 namespace nrv::ui {
 
-WindowDragHandle::WindowDragHandle(WindowOperations& window, QWidget* parent) : QWidget(parent), window_(window) {}
+WindowDragHandle::WindowDragHandle(WindowOperations& window, QWidget* parent)
+    : QWidget(parent), window_(window) {}
 
 bool WindowDragHandle::accepts(const QMouseEvent& event) const {
   return event.button() == Qt::LeftButton && isActive() && !window_.isFullscreen();

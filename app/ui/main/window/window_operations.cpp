@@ -98,7 +98,8 @@ bool WindowOperations::startResize(Qt::Edges edges, QPoint globalPointer) {
 }
 
 QRect WindowOperations::resized(const Drag& drag, QPoint delta) const {
-  const QSize minimum = window_->minimumSize().expandedTo(window_->minimumSizeHint()).expandedTo(QSize(1, 1));
+  const QSize minimum =
+      window_->minimumSize().expandedTo(window_->minimumSizeHint()).expandedTo(QSize(1, 1));
   QRect next = drag.startGeometry;
   // Each dragged edge follows the pointer; the opposite edge stays, and the size never falls
   // below the window's minimum.

@@ -57,9 +57,11 @@ TEST_F(ThemeTest, TextStylesResolveToTheirFamiliesAndWeights) {
 
 TEST_F(ThemeTest, EveryIconIsAGlyphOfTheIconFont) {
   const QFontMetrics metrics(iconFont(24));
-  for (Icon icon : {Icon::minimize, Icon::maximizeRestore, Icon::close, Icon::splitVertical, Icon::splitHorizontal}) {
+  for (Icon icon : {Icon::minimize, Icon::maximizeRestore, Icon::close, Icon::splitVertical,
+                    Icon::splitHorizontal}) {
     const IconGlyph glyph = iconGlyph(icon);
-    EXPECT_TRUE(metrics.inFontUcs4(glyph.codePoint)) << std::hex << static_cast<unsigned>(glyph.codePoint);
+    EXPECT_TRUE(metrics.inFontUcs4(glyph.codePoint))
+        << std::hex << static_cast<unsigned>(glyph.codePoint);
     // Painted, the glyph leaves white pixels (not an empty box).
     const QImage image = iconPixmap(icon, 24, Qt::white).toImage();
     int inked = 0;
@@ -78,7 +80,8 @@ TEST_F(ThemeTest, DesignCodePointsFindTheirIcons) {
   EXPECT_EQ(iconForCodePoint(IconFont::material, 63047), Icon::close);
   EXPECT_EQ(iconForCodePoint(IconFont::fluentFilled, 57662), Icon::splitVertical);
   EXPECT_EQ(iconForCodePoint(IconFont::fluentFilled, 57660), Icon::splitHorizontal);
-  EXPECT_EQ(iconForCodePoint(IconFont::material, 57662), std::nullopt) << "the font is part of the key";
+  EXPECT_EQ(iconForCodePoint(IconFont::material, 57662), std::nullopt)
+      << "the font is part of the key";
 }
 
 TEST_F(ThemeTest, VerticalSplitHandleIsTheUpDownArrowTurned) {

@@ -10,8 +10,8 @@ TEST(WorkingLayoutPlan, NarrowBelowOnePointThreeAndWideAtIt) {
     QSizeF body;
     bool narrow;
   };
-  for (const Case c : {Case{{1300, 1000}, false}, Case{{1299.9, 1000}, true}, Case{{1920, 1080}, false},
-                       Case{{1000, 1000}, true}, Case{{0, 0}, false}}) {
+  for (const Case c : {Case{{1300, 1000}, false}, Case{{1299.9, 1000}, true},
+                       Case{{1920, 1080}, false}, Case{{1000, 1000}, true}, Case{{0, 0}, false}}) {
     const WorkingLayoutPlan plan = planWorkingLayout(c.body, false);
     EXPECT_EQ(plan.narrow, c.narrow) << c.body.width() << " x " << c.body.height();
     EXPECT_EQ(plan.scopeColumns, c.narrow ? 2 : 3);

@@ -1,5 +1,5 @@
-#include "ui/main/picture/color_matrix_filter.h"
 #include "ui/main/picture/picture_geometry.h"
+#include "ui/main/picture/color_matrix_filter.h"
 
 #include <QImage>
 
@@ -16,10 +16,12 @@ TEST(PictureSize, LiveThenReferenceThenFullHd) {
     QSize reference;
     QSize expected;
   };
-  for (const Case c : {Case{{3840, 2160}, {1920, 1080}, {3840, 2160}}, Case{{1, 1}, {1280, 720}, {1280, 720}},
-                       Case{{1, 1}, {1, 1}, {1920, 1080}}, Case{{0, 0}, {0, 0}, {1920, 1080}},
-                       Case{{1920, 1}, {720, 576}, {720, 576}}}) {
-    EXPECT_EQ(pictureSize(c.live, c.reference), c.expected) << c.live.width() << "x" << c.live.height();
+  for (const Case c :
+       {Case{{3840, 2160}, {1920, 1080}, {3840, 2160}}, Case{{1, 1}, {1280, 720}, {1280, 720}},
+        Case{{1, 1}, {1, 1}, {1920, 1080}}, Case{{0, 0}, {0, 0}, {1920, 1080}},
+        Case{{1920, 1}, {720, 576}, {720, 576}}}) {
+    EXPECT_EQ(pictureSize(c.live, c.reference), c.expected)
+        << c.live.width() << "x" << c.live.height();
   }
 }
 
@@ -56,9 +58,9 @@ QImage onePixel(QRgb straight) {
 
 TEST(ColorMatrix, AppliesRowsAndOffsetsToStraightColour) {
   // Swap red and blue, add 10 to green (offset in 0..255 units), keep alpha.
-  const core::ColorMatrix swap{0, 0, 1, 0, 0,  //
+  const core::ColorMatrix swap{0, 0, 1, 0, 0,   //
                                0, 1, 0, 0, 10,  //
-                               1, 0, 0, 0, 0,  //
+                               1, 0, 0, 0, 0,   //
                                0, 0, 0, 1, 0};
   QImage image = onePixel(qRgba(200, 100, 50, 255));
   applyColorMatrix(image, swap);
@@ -76,16 +78,17 @@ TEST(ColorMatrix, AppliesRowsAndOffsetsToStraightColour) {
 
 TEST(ColorMatrix, ClampsAndTurnsNonNumbersIntoZero) {
   core::ColorMatrix matrix = core::identityColorMatrix;
-  matrix[0] = 4.0;                                         // red overflows
-  matrix[6] = std::numeric_limits<double>::quiet_NaN();    // green is no number
-  matrix[14] = -300;                                       // blue offset below zero
+  matrix[0] = 4.0;                                       // red overflows
+  matrix[6] = std::numeric_limits<double>::quiet_NaN();  // green is no number
+  matrix[14] = -300;                                     // blue offset below zero
   QImage image = onePixel(qRgba(100, 100, 100, 255));
   applyColorMatrix(image, matrix);
   EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 255));
 }
 
 TEST(ColorMatrix, EveryRowIsFilteredWhateverTheBandsAre) {
-  const core::ColorMatrix invert{-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0};
+  const core::ColorMatrix invert{-1, 0, 0,  0, 255, 0, -1, 0, 0, 255,
+                                 0,  0, -1, 0, 255, 0, 0,  0, 1, 0};
   for (const int rows : {1, 2, 7, 101, 1080}) {
     QImage image(5, rows, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(10, 20, 30));

@@ -1,7 +1,7 @@
+#include "ui/main/picture/picture_view.h"
 #include "ui/controls/animated_reveal.h"
 #include "ui/main/picture/chromaticity_view.h"
 #include "ui/main/picture/picture_canvas.h"
-#include "ui/main/picture/picture_view.h"
 #include "ui/main/picture/split_handle.h"
 
 #include "imaging/textures/texture_ids.h"
@@ -48,10 +48,13 @@ class PictureCanvasTest : public ::testing::Test {
   PictureCanvas& canvas() { return *view_->canvas(); }
 
   void showFrame(int slot, const QImage& image) {
-    registry_.publish(slot, {slot + 1, image.width(), image.height(), std::make_shared<const QImage>(image)});
+    registry_.publish(
+        slot, {slot + 1, image.width(), image.height(), std::make_shared<const QImage>(image)});
   }
 
-  QColor pixelAt(QPointF viewPoint) { return canvas().grab().toImage().pixelColor(viewPoint.toPoint()); }
+  QColor pixelAt(QPointF viewPoint) {
+    return canvas().grab().toImage().pixelColor(viewPoint.toPoint());
+  }
   QPointF pictureCentre() { return canvas().pictureGeometry().picture.center(); }
   // Where the canvas paints nothing, a grab shows the window's background.
   QColor nothing() { return canvas().palette().color(QPalette::Window); }
@@ -79,7 +82,8 @@ TEST_F(PictureCanvasTest, BeforeTheFirstFrameThePictureIsFullHdInTheSixteenByNin
 
 TEST_F(PictureCanvasTest, ShowsTheLiveFrameOnlyOnceTexturesAreInitialised) {
   showFrame(ids::picture, filled({1920, 1080}, QColor(10, 200, 30)));
-  EXPECT_EQ(pixelAt(pictureCentre()), nothing()) << "an empty box before the textures are registered";
+  EXPECT_EQ(pixelAt(pictureCentre()), nothing())
+      << "an empty box before the textures are registered";
   canvas().setTexturesInitialized(true);
   EXPECT_EQ(pixelAt(pictureCentre()), QColor(10, 200, 30));
   // A new frame repaints without anything else changing.
@@ -117,7 +121,8 @@ TEST_F(PictureCanvasTest, TheAlphaGridShowsThroughTransparentPixels) {
   setOptions([](core::ViewOptions& o) { o.alphaGrid = true; });
   const QColor grid = pixelAt(pictureCentre());
   EXPECT_EQ(grid.alpha(), 255);
-  EXPECT_TRUE(grid == QColor(0x5a, 0x5a, 0x5a) || grid == QColor(0x8c, 0x8c, 0x8c)) << grid.name().toStdString();
+  EXPECT_TRUE(grid == QColor(0x5a, 0x5a, 0x5a) || grid == QColor(0x8c, 0x8c, 0x8c))
+      << grid.name().toStdString();
 }
 
 TEST_F(PictureCanvasTest, TheSplitHandleSitsOnTheSplitAndOnlyInSplitModes) {
@@ -183,7 +188,8 @@ TEST_F(PictureCanvasTest, TheReferenceOverlayPaintsInPictureSpaceOnlyWhileEnable
   EXPECT_EQ(shownSlots.back(), ids::pictureReference);
   setOptions([](core::ViewOptions& o) { o.falseColor = true; });
   pixelAt({100, 360});
-  EXPECT_EQ(shownSlots.back(), ids::falseColorReference) << "the reference false colour goes through it too";
+  EXPECT_EQ(shownSlots.back(), ids::falseColorReference)
+      << "the reference false colour goes through it too";
 }
 
 TEST_F(PictureCanvasTest, TheFalseColourLegendSlidesInWithFalseColour) {

@@ -8,7 +8,8 @@ namespace nrv::ui {
 namespace {
 
 TEST(SourceLabel, NameAndWholeFrameSize) {
-  EXPECT_EQ(sourceLabel(QStringLiteral("CAM 1 (Studio)"), 1920.0, 1080.0), QStringLiteral("CAM 1 (Studio) 1920 x 1080"));
+  EXPECT_EQ(sourceLabel(QStringLiteral("CAM 1 (Studio)"), 1920.0, 1080.0),
+            QStringLiteral("CAM 1 (Studio) 1920 x 1080"));
   EXPECT_EQ(sourceLabel(std::nullopt, 1280.7, 720.2), QStringLiteral("No Source 1280 x 720"))
       << "without a source the last known size stays";
   EXPECT_EQ(sourceLabel(std::nullopt, 0, 0), QStringLiteral("No Source 0 x 0"));
@@ -17,7 +18,8 @@ TEST(SourceLabel, NameAndWholeFrameSize) {
 TEST(StatisticsText, TheWorkedExample) {
   // 25 fps source, 39 ms between the last two frames, 7.5 ms last, 8 ms average.
   const ProcessingFigures figures{1'000'000.0 / 39'000.0, 7500, 8000.0};
-  EXPECT_EQ(statisticsText(25.0, figures), QStringLiteral("025.0/25.0fps 07.50ms avg: 08.00ms 125.00fps (max)"));
+  EXPECT_EQ(statisticsText(25.0, figures),
+            QStringLiteral("025.0/25.0fps 07.50ms avg: 08.00ms 125.00fps (max)"));
 }
 
 TEST(StatisticsText, EdgeFigures) {
@@ -33,7 +35,9 @@ TEST(StatisticsText, EdgeFigures) {
       {59.94, {30.0, 12346, 16683.0}, "030.0/59.9fps 12.35ms avg: 16.68ms 59.94fps (max)"},
       {50.0, {inf, 250, 250.0}, "050.0/50.0fps 00.25ms avg: 00.25ms 4000.00fps (max)"},
       {nan, {nan, 0, nan}, "000.0/0.0fps 00.00ms avg: 00.00ms 00.00fps (max)"},
-      {25.0, {25.0, 123'456'789, 123'456'789.0}, "025.0/25.0fps 123456.79ms avg: 123456.79ms 00.01fps (max)"},
+      {25.0,
+       {25.0, 123'456'789, 123'456'789.0},
+       "025.0/25.0fps 123456.79ms avg: 123456.79ms 00.01fps (max)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(statisticsText(c.sourceRate, c.figures).toStdString(), c.expected);

@@ -29,7 +29,9 @@ class WindowFrameTest : public ::testing::Test {
   }
 
   TitleBar& bar() { return *content_->titleBar(); }
-  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+  void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  }
 
   QWidget window_;
   WindowContent* content_ = nullptr;
@@ -98,8 +100,10 @@ TEST_F(WindowFrameTest, BorderPiecesResizeFromTheirEdge) {
 }
 
 TEST_F(WindowFrameTest, GripsShowTheirResizePointer) {
-  EXPECT_EQ(content_->resizeBorder().grip(Qt::TopEdge | Qt::LeftEdge)->cursor().shape(), Qt::SizeFDiagCursor);
-  EXPECT_EQ(content_->resizeBorder().grip(Qt::TopEdge | Qt::RightEdge)->cursor().shape(), Qt::SizeBDiagCursor);
+  EXPECT_EQ(content_->resizeBorder().grip(Qt::TopEdge | Qt::LeftEdge)->cursor().shape(),
+            Qt::SizeFDiagCursor);
+  EXPECT_EQ(content_->resizeBorder().grip(Qt::TopEdge | Qt::RightEdge)->cursor().shape(),
+            Qt::SizeBDiagCursor);
   EXPECT_EQ(content_->resizeBorder().grip(Qt::LeftEdge)->cursor().shape(), Qt::SizeHorCursor);
   EXPECT_EQ(content_->resizeBorder().grip(Qt::BottomEdge)->cursor().shape(), Qt::SizeVerCursor);
   // The border lies in the content's outer 4 pixels, around the title bar.
@@ -159,7 +163,8 @@ TEST_F(WindowFrameTest, StatusTextAndHelpShowOnlyWhileRunning) {
   EXPECT_FALSE(bar().titleArea()->status()->isHidden());
   EXPECT_FALSE(help->isHidden());
   // The name is kept as it came, markup and all.
-  EXPECT_EQ(bar().titleArea()->status()->text(), QStringLiteral("  -  <b>Cam</b> 1920 x 1080  -  025.0/25.0fps"));
+  EXPECT_EQ(bar().titleArea()->status()->text(),
+            QStringLiteral("  -  <b>Cam</b> 1920 x 1080  -  025.0/25.0fps"));
   EXPECT_EQ(bar().titleArea()->title()->text(), QStringLiteral("Norvanta PRO by Kestrova"));
   bar().setRunning(false);
   EXPECT_TRUE(bar().titleArea()->status()->isHidden());

@@ -1,0 +1,21 @@
+#pragma once
+// What the program calls once its main window exists: the theme for the whole application, and
+// the main screen as the window's body, on the application's state holders and texture slots.
+#include "ui/main/main_screen.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace nrv::core {
+class MainWindow;
+}
+
+namespace nrv::ui {
+
+// The window owns the screen's widgets; keep the returned screen alive until the window closes
+// and let it go before the window.
+std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::MainWindow& window,
+                                              SourceNameHolder& sourceName);
+
+}  // namespace nrv::ui
