@@ -35,15 +35,7 @@ ReferenceRender renderReferenceOverlay(RendererLibrary& library, const Reference
 }
 
 void showReferenceRender(ReferenceRender render) {
-  for (RenderOutput output : allRenderOutputs) {
-    NativeBuffer& image = render.outputs[output];
-    if (image.empty()) {
-      continue;
-    }
-    sendFrameToRenderer(referenceSlotOf(output), std::move(image),
-                        static_cast<int>(outputWidth(output, render.width)),
-                        static_cast<int>(outputHeight(output, render.height)));
-  }
+  sendOutputsToSlots(std::move(render.outputs), render.width, render.height, SlotSide::reference);
 }
 
 }  // namespace nrv::imaging

@@ -43,4 +43,16 @@ void sendFrameToRenderer(int slot, NativeBuffer buffer, int width, int height) {
   releaseLater(current.image);
 }
 
+void sendOutputsToSlots(RenderOutputs outputs, std::uint32_t frameWidth, std::uint32_t frameHeight, SlotSide side) {
+  for (RenderOutput output : allRenderOutputs) {
+    NativeBuffer& image = outputs[output];
+    if (image.empty()) {
+      continue;
+    }
+    const int slot = side == SlotSide::live ? liveSlotOf(output) : referenceSlotOf(output);
+    sendFrameToRenderer(slot, std::move(image), static_cast<int>(outputWidth(output, frameWidth)),
+                        static_cast<int>(outputHeight(output, frameHeight)));
+  }
+}
+
 }  // namespace nrv::imaging
