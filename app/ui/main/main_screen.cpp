@@ -9,6 +9,7 @@
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/picture/picture_view.h"
 #include "ui/main/window/window_content.h"
+#include "ui/scopes/controllers/scopes_controller.h"
 
 namespace nrv::ui {
 
@@ -24,10 +25,13 @@ MainScreen::MainScreen(const MainScreenContext& context, QWidget* window)
   bodyController_ = std::make_unique<BodyController>(context, *body_, *workingLayout_);
   pictureController_ = std::make_unique<PictureController>(context, *pictureView_);
   fullscreenController_ = std::make_unique<FullscreenController>(context, *content_);
+  scopesController_ =
+      std::make_unique<ScopesController>(context, *workingLayout_, *pictureView_, *pictureController_);
 }
 
 // The controllers go first: they hold subscriptions and pointers into the widgets.
 MainScreen::~MainScreen() {
+  scopesController_.reset();
   fullscreenController_.reset();
   pictureController_.reset();
   bodyController_.reset();

@@ -16,6 +16,7 @@ class FullscreenController;
 class MainBody;
 class PictureController;
 class PictureView;
+class ScopesController;
 class TitleBar;
 class TitleBarController;
 class WindowContent;
@@ -37,6 +38,7 @@ class MainScreen {
   PictureView* pictureView() const { return pictureView_; }
   PictureController& pictureController() const { return *pictureController_; }
   FullscreenController& fullscreen() const { return *fullscreenController_; }
+  ScopesController& scopes() const { return *scopesController_; }
   // Where keyboard shortcuts belong: a widget that is visible only while the application runs
   // (a shortcut of the start-up or shutdown phase would act on nothing).
   QWidget* shortcutHost() const;
@@ -50,6 +52,7 @@ class MainScreen {
   std::unique_ptr<BodyController> bodyController_;
   std::unique_ptr<PictureController> pictureController_;
   std::unique_ptr<FullscreenController> fullscreenController_;
+  std::unique_ptr<ScopesController> scopesController_;
 };
 
 }  // namespace nrv::ui

@@ -17,14 +17,15 @@ struct IconEntry {
   IconGlyph glyph;
 };
 
-// Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16; the
-// toolbar's by their Material names in the comments.
-constexpr std::array<IconEntry, 33> kIcons{{
+// Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16,
+// tune U+E429; the toolbar's by their Material names in the comments.
+constexpr std::array<IconEntry, 34> kIcons{{
     {Icon::minimize, IconFont::material, 63680, {0xE15B, 0}},
     {Icon::maximizeRestore, IconFont::fluentRegular, 62771, {0xE3C6, 0}},
     {Icon::close, IconFont::material, 63047, {0xE5CD, 0}},
     {Icon::splitVertical, IconFont::fluentFilled, 57662, {0xEA16, 90}},
     {Icon::splitHorizontal, IconFont::fluentFilled, 57660, {0xEA16, 0}},
+    {Icon::options, IconFont::material, 0xE429, {0xE429, 0}},
     {Icon::toolbarCollapse, IconFont::material, 0xF63B, {0xE5CB, 0}},        // chevron_left
     {Icon::toolbarExpand, IconFont::material, 0xF71F, {0xE5CC, 0}},          // chevron_right
     {Icon::toolbarToggle, IconFont::fluentRegular, 0xF82F, {0xE9BD, 0}},     // menu_open

@@ -22,6 +22,7 @@ enum class Icon {
   close,
   splitVertical,    // handle of a left-right split
   splitHorizontal,  // handle of a top-bottom split
+  options,          // opens a scope's options pop-up
   // Toolbar and keyboard shortcuts.
   toolbarCollapse,
   toolbarExpand,

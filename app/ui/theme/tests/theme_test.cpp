@@ -58,7 +58,7 @@ TEST_F(ThemeTest, TextStylesResolveToTheirFamiliesAndWeights) {
 TEST_F(ThemeTest, EveryIconIsAGlyphOfTheIconFont) {
   const QFontMetrics metrics(iconFont(24));
   for (Icon icon : {Icon::minimize, Icon::maximizeRestore, Icon::close, Icon::splitVertical,
-                    Icon::splitHorizontal}) {
+                    Icon::splitHorizontal, Icon::options}) {
     const IconGlyph glyph = iconGlyph(icon);
     EXPECT_TRUE(metrics.inFontUcs4(glyph.codePoint))
         << std::hex << static_cast<unsigned>(glyph.codePoint);

@@ -1,0 +1,106 @@
+#include "ui/scopes/widgets/anchored_popup.h"
+
+#include "ui/controls/panel_animation.h"
+
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace nrv::ui {
+
+namespace {
+
+// An ease-out curve: quick at first, settling at the end.
+QEasingCurve easeOutCurve() {
+  QEasingCurve curve(QEasingCurve::BezierSpline);
+  curve.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+  return curve;
+}
+
+}  // namespace
+
+AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content) { return new AnchoredPopup(anchor, content); }
+
+AnchoredPopup::AnchoredPopup(QWidget& anchor, QWidget* content)
+    : QWidget(anchor.window()),
+      anchor_(&anchor),
+      content_(content),
+      fade_(new QGraphicsOpacityEffect(content)),
+      fadeIn_(new QVariantAnimation(this)) {
+  setObjectName(QStringLiteral("anchoredPopupBarrier"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  content_->setParent(this);
+  content_->setGraphicsEffect(fade_);
+  parentWidget()->installEventFilter(this);
+  connect(&anchor, &QObject::destroyed, this, &AnchoredPopup::dismiss);
+
+  fadeIn_->setDuration(kPopupFadeMs);
+  fadeIn_->setEasingCurve(easeOutCurve());
+  fadeIn_->setStartValue(0.0);
+  fadeIn_->setEndValue(1.0);
+  connect(fadeIn_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { applyFade(*content_, *fade_, value.toDouble()); });
+  applyFade(*content_, *fade_, 0.0);
+
+  place();
+  show();
+  raise();
+  setFocus(Qt::PopupFocusReason);
+  fadeIn_->start();
+}
+
+double AnchoredPopup::opacity() const { return fade_->isEnabled() ? fade_->opacity() : 1.0; }
+
+void AnchoredPopup::dismiss() {
+  if (dismissed_) {
+    return;
+  }
+  dismissed_ = true;
+  emit dismissed();
+  close();
+}
+
+void AnchoredPopup::place() {
+  QWidget* window = parentWidget();
+  setGeometry(window->rect());
+  content_->adjustSize();
+  const QSize size = content_->size();
+  QPoint topLeft(0, 0);
+  if (anchor_) {
+    const QPoint anchorBottomLeft = anchor_->mapTo(window, QPoint(0, anchor_->height()));
+    topLeft = anchorBottomLeft - QPoint(size.width(), 0);
+  }
+  // Kept inside the window, so that no part of it is out of reach.
+  topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, width() - size.width())));
+  topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, height() - size.height())));
+  content_->move(topLeft);
+}
+
+void AnchoredPopup::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (!content_->geometry().contains(event->position().toPoint())) {
+    dismiss();
+  }
+}
+
+void AnchoredPopup::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    dismiss();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool AnchoredPopup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    place();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace nrv::ui

@@ -1,0 +1,45 @@
+#include "ui/scopes/widgets/scope_texture_pair.h"
+
+namespace nrv::ui {
+
+ScopeTexturePair::ScopeTexturePair(imaging::TextureRegistry& registry, std::function<void()> onChange)
+    : registry_(registry),
+      onChange_(std::move(onChange)),
+      live_(std::make_unique<TextureSlotWatch>(registry_, kNoTextureSlot, onChange_)),
+      reference_(std::make_unique<TextureSlotWatch>(registry_, kNoTextureSlot, onChange_)) {}
+
+ScopeTexturePair::~ScopeTexturePair() = default;
+
+void ScopeTexturePair::show(ScopeTextureSlots textureSlots, bool following) {
+  if (textureSlots != slots_) {
+    slots_ = textureSlots;
+    live_ = std::make_unique<TextureSlotWatch>(registry_, textureSlots.live, onChange_);
+    reference_ = std::make_unique<TextureSlotWatch>(registry_, textureSlots.reference, onChange_);
+    following_ = false;
+  }
+  if (following == following_ && (live_->isAttached() || !following)) {
+    return;
+  }
+  following_ = following;
+  for (TextureSlotWatch* watch : {live_.get(), reference_.get()}) {
+    if (following) {
+      watch->attach();
+    } else {
+      watch->detach();
+    }
+  }
+  if (onChange_) {
+    onChange_();
+  }
+}
+
+int ScopeTexturePair::liveSlotShown() const { return live_->isAttached() ? live_->slot() : kNoTextureSlot; }
+
+void ScopeTexturePair::paint(QPainter& painter, const QRectF& target, bool withReference) const {
+  paintTexture(painter, target, live_->current(), TextureFilter::nearest);
+  if (withReference) {
+    paintTexture(painter, target, reference_->current(), TextureFilter::nearest);
+  }
+}
+
+}  // namespace nrv::ui

@@ -1,0 +1,102 @@
+#include "ui/scopes/widgets/square_scope_column.h"
+
+#include "ui/controls/animated_reveal.h"
+#include "ui/controls/cross_fade_stack.h"
+#include "ui/controls/guarded_call.h"
+#include "ui/main/picture/chromaticity_view.h"
+#include "ui/scopes/model/scope_kinds.h"
+#include "ui/scopes/widgets/diamond_panel.h"
+#include "ui/scopes/widgets/scope_kind_selector.h"
+#include "ui/scopes/widgets/scope_options_button.h"
+#include "ui/scopes/widgets/vectorscope_panel.h"
+
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+namespace nrv::ui {
+
+namespace {
+
+QStringList squareLabels() {
+  QStringList labels;
+  for (core::SquareScopeTypes kind : squareKindsInOrder) {
+    labels.append(vectorscopeTypeLabel(kind));
+  }
+  return labels;
+}
+
+// Pages in the order of the kinds; -1 for a kind without one.
+int pageIndexOf(core::SquareScopeTypes kind) {
+  const auto* found = std::find(squareKindsInOrder.begin(), squareKindsInOrder.end(), kind);
+  return found == squareKindsInOrder.end() ? -1 : static_cast<int>(found - squareKindsInOrder.begin());
+}
+
+}  // namespace
+
+SquareScopeColumn::SquareScopeColumn(imaging::TextureRegistry& registry, QWidget* parent)
+    : QWidget(parent),
+      header_(new QWidget(this)),
+      selector_(new ScopeKindSelector(squareLabels())),
+      optionsButton_(new ScopeOptionsButton(kSquareOptionsButtonSide)),
+      optionsReveal_(new AnimatedReveal(AnimatedReveal::Axis::fadeOnly, 0, optionsButton_)),
+      pages_(new CrossFadeStack(this)),
+      vectorscope_(new VectorscopePanel(registry)),
+      chromaticity_(new ChromaticityView(registry)),
+      diamond_(new DiamondPanel(registry)) {
+  setObjectName(QStringLiteral("squareScopeColumn"));
+  optionsReveal_->setFixedSize(kSquareOptionsButtonSide, kSquareOptionsButtonSide);
+  auto* row = new QHBoxLayout(header_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addStretch(1);
+  row->addWidget(selector_);
+  auto* end = new QHBoxLayout;
+  end->addStretch(1);
+  end->addWidget(optionsReveal_, 0, Qt::AlignVCenter);
+  row->addLayout(end, 1);
+
+  pages_->addPage(vectorscope_);
+  pages_->addPage(chromaticity_);
+  pages_->addPage(diamond_);
+
+  selector_->setOnChosen([this](int index) {
+    const bool listed = index >= 0 && index < static_cast<int>(squareKindsInOrder.size());
+    callGuarded("the square scope selector", onKindChosen_,
+                listed ? std::optional(squareKindsInOrder[static_cast<std::size_t>(index)]) : std::nullopt);
+  });
+  connect(optionsButton_, &QAbstractButton::clicked, this,
+          [this] { callGuarded("the vectorscope options button", onOptionsPressed_, *optionsButton_); });
+  setModel({});
+}
+
+void SquareScopeColumn::setModel(const SquareScopeModel& model) {
+  const bool animate = modelShown_;
+  const bool kindChanged = !modelShown_ || model.kind != model_.kind;
+  model_ = model;
+  modelShown_ = true;
+  if (kindChanged) {
+    const int page = pageIndexOf(model.kind);
+    selector_->showIndex(page);
+    if (page >= 0) {
+      pages_->setCurrentIndex(page, animate);
+    }
+    optionsReveal_->setShown(model.kind == core::SquareScopeTypes::vector, animate);
+  }
+  vectorscope_->setModel(model);
+  diamond_->setLayers(model.layers);
+}
+
+QWidget* SquareScopeColumn::currentPage() const { return pages_->page(pages_->currentIndex()); }
+
+QRect SquareScopeColumn::squareArea() const {
+  return {0, kSquareHeaderHeight, width(), std::max(0, height() - kSquareHeaderHeight)};
+}
+
+void SquareScopeColumn::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  header_->setGeometry(0, 0, width(), kSquareHeaderHeight);
+  pages_->setGeometry(squareArea());
+}
+
+}  // namespace nrv::ui
