@@ -137,14 +137,14 @@ void ToolbarActions::toggleFocusPeaking() {
 }
 
 void ToolbarActions::sendMaskToCaptureWorkers(const core::RectF& rect, bool active) {
-  sendToCaptureWorkers(maskMessage(rect, active));
+  sendToCaptureWorkers(core::MaskState{rect, active});
 }
 
 void ToolbarActions::sendZebraToCaptureWorkers(bool enabled, double threshold) {
-  sendToCaptureWorkers(zebraMessage(enabled, threshold));
+  sendToCaptureWorkers(input::ZebraChange{enabled, threshold});
 }
 
-void ToolbarActions::sendToCaptureWorkers(const nlohmann::ordered_json& message) {
+void ToolbarActions::sendToCaptureWorkers(const input::CaptureControl& message) {
   if (collaborators_.sendToCaptureWorkers) {
     collaborators_.sendToCaptureWorkers(message);
   }

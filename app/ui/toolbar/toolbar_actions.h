@@ -4,7 +4,7 @@
 // workers, and the changes that alter the rendered picture announce it. The actions that open
 // dialogs or save a still are handed in by whoever owns those.
 #include "ui/shortcuts/shortcut_table.h"
-#include "ui/toolbar/capture_worker_messages.h"
+#include "input/sources/capture_messages.h"
 
 #include "core/state/ui_state.h"
 
@@ -18,6 +18,9 @@ class TextureRegistry;
 }
 
 namespace nrv::ui {
+
+// Hands one control message to every capture worker that runs.
+using CaptureControlSender = std::function<void(const input::CaptureControl& message)>;
 
 struct ToolbarCollaborators {
   std::function<void()> openSourceDialog;      // the button: opens unless open
@@ -51,7 +54,7 @@ class ToolbarActions {
   void toggleZebra();
   void toggleLut();
   void toggleFocusPeaking();
-  void sendToCaptureWorkers(const nlohmann::ordered_json& message);
+  void sendToCaptureWorkers(const input::CaptureControl& message);
   static void announceRenderChange();
 
   core::StateHolders& state_;

@@ -2,7 +2,7 @@
 // The toolbar, the keyboard shortcuts and the dialogs they open, put into the main screen: the
 // toolbar in its corner strip, the snack bar over the window content, the key bindings on the
 // screen's shortcut host, and the source selector and shortcuts overview over the window.
-#include "ui/toolbar/capture_worker_messages.h"
+#include "ui/toolbar/toolbar_actions.h"
 
 #include <functional>
 #include <memory>

@@ -75,10 +75,7 @@ core::Subscription AppSourceServices::watchLists(std::function<void()> onChange)
   auto shared = std::make_shared<std::function<void()>>(std::move(onChange));
   auto subscriptions = std::make_shared<std::vector<core::Subscription>>();
   subscriptions->push_back(ndi_.sources().subscribe([shared](const auto&) { (*shared)(); }));
-  subscriptions->push_back(cameraListGeneration_.subscribe([shared](const auto&) { (*shared)(); }));
-  if (deckLink_.watch) {
-    subscriptions->push_back(deckLink_.watch([shared] { (*shared)(); }));
-  }
+  subscriptions->push_back(listings_.subscribe([shared](const auto&) { (*shared)(); }));
   return core::Subscription([subscriptions] { subscriptions->clear(); });
 }
 
@@ -93,7 +90,7 @@ void AppSourceServices::enumerateCameraDevices(std::function<void()> done) {
       core::logService().logError("Failed to enumerate cameras", LogServices::camera,
                                   core::LoggedError::fromException(error));
     }
-    cameraListGeneration_.set(cameraListGeneration_.value() + 1);
+    listings_.set(listings_.value() + 1);
     done();
   });
 }
@@ -105,11 +102,12 @@ void AppSourceServices::enumerateNdiSources(std::function<void()> onChange, std:
 void AppSourceServices::enumerateDeckLinkSources() {
   if (deckLink_.enumerate) {
     deckLink_.enumerate();
+    listings_.set(listings_.value() + 1);
   }
 }
 
-std::optional<OpenSourceRequest> AppSourceServices::requestFor(const SourceChoice& choice) const {
-  OpenSourceRequest request;
+std::optional<input::OpenSourceRequest> AppSourceServices::requestFor(const SourceChoice& choice) const {
+  input::OpenSourceRequest request;
   if (std::holds_alternative<StopAllSources>(choice)) {
     request.stop = true;
   } else if (const auto* ndi = std::get_if<NdiChoice>(&choice)) {
@@ -118,7 +116,7 @@ std::optional<OpenSourceRequest> AppSourceServices::requestFor(const SourceChoic
   } else if (const auto* camera = std::get_if<CameraChoice>(&choice)) {
     const auto position = cameraPositionOf(cameras(), *camera);
     if (!position) return std::nullopt;
-    request.camera = input::CameraID{*position, camera->streamIndex, camera->mediaTypeIndex};
+    request.camera = input::CameraSourceKey{*position, camera->streamIndex, camera->mediaTypeIndex};
   } else if (const auto* deckLink = std::get_if<DeckLinkChoice>(&choice)) {
     request.deckLinkPersistentId = deckLink->persistentId;
   }
@@ -126,7 +124,7 @@ std::optional<OpenSourceRequest> AppSourceServices::requestFor(const SourceChoic
 }
 
 void AppSourceServices::openSource(const SourceChoice& choice) {
-  const std::optional<OpenSourceRequest> request = requestFor(choice);
+  const std::optional<input::OpenSourceRequest> request = requestFor(choice);
   if (!request) {
     core::logService().logWarning("Not opening " + toText(choice) + ": it is no longer listed.", LogServices::main);
     return;

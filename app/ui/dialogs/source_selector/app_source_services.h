@@ -3,10 +3,10 @@
 // the camera service's devices and the DeckLink device list, and the opener of the input side.
 // A choice is turned into the position its source has in the service's list at the moment it
 // is opened, so a list that changed after the selector showed it never opens the wrong source.
-#include "ui/dialogs/source_selector/open_source_request.h"
 #include "ui/dialogs/source_selector/source_services.h"
 
 #include "core/observable/observable.h"
+#include "input/sources/source_control.h"
 
 #include <functional>
 #include <optional>
@@ -19,12 +19,13 @@ class NdiService;
 
 namespace nrv::ui {
 
+// Opens a source through the input side's source control (input::openSource in the program).
+using SourceOpener = std::function<void(const input::OpenSourceRequest& request)>;
+
 // The DeckLink device list as the input side keeps it.
 struct DeckLinkDeviceList {
-  std::function<std::vector<DeckLinkDeviceEntry>()> devices;
-  std::function<void()> enumerate;
-  // Calls back after each change of the list.
-  std::function<core::Subscription(std::function<void()>)> watch;
+  std::function<std::vector<DeckLinkDeviceEntry>()> devices;  // none: no DeckLink library
+  std::function<void()> enumerate;                            // lists the devices again, at once
 };
 
 class AppSourceServices : public SourceServices {
@@ -43,7 +44,7 @@ class AppSourceServices : public SourceServices {
 
   // The request a choice makes against the lists as they are now; nothing when its source has
   // gone from its list.
-  std::optional<OpenSourceRequest> requestFor(const SourceChoice& choice) const;
+  std::optional<input::OpenSourceRequest> requestFor(const SourceChoice& choice) const;
 
  private:
   std::vector<input::CameraSource> cameras() const;
@@ -52,7 +53,8 @@ class AppSourceServices : public SourceServices {
   std::function<input::CameraService*()> camera_;
   DeckLinkDeviceList deckLink_;
   SourceOpener opener_;
-  core::Observable<std::uint64_t> cameraListGeneration_{0};  // counts finished camera enumerations
+  // Counts the camera and DeckLink listings, whose services announce no change themselves.
+  core::Observable<std::uint64_t> listings_{0};
 };
 
 }  // namespace nrv::ui

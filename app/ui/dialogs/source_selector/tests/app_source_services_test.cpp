@@ -82,7 +82,7 @@ TEST_F(AppSourceServicesTest, ACameraChoiceFindsItsDeviceAndChecksTheMode) {
   sim_.listEverything();
   sim_.services().openSource(choice);
   ASSERT_EQ(sim_.opened.size(), 1u);
-  EXPECT_EQ(sim_.opened[0].camera, (input::CameraID{0, 0, 1}));
+  EXPECT_EQ(sim_.opened[0].camera, (input::CameraSourceKey{0, 0, 1}));
 
   // The camera now offers other modes: the chosen one is not opened in another's place.
   sim::setCameras({simCamera(u"Side", {{{yuy2}}})});
@@ -106,7 +106,7 @@ TEST_F(AppSourceServicesTest, StopAndDeckLinkChoicesPassStraightOn) {
   sim_.services().openSource(StopAllSources{});
   sim_.services().openSource(DeckLinkChoice{0x1234567890LL});
   ASSERT_EQ(sim_.opened.size(), 2u);
-  EXPECT_EQ(sim_.opened[0], OpenSourceRequest{.stop = true});
+  EXPECT_TRUE(sim_.opened[0].stop);
   EXPECT_EQ(sim_.opened[1].deckLinkPersistentId, 0x1234567890LL);
 }
 

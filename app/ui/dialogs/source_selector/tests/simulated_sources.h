@@ -49,14 +49,11 @@ class SimulatedSources {
     ndi_ = std::make_unique<input::NdiService>(options);
     camera_ = std::make_unique<input::CameraService>(binFolder());
     DeckLinkDeviceList deckLink;
-    deckLink.devices = [this] { return deckLink_.value(); };
+    deckLink.devices = [this] { return deckLink_; };
     deckLink.enumerate = [this] { ++deckLinkEnumerations; };
-    deckLink.watch = [this](std::function<void()> onChange) {
-      return deckLink_.subscribe([onChange](const auto&) { onChange(); });
-    };
     services_ = std::make_unique<AppSourceServices>(
         *ndi_, [this] { return camera_.get(); }, std::move(deckLink),
-        [this](const OpenSourceRequest& request) { opened.push_back(request); });
+        [this](const input::OpenSourceRequest& request) { opened.push_back(request); });
   }
 
   ~SimulatedSources() {
@@ -75,7 +72,7 @@ class SimulatedSources {
     ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   }
 
-  void setDeckLinkDevices(std::vector<DeckLinkDeviceEntry> devices) { deckLink_.set(std::move(devices)); }
+  void setDeckLinkDevices(std::vector<DeckLinkDeviceEntry> devices) { deckLink_ = std::move(devices); }
 
   // Runs one NDI search and one camera enumeration to their ends.
   void listEverything() {
@@ -90,11 +87,11 @@ class SimulatedSources {
   input::NdiService& ndi() { return *ndi_; }
   input::CameraService& camera() { return *camera_; }
 
-  std::vector<OpenSourceRequest> opened;
+  std::vector<input::OpenSourceRequest> opened;
   int deckLinkEnumerations = 0;
 
  private:
-  core::Observable<std::vector<DeckLinkDeviceEntry>> deckLink_;
+  std::vector<DeckLinkDeviceEntry> deckLink_;
   std::unique_ptr<input::NdiService> ndi_;
   std::unique_ptr<input::CameraService> camera_;
   std::unique_ptr<AppSourceServices> services_;

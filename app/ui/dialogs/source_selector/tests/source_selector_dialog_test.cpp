@@ -172,7 +172,7 @@ TEST_F(SourceSelectorDialogTest, ACameraHeaderOpensItsModesAndAModeOpensTheCamer
   press(cameraA->modeRows()[3]);  // the fourth mode: stream 1, media type 0
   ASSERT_TRUE(waitUntil([&] { return !opener_->isOpen(); }));
   ASSERT_EQ(sim_.opened.size(), 1u);
-  EXPECT_EQ(sim_.opened[0].camera, (input::CameraID{1, 1, 0}));
+  EXPECT_EQ(sim_.opened[0].camera, (input::CameraSourceKey{1, 1, 0}));
 }
 
 TEST_F(SourceSelectorDialogTest, ACameraListedAfterTheRefreshStaysCollapsed) {

@@ -1,5 +1,4 @@
-// The maps sent to the capture workers, and where "Reset Mask" puts the rectangle.
-#include "ui/toolbar/capture_worker_messages.h"
+// Where "Reset Mask" puts the rectangle, for each picture the textures know of.
 #include "ui/toolbar/mask_reset.h"
 
 #include "imaging/textures/texture_ids.h"
@@ -7,23 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace nrv::ui {
 namespace {
 
 namespace ids = imaging::texture_ids;
-
-TEST(CaptureWorkerMessages, MaskMessageHoldsDoublesInFramePixels) {
-  const nlohmann::ordered_json message = maskMessage(core::RectF{640, 360, 1280, 720}, false);
-  EXPECT_EQ(message.dump(), R"({"mTop":360.0,"mLeft":640.0,"mWidth":640.0,"mHeight":360.0,"mActive":false})");
-  for (const char* key : {"mTop", "mLeft", "mWidth", "mHeight"}) {
-    EXPECT_TRUE(message[key].is_number_float()) << key;  // the workers refuse whole numbers
-  }
-}
-
-TEST(CaptureWorkerMessages, ZebraMessageNestsEnabledAndThreshold) {
-  EXPECT_EQ(zebraMessage(true, 0.75).dump(), R"({"zebra":{"enabled":true,"threshold":0.75}})");
-  EXPECT_TRUE(zebraMessage(false, 1).at("zebra").at("threshold").is_number_float());
-}
 
 struct ResetCase {
   const char* name;
