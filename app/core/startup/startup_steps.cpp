@@ -9,6 +9,7 @@
 #include "imaging/textures/texture_startup.h"
 #include "input/camera/camera_service.h"
 #include "input/camera/camera_startup.h"
+#include "input/decklink/decklink_startup.h"
 
 namespace nrv::core {
 namespace {
@@ -38,6 +39,20 @@ void createDeviceServices() {
   }
 }
 
+namespace {
+
+// A missing or failing DeckLink library is shown and logged by the step itself; start-up goes
+// on without DeckLink devices.
+StartupStep deckLinkStep() {
+  StartupStep step = StartupStep::synchronous(
+      "initialize_decklink", "decklink", "Initialized DeckLink",
+      [] { return input::loadDeckLinkDevices(stateHolders().uiState); });
+  step.failure = StepFailure::cannotFail;
+  return step;
+}
+
+}  // namespace
+
 std::vector<StartupStep> startupSteps() {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
@@ -55,6 +70,7 @@ std::vector<StartupStep> startupSteps() {
                                            "Initialized Settings",
                                            [] { return initializeSettings(stateHolders()); }));
   steps.push_back(cameraStep());
+  steps.push_back(deckLinkStep());
   return steps;
 }
 

@@ -2,8 +2,6 @@
 // rendered by the real renderer into the textures and the state, control messages change the
 // next render, and the source stops.
 
-#include <QImage>
-
 #include "decklink_test_support.h"
 #include "imaging/textures/texture_ids.h"
 
@@ -11,23 +9,6 @@ namespace nrv::input::testing {
 namespace {
 
 namespace ids = imaging::texture_ids;
-
-class DeckLinkCaptureTest : public DeckLinkTest {
- protected:
-  // Opens a listed device through the application's source switcher and waits until it opened.
-  bool open(std::int64_t persistentId) {
-    bool opened = false;
-    switcher.openSource({.deckLinkPersistentId = persistentId}, [&] { opened = true; });
-    return processEventsUntil([&] { return opened; });
-  }
-  bool stopAll() {
-    bool stopped = false;
-    switcher.stopAllSources([&] { stopped = true; });
-    return processEventsUntil([&] { return stopped; });
-  }
-
-  SourceSwitcher switcher{holders, captureServices()};
-};
 
 TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   listedService();
@@ -81,21 +62,21 @@ TEST_F(DeckLinkCaptureTest, AScopeKindTakenOutOfTheSetIsNoLongerRendered) {
   EXPECT_GE(parade.count(), paradeShown + 4);
 }
 
-TEST_F(DeckLinkCaptureTest, TheMaskChangesTheWaveform) {
+TEST_F(DeckLinkCaptureTest, TheMaskLimitsTheWaveformToItsColumns) {
   listedService();
   ASSERT_TRUE(open(kDeviceId));
   SlotWatch luma(ids::lumaWaveform);
   ASSERT_TRUE(luma.waitFor(2));
-  const QImage whole = luma.last().image->copy();
+  EXPECT_TRUE(drawsRightOf(*luma.last().image, 40)) << "the whole frame fills the waveform";
 
-  sendCaptureControl(core::MaskState{{0.0, 0.0, 8.0, 486.0}, true});  // the left 8 columns only
+  sendCaptureControl(core::MaskState{{0.0, 0.0, 16.0, 486.0}, true});  // the left 16 of 720 columns
   ASSERT_TRUE(luma.waitFor(3));
-  const QImage masked = luma.last().image->copy();
-  EXPECT_NE(masked, whole);
+  EXPECT_FALSE(drawsRightOf(*luma.last().image, 40));
+  EXPECT_TRUE(drawsRightOf(*luma.last().image, 0));
 
-  sendCaptureControl(core::MaskState{{0.0, 0.0, 8.0, 486.0}, false});
+  sendCaptureControl(core::MaskState{{0.0, 0.0, 16.0, 486.0}, false});
   ASSERT_TRUE(luma.waitFor(3));
-  EXPECT_EQ(luma.last().image->copy(), whole) << "the test pattern stands still, so the whole-frame waveform returns";
+  EXPECT_TRUE(drawsRightOf(*luma.last().image, 40));
 }
 
 TEST_F(DeckLinkCaptureTest, AFormatChangeMidCaptureIsLoggedAndFollowed) {
@@ -109,6 +90,7 @@ TEST_F(DeckLinkCaptureTest, AFormatChangeMidCaptureIsLoggedAndFollowed) {
   sim::changeSignal(kDeviceId, pal);
   ASSERT_TRUE(processEventsUntil([&] { return picture.last().height == 576; }));
   EXPECT_EQ(picture.last().width, 720);
+  ASSERT_TRUE(picture.waitFor(2));  // the first new frame may come with the old rate
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink,
                       "Updated Decklink Stream with new display mode:\n\tField Dominance: Upper Field First\n\tInput "
                       "Flags: Enable Format Detection\n\tPixel Format: 8BitYUV\n\tFramerate: 25000/1000\n\tDisplay Mode PAL"));

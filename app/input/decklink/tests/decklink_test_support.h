@@ -3,6 +3,7 @@
 // fresh device set, its own state holders and freshly registered textures.
 #pragma once
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 #include <memory>
 
 #include "imaging/renderer/renderer_library.h"
-#include "imaging/renderer/tests/imaging_test_support.h"
+#include "input/sources/tests/capture_test_support.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
 #include "input/decklink/decklink_service.h"
@@ -25,13 +26,9 @@ namespace sim = nrv::sim::decklink;
 using namespace std::chrono_literals;
 using core::LogLevel;
 using core::LogServices;
-using imaging::testing::LogWatch;
-using imaging::testing::processEventsFor;
-using imaging::testing::processEventsUntil;
 
 inline std::filesystem::path buildFolder() { return std::filesystem::path(std::getenv("NRV_BUILD_DIR")); }
 inline std::filesystem::path libraryFolder() { return buildFolder() / "bin"; }
-inline std::filesystem::path rendererLibrary() { return libraryFolder() / "libnorvantapro_renderer_opencl.so"; }
 
 inline constexpr std::int64_t kDeviceId = 0x4E521001;
 inline constexpr std::int64_t kOtherDeviceId = 0x4E521002;
@@ -50,7 +47,7 @@ class DeckLinkTest : public ::testing::Test {
   static void SetUpTestSuite() {
     imaging::testing::useTemporaryHome();
     // The live program is loaded once for the process, as the renderer service does at start-up.
-    static imaging::RendererLibrary renderer(rendererLibrary());
+    static imaging::RendererLibrary renderer(libraryFolder());
     ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
   }
 
@@ -73,16 +70,16 @@ class DeckLinkTest : public ::testing::Test {
 
   virtual std::vector<sim::SimDevice> devices() const { return {ntscDevice(kDeviceId, "Sim NTSC")}; }
 
-  DeckLinkService& makeService(std::filesystem::path renderer = rendererLibrary()) {
+  DeckLinkService& makeService(std::filesystem::path rendererFolder = libraryFolder()) {
     service.reset();
     service = std::make_unique<DeckLinkService>(
-        DeckLinkServiceOptions{.libraryFolder = libraryFolder(), .rendererLibraryPath = renderer, .holders = &holders});
+        DeckLinkServiceOptions{.libraryFolder = libraryFolder(), .rendererLibraryFolder = rendererFolder, .holders = &holders});
     return *service;
   }
 
   // A service that knows the devices.
-  DeckLinkService& listedService(std::filesystem::path renderer = rendererLibrary()) {
-    DeckLinkService& made = makeService(std::move(renderer));
+  DeckLinkService& listedService(std::filesystem::path rendererFolder = libraryFolder()) {
+    DeckLinkService& made = makeService(std::move(rendererFolder));
     EXPECT_TRUE(made.enumerateDeckLinkSources());
     return made;
   }
@@ -112,6 +109,33 @@ class SlotWatch {
   int count_ = 0;
   imaging::TextureSlot last_;
   core::Subscription subscription_;
+};
+
+// Whether a scope image has a visible pixel in a column right of the given one.
+inline bool drawsRightOf(const QImage& image, int column) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = column + 1; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).alpha() > 0) return true;
+    }
+  }
+  return false;
+}
+
+class DeckLinkCaptureTest : public DeckLinkTest {
+ protected:
+  // Opens a listed device through the application's source switcher and waits until it opened.
+  bool open(std::int64_t persistentId) {
+    bool opened = false;
+    switcher.openSource({.deckLinkPersistentId = persistentId}, [&] { opened = true; });
+    return processEventsUntil([&] { return opened; });
+  }
+  bool stopAll() {
+    bool stopped = false;
+    switcher.stopAllSources([&] { stopped = true; });
+    return processEventsUntil([&] { return stopped; });
+  }
+
+  SourceSwitcher switcher{holders, captureServices()};
 };
 
 }  // namespace nrv::input::testing

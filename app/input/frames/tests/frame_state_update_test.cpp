@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "imaging/renderer/tests/imaging_test_support.h"
+#include "input/sources/tests/capture_test_support.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"

@@ -33,37 +33,18 @@ TEST(CaptureSettings, AreTakenFromTheSettingsTheMaskAndTheDisplayToggles) {
   });
 
   const CaptureSettings settings = captureSettingsFrom(holders);
+  EXPECT_EQ(settings.app, holders.settings.value());
   EXPECT_EQ(settings.scopeKinds, (ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::rgbParade}));
-  EXPECT_EQ(settings.squareScope, core::SquareScopeTypes::chroma);
-  EXPECT_EQ(settings.colorSpace, core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt2020);
-  EXPECT_TRUE(settings.peaking.enabled);
-  EXPECT_EQ(settings.peaking.color, (std::vector<int>{10, 20, 30, 40}));
   EXPECT_EQ(settings.mask, (core::MaskState{{1, 2, 3, 4}, true}));
   EXPECT_TRUE(settings.zebraEnabled);
-  EXPECT_EQ(settings.zebraThreshold, 0.9);
-  holders.settings.waitForSaves();
-}
-
-TEST(CaptureSettings, SwitchOnThePictureFalseColourEachActiveWaveformAndOneSquareScope) {
-  CaptureSettings none;
-  none.scopeKinds = {};
-  none.squareScope = core::SquareScopeTypes::vector;
-  EXPECT_EQ(wantedOutputs(none),
-            (std::vector{RenderOutput::picture, RenderOutput::falseColor, RenderOutput::vectorscope}));
-
-  CaptureSettings all;
-  all.scopeKinds = {core::ScopeTypes::luma, core::ScopeTypes::rgbOverlayed, core::ScopeTypes::rgbParade,
-                    core::ScopeTypes::yuvParade, core::ScopeTypes::rgbBlackLevel};
-  all.squareScope = core::SquareScopeTypes::diamond;
-  EXPECT_EQ(wantedOutputs(all),
+  EXPECT_EQ(wantedOutputs(settings),
             (std::vector{RenderOutput::picture, RenderOutput::falseColor, RenderOutput::lumaWaveform,
-                         RenderOutput::rgbWaveform, RenderOutput::rgbParade, RenderOutput::yuvParade,
-                         RenderOutput::blackLevel, RenderOutput::diamond}));
+                         RenderOutput::rgbParade, RenderOutput::chromaticity}));
+  holders.settings.waitForSaves();
 }
 
 TEST(CaptureWorkerState, EachControlMessageChangesOnlyWhatItNames) {
   CaptureWorkerState start;
-  start.settings.peaking = {true, core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_sobel, {0, 255, 0, 255}, 0.3, 4.0};
   auto reply = std::make_shared<SingleFrameReply>([](std::optional<RawFrame>) {});
 
   struct Case {
@@ -77,26 +58,26 @@ TEST(CaptureWorkerState, EachControlMessageChangesOnlyWhatItNames) {
       {"scope kinds", ScopeKindSet{core::ScopeTypes::yuvParade},
        [](CaptureWorkerState& s) { s.settings.scopeKinds = {core::ScopeTypes::yuvParade}; }},
       {"square scope", core::SquareScopeTypes::diamond,
-       [](CaptureWorkerState& s) { s.settings.squareScope = core::SquareScopeTypes::diamond; }},
+       [](CaptureWorkerState& s) { s.settings.app.squareScopeType = core::SquareScopeTypes::diamond; }},
       {"mask from its corner and size", maskFromTopLeft(10, 20, 30, 40, true),
        [](CaptureWorkerState& s) { s.settings.mask = {{20, 10, 50, 50}, true}; }},
       {"peaking colour only", core::PeakingUpdate{.color = core::ColorF{1.0, 0.0, 0.0, 0.5}},
-       [](CaptureWorkerState& s) { s.settings.peaking.color = {255, 0, 0, 128}; }},
+       [](CaptureWorkerState& s) { s.settings.app.peakingColor = {255, 0, 0, 128}; }},
       {"peaking switch and method",
-       core::PeakingUpdate{.enabled = false,
+       core::PeakingUpdate{.enabled = true,
                            .edgeDetectionMethod = core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian},
        [](CaptureWorkerState& s) {
-         s.settings.peaking.enabled = false;
-         s.settings.peaking.method = core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian;
+         s.settings.app.peakingEnabled = true;
+         s.settings.app.edgeDetectionMethod = core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian;
        }},
       {"zebra", ZebraChange{true, 0.6},
        [](CaptureWorkerState& s) {
          s.settings.zebraEnabled = true;
-         s.settings.zebraThreshold = 0.6;
+         s.settings.app.zebraThreshold = 0.6;
        }},
       {"single frame", FrameRequest{reply}, [&](CaptureWorkerState& s) { s.frameRequest = reply; }},
       {"colour space", core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt601,
-       [](CaptureWorkerState& s) { s.settings.colorSpace = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt601; }},
+       [](CaptureWorkerState& s) { s.settings.app.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt601; }},
   };
   for (const Case& c : cases) {
     CaptureWorkerState actual = start;

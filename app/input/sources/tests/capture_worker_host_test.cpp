@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "imaging/renderer/tests/imaging_test_support.h"
+#include "input/sources/tests/capture_test_support.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
@@ -23,9 +23,9 @@ using namespace std::chrono_literals;
 using core::LogLevel;
 using core::LogServices;
 using imaging::RenderOutput;
-using imaging::testing::LogWatch;
-using imaging::testing::processEventsFor;
-using imaging::testing::processEventsUntil;
+using testing::LogWatch;
+using testing::processEventsFor;
+using testing::processEventsUntil;
 namespace ids = imaging::texture_ids;
 
 constexpr auto kModule = LogServices::camera;
@@ -157,7 +157,7 @@ TEST_F(CaptureWorkerHostTest, ControlMessagesReachTheWorkerInTheOrderSent) {
   host.stop();
   ASSERT_TRUE(ended());
   EXPECT_EQ(state->settings.scopeKinds, ScopeKindSet{core::ScopeTypes::yuvParade});
-  EXPECT_EQ(state->settings.squareScope, core::SquareScopeTypes::diamond);
+  EXPECT_EQ(state->settings.app.squareScopeType, core::SquareScopeTypes::diamond);
   EXPECT_TRUE(state->settings.zebraEnabled);
 }
 
