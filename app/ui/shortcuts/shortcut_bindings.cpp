@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -30,6 +31,13 @@ bool isTextEntry(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) != nullptr || qobject_cast<const QTextEdit*>(widget) != nullptr ||
          qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
          qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+void focusDialogWhenShown(QWidget* dialog) {
+  QTimer::singleShot(0, dialog, [dialog] {
+    dialog->activateWindow();
+    dialog->setFocus(Qt::ActiveWindowFocusReason);
+  });
 }
 
 ShortcutBindings::ShortcutBindings(QWidget* host, Handler handler) : QObject(host), handler_(std::move(handler)) {

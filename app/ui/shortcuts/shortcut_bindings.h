@@ -40,4 +40,9 @@ class ShortcutBindings : public QObject {
 // A focused widget that takes typed text (line edits, text edits, spin boxes).
 bool isTextEntry(const QWidget* widget);
 
+// Activates a dialog that has just been shown and gives the focus to the dialog itself (not its
+// first field), so that its own shortcuts answer at once. Runs once the show has been handled:
+// some window systems activate a new window only after that.
+void focusDialogWhenShown(QWidget* dialog);
+
 }  // namespace nrv::ui

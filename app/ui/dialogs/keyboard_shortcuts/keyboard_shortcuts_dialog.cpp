@@ -46,6 +46,7 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(int availableWidth_px, QWidget*
       close_(new ToolbarButton) {
   setObjectName(QStringLiteral("keyboardShortcutsDialog"));
   setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+  setFocusPolicy(Qt::StrongFocus);
   setStyleSheet(QStringLiteral("QDialog#keyboardShortcutsDialog { background-color: #141414; }"));
 
   auto* title = whiteText(QStringLiteral("Keyboard Shortcuts"), textFont(TextStyle::base));
@@ -78,6 +79,11 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(int availableWidth_px, QWidget*
   layout->addWidget(content);
 
   new ShortcutBindings(this, [this](ShortcutIntent) { reject(); }, {ShortcutIntent::toggleShortcutOverview});
+}
+
+void KeyboardShortcutsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  focusDialogWhenShown(this);  // H closes it again
 }
 
 QWidget* KeyboardShortcutsDialog::buildEntry(int entryWidth_px, std::size_t index) {

@@ -28,6 +28,9 @@ class KeyboardShortcutsDialog : public QDialog {
   // Entries per row for a content width.
   static int columnsFor(int contentWidth_px);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QWidget* buildEntry(int entryWidth_px, std::size_t index);
 

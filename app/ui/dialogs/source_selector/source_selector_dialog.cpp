@@ -79,7 +79,6 @@ SourceSelectorDialog::SourceSelectorDialog(SourceServices& services, ChoiceHandl
   // The S key closes the selector it opened; typed into the filter it is a letter.
   new ShortcutBindings(this, [this](ShortcutIntent) { reject(); }, {ShortcutIntent::toggleSourceSelector});
   setFocusPolicy(Qt::StrongFocus);
-  setFocus();
 
   listsWatch_ = services_.watchLists([this] { rebuild(); });
   // A search started elsewhere (an earlier dialog, the HTTP API) ends without telling this one.
@@ -167,10 +166,14 @@ QWidget* SourceSelectorDialog::buildSourceArea() {
 
 void SourceSelectorDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The dialog takes the keys (S closes it); the filter only once the user goes there.
+  focusDialogWhenShown(this);
   if (!refreshedOnce_) {
     refreshedOnce_ = true;
     // After the first frame has been drawn with the lists as they are.
-    QTimer::singleShot(0, this, [this] { callGuarded("refreshing the sources", std::function<void()>([this] { refreshSources(); })); });
+    QTimer::singleShot(0, this, [this] {
+      callGuarded("refreshing the sources", std::function<void()>([this] { refreshSources(); }));
+    });
   }
 }
 

@@ -88,7 +88,8 @@ TEST(ToolbarModel, TooltipsAndIconsFollowTheState) {
   EXPECT_EQ(model.find(Id::toggleToolbar)->state.icon, Icon::toolbarExpand);
   EXPECT_EQ(model.find(Id::fullscreen)->state.icon, Icon::fullscreenExit);
   EXPECT_FALSE(model.expanded);
-  EXPECT_EQ(model.background, QColor(0x14, 0x14, 0x14, 102));
+  EXPECT_EQ(model.background.rgb(), QColor(0x14, 0x14, 0x14).rgb());
+  EXPECT_NEAR(model.background.alphaF(), 0.4, 0.002);
 }
 
 struct HighlightCase {
@@ -138,7 +139,8 @@ TEST(ToolbarModel, SpecialColoursBusyAndDisabledStates) {
   model = buildToolbar(in);
   EXPECT_EQ(iconColour(model.find(Id::colorFilterMenu)->state), toolbar_colors::active);
   EXPECT_TRUE(model.find(Id::saveReferenceFrame)->state.busy);
-  EXPECT_EQ(model.overlayGroupBackground, QColor(0x0F, 0x1D, 0x2B, 77));
+  EXPECT_EQ(model.overlayGroupBackground.rgb(), QColor(0x0F, 0x1D, 0x2B).rgb());
+  EXPECT_NEAR(model.overlayGroupBackground.alphaF(), 0.3, 0.002);
 }
 
 TEST(ToolbarModel, TooltipKeysComeFromTheShortcutTable) {

@@ -131,11 +131,12 @@ TEST_F(ToolbarTest, MaskZebraAndPeakingReachTheCaptureWorkers) {
   EXPECT_FALSE(peakingUpdates_[0].threshold.has_value());
   EXPECT_EQ(renderChanges_, 4);
 
-  // The peaking switch is saved with the settings.
-  ASSERT_TRUE(state_.settings.waitForSaves());
-  QFile config(QDir(supportDir_.path()).filePath(QStringLiteral("config.json")));
-  ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(config.readAll().contains("\"peakingEnabled\": true"));
+  // The peaking switch is saved with the settings (the fixture waits for the saves at its end).
+  const QString configPath = QDir(supportDir_.path()).filePath(QStringLiteral("config.json"));
+  EXPECT_TRUE(waitUntil([&] {
+    QFile config(configPath);
+    return config.open(QIODevice::ReadOnly) && config.readAll().contains("\"peakingEnabled\": true");
+  }));
   shoot(QStringLiteral("toolbar_mask.png"));
 }
 
@@ -146,6 +147,9 @@ TEST_F(ToolbarTest, CollapsingLeavesOnlyTheToggleAndTheKeysStillWork) {
   EXPECT_EQ(button(Id::toggleToolbar).state().icon, Icon::toolbarExpand);
   ASSERT_TRUE(waitUntil([&] { return !toolbar().row()->isAnimating(); }));
   EXPECT_EQ(toolbar().row()->width(), 0);
+  // The strip the toolbar sits in shrinks with it, so it covers no more of the picture.
+  EXPECT_TRUE(waitUntil([&] { return screen_->workingLayout()->toolbarStrip()->width() == toolbar().sizeHint().width(); }));
+  EXPECT_LT(screen_->workingLayout()->toolbarStrip()->width(), 2 * kToolbarButtonBox_px);
   EXPECT_FALSE(button(Id::zebra).isVisible());
   EXPECT_TRUE(button(Id::toggleToolbar).isVisible());
   key(Qt::Key_Z);
@@ -155,14 +159,14 @@ TEST_F(ToolbarTest, CollapsingLeavesOnlyTheToggleAndTheKeysStillWork) {
   click(Id::toggleToolbar);
   EXPECT_TRUE(state_.uiState.value().isToolbarExpanded);
   ASSERT_TRUE(waitUntil([&] { return !toolbar().row()->isAnimating(); }));
-  EXPECT_GT(toolbar().row()->width(), 17 * kToolbarButtonBox_px);
+  EXPECT_EQ(toolbar().row()->width(), 25 + 15 * kToolbarButtonBox_px);  // the spacer and the shown buttons
   EXPECT_TRUE(button(Id::zebra).isVisible());
 }
 
 TEST_F(ToolbarTest, LoggedErrorsShowTheSnackBarAndTheBadgeUntilTheLogsAreSeen) {
   CountBadge& badge = *toolbar().logsBadge();
   EXPECT_FALSE(badge.isBadgeShown());
-  core::logService().logError("Capture failed: <b>device gone</b>", core::LogServices::deckLink);
+  core::logService().logError("Capture failed: <b>device gone</b>", core::LogServices::decklink);
   EXPECT_TRUE(badge.isBadgeShown());
   EXPECT_EQ(badge.count(), 1u);
   ErrorSnackBar& snack = feature_->snackBar();
@@ -197,7 +201,7 @@ TEST_F(ToolbarTest, SelectSourceOpensTheSelectorAndSTogglesIt) {
   SourceDialogOpener& opener = feature_->sourceDialog();
   click(Id::selectSource);
   ASSERT_TRUE(opener.isOpen());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(opener.dialog()));
+  ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == opener.dialog(); }));
   QTest::keyClick(opener.dialog(), Qt::Key_S);
   EXPECT_TRUE(waitUntil([&] { return !opener.isOpen(); }));
 
@@ -215,7 +219,7 @@ TEST_F(ToolbarTest, HOpensAndClosesTheShortcutsOverview) {
   ASSERT_TRUE(overview.isOpen());
   EXPECT_TRUE(state_.uiState.value().showKeyboardShortcuts);
   EXPECT_EQ(overview.dialog()->contentWidth(), window_.width() / 2);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(overview.dialog()));
+  ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == overview.dialog(); }));
   QTest::keyClick(overview.dialog(), Qt::Key_H);
   EXPECT_TRUE(waitUntil([&] { return !overview.isOpen(); }));
   EXPECT_FALSE(state_.uiState.value().showKeyboardShortcuts);
