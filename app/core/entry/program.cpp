@@ -16,6 +16,8 @@
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
+#include "ui/main/main_screen_setup.h"
+#include "ui/toolbar/toolbar_setup.h"
 
 namespace nrv::core {
 namespace {
@@ -70,6 +72,10 @@ int runProgram(int argc, char** argv) {
       MainWindowManagerOptions{startupSteps(), startupUi(),
                                [&log](std::function<void()> done) { shutdownApp(log, done); }});
   manager.initMainWindowManager();
+  ui::SourceNameHolder sourceName;
+  // The screen and the toolbar go before the window (declared after it).
+  const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
+  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(*screen, window);
   prepareMainWindow(window);
   if (options.exitAfterStartup) {
     const auto delay = *options.exitAfterStartup;
