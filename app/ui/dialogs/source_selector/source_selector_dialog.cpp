@@ -214,6 +214,9 @@ void SourceSelectorDialog::rebuild() {
 }
 
 void SourceSelectorDialog::showNdi(const SourceLists& lists, const QString& filter, bool searching) {
+  ShownNdi shown{lists.ndi, filter, searching};
+  if (shownNdi_ == shown) return;
+  shownNdi_ = std::move(shown);
   if (lists.ndi.empty()) {
     ndi_->showEmpty(searching ? QStringLiteral("Searching...") : kNoSources);
     return;
@@ -229,6 +232,17 @@ void SourceSelectorDialog::showNdi(const SourceLists& lists, const QString& filt
 }
 
 void SourceSelectorDialog::showCameras(const SourceLists& lists, const QString& filter) {
+  ShownCameras shown{lists.cameras, filter, expandedCameras_};
+  if (shownCameras_ == shown) return;
+  if (shownCameras_ && shownCameras_->cameras == shown.cameras && shownCameras_->filter == shown.filter) {
+    shownCameras_ = std::move(shown);
+    for (CameraBlock* block : cameraBlocks()) {  // only the flags changed: the blocks fold in place
+      const auto position = static_cast<std::size_t>(block->position());
+      block->setExpanded(position < expandedCameras_.size() && expandedCameras_[position]);
+    }
+    return;
+  }
+  shownCameras_ = std::move(shown);
   if (lists.cameras.empty()) {
     cameras_->showEmpty(kNoSources);
     return;
@@ -245,6 +259,9 @@ void SourceSelectorDialog::showCameras(const SourceLists& lists, const QString& 
 }
 
 void SourceSelectorDialog::showDeckLink(const SourceLists& lists, const QString& filter) {
+  ShownDeckLink shown{lists.deckLink, filter};
+  if (shownDeckLink_ == shown) return;
+  shownDeckLink_ = std::move(shown);
   if (lists.deckLink.empty()) {
     deckLink_->showEmpty(kNoSources);
     return;
@@ -267,11 +284,7 @@ void SourceSelectorDialog::flipCamera(std::int64_t position) {
   }
   const auto index = static_cast<std::size_t>(position);
   expandedCameras_[index] = !expandedCameras_[index];
-  for (CameraBlock* block : cameraBlocks()) {
-    if (block->position() == position) {
-      block->setExpanded(expandedCameras_[index]);
-    }
-  }
+  showCameras(services_.lists(), filter_->text());
 }
 
 std::vector<CameraBlock*> SourceSelectorDialog::cameraBlocks() const {

@@ -11,7 +11,10 @@
 
 #include <QDialog>
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -74,6 +77,28 @@ class SourceSelectorDialog : public QDialog {
   std::vector<bool> expandedCameras_;      // by the camera service's device position
   bool refreshedOnce_ = false;
   bool searchWasShown_ = false;
+  // What each column shows, so that a change of one list rebuilds only its column (and a camera
+  // whose modes are opening keeps its animation when a sender is found).
+  struct ShownNdi {
+    std::vector<input::NdiSource> sources;
+    QString filter;
+    bool searching = false;
+    friend bool operator==(const ShownNdi&, const ShownNdi&) = default;
+  };
+  struct ShownCameras {
+    std::vector<input::CameraSource> cameras;
+    QString filter;
+    std::vector<bool> expanded;
+    friend bool operator==(const ShownCameras&, const ShownCameras&) = default;
+  };
+  struct ShownDeckLink {
+    std::vector<DeckLinkDeviceEntry> devices;
+    QString filter;
+    friend bool operator==(const ShownDeckLink&, const ShownDeckLink&) = default;
+  };
+  std::optional<ShownNdi> shownNdi_;
+  std::optional<ShownCameras> shownCameras_;
+  std::optional<ShownDeckLink> shownDeckLink_;
 
   QLineEdit* filter_ = nullptr;
   CircularProgress* spinner_ = nullptr;

@@ -167,12 +167,13 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
 TEST_F(EndToEnd, AnNdiSenderAndACameraModeReachTheSourceControl) {
   SourceSelectorDialog& dialog = openSelector();
   ASSERT_FALSE(toolbar_->sources().lists().cameras.empty()) << "the simulated framework lists its demo cameras";
-  CameraBlock* camera = dialog.cameraBlocks().at(0);
-  QTest::mouseClick(camera->header(), Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_TRUE(waitUntil([&] { return !camera->modes()->isAnimating() && camera->isExpanded(); }));
+  // Looked up afresh each time: a list that changes (a sender found) may build the column anew.
+  const auto firstCamera = [&] { return dialog.cameraBlocks().at(0); };
+  QTest::mouseClick(firstCamera()->header(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(waitUntil([&] { return firstCamera()->isExpanded() && !firstCamera()->modes()->isAnimating(); }));
   shoot(dialog, QStringLiteral("end_to_end_camera_modes.png"));
   QAbstractButton* mode = nullptr;
-  for (SourceRowButton* row : camera->modeRows()) {
+  for (SourceRowButton* row : firstCamera()->modeRows()) {
     if (row->isEnabled()) {
       mode = row;
       break;

@@ -187,6 +187,20 @@ TEST_F(SourceSelectorDialogTest, ACameraListedAfterTheRefreshStaysCollapsed) {
   EXPECT_FALSE(dialog.cameraBlocks().at(0)->isExpanded());
 }
 
+TEST_F(SourceSelectorDialogTest, ASenderFoundLaterLeavesTheCameraColumnAsItIs) {
+  addCameras();
+  SourceSelectorDialog& dialog = open();
+  waitForRefresh(dialog);
+  press(dialog.cameraBlocks().at(1)->header());
+  const QPointer<CameraBlock> opening(dialog.cameraBlocks().at(1));
+  sim_.addNdiSender("Found Later", "10.0.0.7:5961");
+  press(dialog.refreshButton());
+  ASSERT_TRUE(waitUntil([&] { return rowTexts(*dialog.ndiColumn()) == std::vector<QString>{"Found Later"}; }, 10000));
+  // The refresh folds the cameras back (a fresh set of flags), but the block is the same one.
+  ASSERT_FALSE(opening.isNull());
+  EXPECT_FALSE(opening->isExpanded());
+}
+
 TEST_F(SourceSelectorDialogTest, ChoosingASenderOrADeviceOpensItAndCloses) {
   sim_.addNdiSender("Studio A", "10.0.0.1:5961");
   sim_.addNdiSender("Studio B", "10.0.0.2:5961");
