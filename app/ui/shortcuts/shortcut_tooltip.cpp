@@ -1,6 +1,6 @@
 #include "ui/shortcuts/shortcut_tooltip.h"
 
-#include "ui/theme/font_catalog.h"
+#include "ui/controls/overlay_label.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -14,19 +14,12 @@ namespace {
 constexpr int kPointerGap = 24;  // below the pointer, clear of its arrow
 
 QLabel* makePopup(QWidget* owner, const QString& text) {
-  auto* label = new QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint);
-  label->setObjectName(QStringLiteral("shortcutTooltip"));
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = overlayLabel(QStringLiteral("shortcutTooltip"), 14, QFont::Bold,
+                               QStringLiteral("background-color: rgba(5, 5, 5, 178); color: white; padding: 4px 8px;"),
+                               owner, Qt::ToolTip | Qt::FramelessWindowHint);
   label->setText(text);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAttribute(Qt::WA_ShowWithoutActivating);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QFont font(fontFamily(FontRole::sans));
-  font.setPixelSize(14);
-  font.setBold(true);
-  label->setFont(font);
-  label->setStyleSheet(QStringLiteral("QLabel#shortcutTooltip { background-color: rgba(5, 5, 5, 178); color: white;"
-                                      " padding: 4px 8px; }"));
   label->adjustSize();
   return label;
 }

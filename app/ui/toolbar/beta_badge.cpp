@@ -1,6 +1,6 @@
 #include "ui/toolbar/beta_badge.h"
 
-#include "ui/theme/font_catalog.h"
+#include "ui/controls/overlay_label.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -12,15 +12,9 @@ namespace {
 constexpr int kShift_px = 10;
 
 QLabel* makeLabel() {
-  auto* label = new QLabel(QStringLiteral("BETA"));
-  label->setObjectName(QStringLiteral("betaBadge"));
-  label->setTextFormat(Qt::PlainText);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QFont font(fontFamily(FontRole::sans));
-  font.setPixelSize(13);
-  label->setFont(font);
-  label->setStyleSheet(
-      QStringLiteral("QLabel#betaBadge { background-color: #F44336; color: white; padding: 2px 4px; }"));
+  QLabel* label = overlayLabel(QStringLiteral("betaBadge"), 13, QFont::Normal,
+                               QStringLiteral("background-color: #F44336; color: white; padding: 2px 4px;"));
+  label->setText(QStringLiteral("BETA"));
   label->adjustSize();
   label->hide();
   return label;

@@ -1,6 +1,6 @@
 #include "ui/toolbar/count_badge.h"
 
-#include "ui/theme/font_catalog.h"
+#include "ui/controls/overlay_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,20 +13,16 @@ constexpr std::uint64_t kShownMaximum = 99;  // more reads "99+"
 
 }  // namespace
 
-CountBadge::CountBadge(QWidget* child, QWidget* parent) : QWidget(parent), child_(child), badge_(new QLabel(this)) {
+CountBadge::CountBadge(QWidget* child, QWidget* parent)
+    : QWidget(parent),
+      child_(child),
+      badge_(overlayLabel(QStringLiteral("countBadge"), 11, QFont::Bold,
+                          QStringLiteral("background-color: #F44336; color: white; border-radius: 8px; padding: 0px 4px;"),
+                          this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child_);
-  badge_->setObjectName(QStringLiteral("countBadge"));
-  badge_->setTextFormat(Qt::PlainText);
   badge_->setAlignment(Qt::AlignCenter);
-  badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QFont font(fontFamily(FontRole::sans));
-  font.setPixelSize(11);
-  font.setBold(true);
-  badge_->setFont(font);
-  badge_->setStyleSheet(QStringLiteral("QLabel#countBadge { background-color: #F44336; color: white;"
-                                       " border-radius: 8px; padding: 0px 4px; }"));
   badge_->setFixedHeight(kBadgeHeight_px);
   badge_->hide();
 }

@@ -4,6 +4,7 @@
 // simulated DeckLink device is picked, and its live picture and scopes show. The NDI sender and
 // the camera mode reach the source control, which opens them once their capture workers exist.
 // Each step is grabbed to PNG under <build>/screenshots/.
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/controls/tests/wait_until.h"
 #include "ui/dialogs/source_selector/app_source_services.h"
 #include "ui/dialogs/source_selector/camera_block.h"
@@ -41,15 +42,10 @@
 namespace nrv::ui {
 namespace {
 
+using testing::screenshotPath;
+
 using testing::waitUntil;
 namespace ids = imaging::texture_ids;
-
-QString screenshotPath(const QString& name) {
-  const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  QDir dir(QString::fromLocal8Bit(buildDir != nullptr ? buildDir : "."));
-  dir.mkpath(QStringLiteral("screenshots"));
-  return dir.filePath(QStringLiteral("screenshots/") + name);
-}
 
 bool logged(const std::string& text) {
   for (const core::LogEntry& entry : core::logService().history()) {

@@ -2,6 +2,7 @@
 // every button and its key drive the same state, the overlay, mask and logs buttons come and go
 // with their conditions, the capture workers receive the mask and zebra, the logged errors show
 // their snack bar and badge, and the dialogs open and close. Grabbed to PNG for a reviewer.
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "toolbar_fixture.h"
 
 #include "ui/dialogs/keyboard_shortcuts/keyboard_shortcuts_dialog.h"
@@ -23,15 +24,10 @@
 namespace nrv::ui {
 namespace {
 
+using testing::screenshotPath;
+
 using Id = ToolbarButtonId;
 using testing::waitUntil;
-
-QString screenshotPath(const QString& name) {
-  const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  QDir dir(QString::fromLocal8Bit(buildDir != nullptr ? buildDir : "."));
-  dir.mkpath(QStringLiteral("screenshots"));
-  return dir.filePath(QStringLiteral("screenshots/") + name);
-}
 
 class ToolbarTest : public testing::ToolbarFixture {
  protected:

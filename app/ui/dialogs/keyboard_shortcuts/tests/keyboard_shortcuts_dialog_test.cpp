@@ -1,5 +1,6 @@
 // The shortcuts overview: every entry of the table with its caps, icon and label, two or three
 // to a row by the width, and its close button and key. Grabbed to PNG for a reviewer.
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/controls/tests/wait_until.h"
 #include "ui/dialogs/keyboard_shortcuts/key_cap.h"
 #include "ui/dialogs/keyboard_shortcuts/keyboard_shortcuts_dialog.h"
@@ -20,12 +21,7 @@
 namespace nrv::ui {
 namespace {
 
-QString screenshotPath(const QString& name) {
-  const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  QDir dir(QString::fromLocal8Bit(buildDir != nullptr ? buildDir : "."));
-  dir.mkpath(QStringLiteral("screenshots"));
-  return dir.filePath(QStringLiteral("screenshots/") + name);
-}
+using testing::screenshotPath;
 
 QStringList capsOf(QWidget* entry) {
   QStringList caps;

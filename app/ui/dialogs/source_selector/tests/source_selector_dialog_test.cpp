@@ -1,6 +1,7 @@
 // The source selector on the simulated devices under the offscreen platform: its columns and
 // empty texts, the search indicator, the filter's order, the camera modes, each way to choose and
 // to close, and names shown as they are. The dialog is grabbed to PNG for a reviewer.
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "simulated_sources.h"
 
 #include "ui/dialogs/source_selector/camera_block.h"
@@ -30,16 +31,11 @@
 namespace nrv::ui {
 namespace {
 
+using testing::screenshotPath;
+
 using testing::simCamera;
 using testing::simMode;
 using testing::waitUntil;
-
-QString screenshotPath(const QString& name) {
-  const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  QDir dir(QString::fromLocal8Bit(buildDir != nullptr ? buildDir : "."));
-  dir.mkpath(QStringLiteral("screenshots"));
-  return dir.filePath(QStringLiteral("screenshots/") + name);
-}
 
 std::vector<QString> rowTexts(const SourceColumn& column) {
   std::vector<QString> texts;
