@@ -121,12 +121,6 @@ static inline float4 rawV210(__global const uchar* frame, const FrameParams* p, 
 }
 
 /* The internal signal plane: R'G'B' at 10 bits a channel in one 32-bit word. */
-static inline uint packSignal10(float3 rgb255)
-{
-    const uint3 q = convert_uint3(clamp(rgb255 * (1023.0f / 255.0f) + 0.5f, 0.0f, 1023.0f));
-    return q.x | (q.y << 10) | (q.z << 20);
-}
-
 static inline float3 unpackSignal10(uint word)
 {
     return (float3)((float)(word & 0x3ffu), (float)((word >> 10) & 0x3ffu), (float)((word >> 20) & 0x3ffu)) *

@@ -16,20 +16,29 @@ void FollowedPopup::open(QWidget& anchor, QWidget* content, core::SettingsServic
   close();
   show(settings.value());
   popup_ = AnchoredPopup::open(anchor, content);
-  following_ = settings.subscribe(
-      [show = std::move(show)](const core::AppSettings& next) { callGuarded("an options pop-up", show, next); });
+  following_ = settings.subscribe([show = std::move(show)](const core::AppSettings& next) {
+    callGuarded("an options pop-up", show, next);
+  });
   // Also when the window takes the pop-up down with it: `show` may point into the content.
-  connect(popup_, &AnchoredPopup::dismissed, this, [this] { following_.cancel(); });
-  connect(popup_, &QObject::destroyed, this, [this] { following_.cancel(); });
+  connect(popup_, &AnchoredPopup::dismissed, this, &FollowedPopup::forget);
+  connect(popup_, &QObject::destroyed, this, &FollowedPopup::forget);
 }
 
 AnchoredPopup* FollowedPopup::current() const { return popup_; }
 
-void FollowedPopup::close() {
+void FollowedPopup::forget() {
   following_.cancel();
   if (popup_) {
-    popup_->dismiss();
+    disconnect(popup_, nullptr, this, nullptr);  // its later destruction concerns no other pop-up
   }
+  popup_ = nullptr;
+}
+
+void FollowedPopup::close() {
+  if (AnchoredPopup* open = popup_) {
+    open->dismiss();
+  }
+  forget();
 }
 
 }  // namespace nrv::ui

@@ -29,9 +29,12 @@ class FollowedPopup : public QObject {
   void open(QWidget& anchor, QWidget* content, core::SettingsService& settings,
             std::function<void(const core::AppSettings&)> show);
   void close();
+  // The pop-up open now; none once it has been dismissed.
   AnchoredPopup* current() const;
 
  private:
+  void forget();
+
   QPointer<AnchoredPopup> popup_;
   core::Subscription following_;
 };

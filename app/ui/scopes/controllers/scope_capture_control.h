@@ -4,7 +4,6 @@
 #include "ui/scopes/model/scope_settings_changes.h"
 
 #include <functional>
-#include <string>
 #include <variant>
 
 namespace nrv::ui {
@@ -12,13 +11,8 @@ namespace nrv::ui {
 using ScopeControlMessage = std::variant<ActiveScopeKinds, core::SquareScopeTypes>;
 using ScopeControlSender = std::function<void(const ScopeControlMessage&)>;
 
-// Sends the message to every capture worker whose control port is known (NDI video, camera,
-// DeckLink). The capture side installs the route that reaches them; until then the message
-// reaches no one, as there is no worker to tell.
+// Sends the message to every running capture worker (NDI video, camera, DeckLink, in that
+// order) through the application's capture services.
 void sendScopeCaptureControl(const ScopeControlMessage& message);
-void setScopeCaptureControlRoute(ScopeControlSender route);
-
-// "{ScopeTypes.luma, ScopeTypes.rgbParade}" or "SquareScopeTypes.vector".
-std::string toText(const ScopeControlMessage& message);
 
 }  // namespace nrv::ui

@@ -6,7 +6,8 @@
 
 namespace nrv::ui {
 
-ScopeSettingsActions::ScopeSettingsActions(core::SettingsService& settings, ScopeControlSender sender)
+ScopeSettingsActions::ScopeSettingsActions(core::SettingsService& settings,
+                                           ScopeControlSender sender)
     : settings_(settings), sender_(std::move(sender)) {}
 
 const core::AppSettings& ScopeSettingsActions::settings() const { return settings_.value(); }
@@ -22,7 +23,8 @@ void ScopeSettingsActions::store(const core::AppSettings& next) {
 
 void ScopeSettingsActions::setPanelScopeKind(int panelIndex, std::optional<core::ScopeTypes> kind) {
   store(withPanelScopeKind(settings(), panelIndex, kind));
-  callGuarded("the capture control", sender_, ScopeControlMessage(activeScopeKinds(settings().scopeLayout)));
+  callGuarded("the capture control", sender_,
+              ScopeControlMessage(activeScopeKinds(settings().scopeLayout)));
 }
 
 void ScopeSettingsActions::setScaleEnabled(core::ScopeTypes kind, std::optional<bool> value) {
@@ -50,6 +52,8 @@ void ScopeSettingsActions::setShowSMPTEVectorscopeBoxes(std::optional<bool> valu
   store(withShowSMPTEVectorscopeBoxes(settings(), value));
 }
 
-void ScopeSettingsActions::setVectorscopeScale(double scale) { store(withVectorscopeScale(settings(), scale)); }
+void ScopeSettingsActions::setVectorscopeScale(double scale) {
+  store(withVectorscopeScale(settings(), scale));
+}
 
 }  // namespace nrv::ui

@@ -16,8 +16,9 @@
 
 namespace nrv::ui {
 
-ScopesController::ScopesController(const MainScreenContext& context, WorkingLayout& layout, PictureView& picture,
-                                   PictureController& pictureController, ScopeControlSender sender)
+ScopesController::ScopesController(const MainScreenContext& context, WorkingLayout& layout,
+                                   PictureView& picture, PictureController& pictureController,
+                                   ScopeControlSender sender)
     : actions_(std::make_unique<ScopeSettingsActions>(context.state.settings, std::move(sender))),
       squareScope_(new SquareScopeColumn(context.textures)),
       legend_(picture.legend()) {
@@ -33,8 +34,10 @@ ScopesController::ScopesController(const MainScreenContext& context, WorkingLayo
     painter.translate(strip.topLeft());
     FalseColorLegendPainter(falseColorStops_).paint(painter, strip.size());
   });
-  waveformController_ = std::make_unique<WaveformPanelsController>(context.state, *actions_, panels);
-  squareController_ = std::make_unique<SquareScopeController>(context.state, *actions_, *squareScope_);
+  waveformController_ =
+      std::make_unique<WaveformPanelsController>(context.state, *actions_, panels);
+  squareController_ =
+      std::make_unique<SquareScopeController>(context.state, *actions_, *squareScope_);
 }
 
 ScopesController::~ScopesController() {

@@ -9,12 +9,14 @@ namespace nrv::ui {
 namespace {
 
 VectorscopeOptionsValues optionsOf(const core::AppSettings& settings) {
-  return {settings.coloredVectorscopeBoxes, vectorscopeZoom(settings.vScopeScale), settings.showSMPTEVectorscopeBoxes};
+  return {settings.coloredVectorscopeBoxes, vectorscopeZoom(settings.vScopeScale),
+          settings.showSMPTEVectorscopeBoxes};
 }
 
 }  // namespace
 
-SquareScopeController::SquareScopeController(core::StateHolders& state, ScopeSettingsActions& actions,
+SquareScopeController::SquareScopeController(core::StateHolders& state,
+                                             ScopeSettingsActions& actions,
                                              SquareScopeColumn& column, QObject* parent)
     : QObject(parent), state_(state), actions_(actions), column_(&column) {
   column.setOnKindChosen([this](auto kind) { actions_.setSquareScopeType(kind); });
@@ -30,7 +32,8 @@ SquareScopeController::SquareScopeController(core::StateHolders& state, ScopeSet
 
 SquareScopeModel SquareScopeController::model() const {
   return squareScopeModel(state_.settings.value(), state_.sourceStats.value(),
-                          scopeLayerState(state_.uiState.value(), state_.viewOptions.value(), state_.colorPicker.value()));
+                          scopeLayerState(state_.uiState.value(), state_.viewOptions.value(),
+                                          state_.colorPicker.value()));
 }
 
 void SquareScopeController::showAll() {
@@ -41,11 +44,14 @@ void SquareScopeController::showAll() {
 
 void SquareScopeController::openOptions(QWidget& anchor) {
   auto* options = new VectorscopeOptionsPopup;
-  options->setOnColouredBoxesChanged([this](std::optional<bool> value) { actions_.setColoredVectorscopeBoxes(value); });
-  options->setOnShowSmpteBoxesChanged([this](std::optional<bool> value) { actions_.setShowSMPTEVectorscopeBoxes(value); });
+  options->setOnColouredBoxesChanged(
+      [this](std::optional<bool> value) { actions_.setColoredVectorscopeBoxes(value); });
+  options->setOnShowSmpteBoxesChanged(
+      [this](std::optional<bool> value) { actions_.setShowSMPTEVectorscopeBoxes(value); });
   options->setOnScaleChanged([this](double scale) { actions_.setVectorscopeScale(scale); });
-  popup_.open(anchor, options, state_.settings,
-              [options](const core::AppSettings& settings) { options->setValues(optionsOf(settings)); });
+  popup_.open(anchor, options, state_.settings, [options](const core::AppSettings& settings) {
+    options->setValues(optionsOf(settings));
+  });
 }
 
 }  // namespace nrv::ui

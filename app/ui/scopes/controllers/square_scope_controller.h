@@ -23,8 +23,8 @@ class SquareScopeController : public QObject {
   Q_OBJECT
 
  public:
-  SquareScopeController(core::StateHolders& state, ScopeSettingsActions& actions, SquareScopeColumn& column,
-                        QObject* parent = nullptr);
+  SquareScopeController(core::StateHolders& state, ScopeSettingsActions& actions,
+                        SquareScopeColumn& column, QObject* parent = nullptr);
   AnchoredPopup* openPopup() const { return popup_.current(); }
   SquareScopeModel model() const;
 

@@ -10,19 +10,21 @@ namespace {
 
 WaveformOptionsValues optionsOf(const core::AppSettings& settings, core::ScopeTypes kind) {
   const std::size_t index = core::enumIndex(kind);
-  return {settings.scaleEnabled.at(index), settings.linesEnabled.at(index), settings.scaleTypes.at(index)};
+  return {settings.scaleEnabled.at(index), settings.linesEnabled.at(index),
+          settings.scaleTypes.at(index)};
 }
 
 }  // namespace
 
-WaveformPanelsController::WaveformPanelsController(core::StateHolders& state, ScopeSettingsActions& actions,
-                                                   std::array<WaveformPanel*, core::waveformPanelCount> panels,
-                                                   QObject* parent)
+WaveformPanelsController::WaveformPanelsController(
+    core::StateHolders& state, ScopeSettingsActions& actions,
+    std::array<WaveformPanel*, core::waveformPanelCount> panels, QObject* parent)
     : QObject(parent), state_(state), actions_(actions) {
   for (std::size_t i = 0; i < panels.size(); ++i) {
     panels_[i] = panels[i];
     const int index = static_cast<int>(i);
-    panels[i]->setOnKindChosen([this, index](auto kind) { actions_.setPanelScopeKind(index, kind); });
+    panels[i]->setOnKindChosen(
+        [this, index](auto kind) { actions_.setPanelScopeKind(index, kind); });
     panels[i]->setOnOptionsPressed([this, index](QWidget& anchor) { openOptions(index, anchor); });
   }
   const auto refresh = [this](const auto&) { showAll(); };
@@ -35,7 +37,8 @@ WaveformPanelsController::WaveformPanelsController(core::StateHolders& state, Sc
 
 WaveformPanelModel WaveformPanelsController::modelFor(int panelIndex) const {
   return {waveformScaleOptions(state_.settings.value(), panelIndex),
-          scopeLayerState(state_.uiState.value(), state_.viewOptions.value(), state_.colorPicker.value())};
+          scopeLayerState(state_.uiState.value(), state_.viewOptions.value(),
+                          state_.colorPicker.value())};
 }
 
 void WaveformPanelsController::showAll() {
@@ -50,11 +53,15 @@ void WaveformPanelsController::showAll() {
 void WaveformPanelsController::openOptions(int panelIndex, QWidget& anchor) {
   const core::ScopeTypes kind = modelFor(panelIndex).scale.kind;
   auto* options = new WaveformOptionsPopup;
-  options->setOnLabelsChanged([this, kind](std::optional<bool> value) { actions_.setScaleEnabled(kind, value); });
-  options->setOnLinesChanged([this, kind](std::optional<bool> value) { actions_.setLinesEnabled(kind, value); });
-  options->setOnScaleTypeChosen([this, kind](core::WFScaleTypes scaleType) { actions_.setScaleType(kind, scaleType); });
-  popup_.open(anchor, options, state_.settings,
-              [options, kind](const core::AppSettings& settings) { options->setValues(optionsOf(settings, kind)); });
+  options->setOnLabelsChanged(
+      [this, kind](std::optional<bool> value) { actions_.setScaleEnabled(kind, value); });
+  options->setOnLinesChanged(
+      [this, kind](std::optional<bool> value) { actions_.setLinesEnabled(kind, value); });
+  options->setOnScaleTypeChosen(
+      [this, kind](core::WFScaleTypes scaleType) { actions_.setScaleType(kind, scaleType); });
+  popup_.open(anchor, options, state_.settings, [options, kind](const core::AppSettings& settings) {
+    options->setValues(optionsOf(settings, kind));
+  });
 }
 
 }  // namespace nrv::ui

@@ -25,7 +25,8 @@ class WaveformPanelsController : public QObject {
 
  public:
   WaveformPanelsController(core::StateHolders& state, ScopeSettingsActions& actions,
-                           std::array<WaveformPanel*, core::waveformPanelCount> panels, QObject* parent = nullptr);
+                           std::array<WaveformPanel*, core::waveformPanelCount> panels,
+                           QObject* parent = nullptr);
   // The open options pop-up, if any.
   AnchoredPopup* openPopup() const { return popup_.current(); }
 

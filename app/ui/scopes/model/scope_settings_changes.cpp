@@ -12,26 +12,33 @@ std::size_t kindIndex(core::ScopeTypes kind) { return core::enumIndex(kind); }
 
 }  // namespace
 
-ActiveScopeKinds activeScopeKinds(const core::ScopeLayout& layout) { return {layout.begin(), layout.end()}; }
+ActiveScopeKinds activeScopeKinds(const core::ScopeLayout& layout) {
+  return {layout.begin(), layout.end()};
+}
 
-AppSettings withPanelScopeKind(AppSettings settings, int panelIndex, std::optional<core::ScopeTypes> kind) {
-  settings.scopeLayout.at(static_cast<std::size_t>(panelIndex)) = kind.value_or(core::ScopeTypes::luma);
+AppSettings withPanelScopeKind(AppSettings settings, int panelIndex,
+                               std::optional<core::ScopeTypes> kind) {
+  settings.scopeLayout.at(static_cast<std::size_t>(panelIndex)) =
+      kind.value_or(core::ScopeTypes::luma);
   return settings;
 }
 
-AppSettings withScaleEnabled(AppSettings settings, core::ScopeTypes kind, std::optional<bool> value) {
+AppSettings withScaleEnabled(AppSettings settings, core::ScopeTypes kind,
+                             std::optional<bool> value) {
   bool& stored = settings.scaleEnabled.at(kindIndex(kind));
   stored = valueOrToggled(value, stored);
   return settings;
 }
 
-AppSettings withLinesEnabled(AppSettings settings, core::ScopeTypes kind, std::optional<bool> value) {
+AppSettings withLinesEnabled(AppSettings settings, core::ScopeTypes kind,
+                             std::optional<bool> value) {
   bool& stored = settings.linesEnabled.at(kindIndex(kind));
   stored = valueOrToggled(value, stored);
   return settings;
 }
 
-AppSettings withScaleType(AppSettings settings, core::ScopeTypes kind, core::WFScaleTypes scaleType) {
+AppSettings withScaleType(AppSettings settings, core::ScopeTypes kind,
+                          core::WFScaleTypes scaleType) {
   settings.scaleTypes.at(kindIndex(kind)) = scaleType;
   return settings;
 }

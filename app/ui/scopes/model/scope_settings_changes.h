@@ -15,13 +15,19 @@ ActiveScopeKinds activeScopeKinds(const core::ScopeLayout& layout);
 
 core::AppSettings withPanelScopeKind(core::AppSettings settings, int panelIndex,
                                      std::optional<core::ScopeTypes> kind);
-core::AppSettings withScaleEnabled(core::AppSettings settings, core::ScopeTypes kind, std::optional<bool> value);
-core::AppSettings withLinesEnabled(core::AppSettings settings, core::ScopeTypes kind, std::optional<bool> value);
-core::AppSettings withScaleType(core::AppSettings settings, core::ScopeTypes kind, core::WFScaleTypes scaleType);
+core::AppSettings withScaleEnabled(core::AppSettings settings, core::ScopeTypes kind,
+                                   std::optional<bool> value);
+core::AppSettings withLinesEnabled(core::AppSettings settings, core::ScopeTypes kind,
+                                   std::optional<bool> value);
+core::AppSettings withScaleType(core::AppSettings settings, core::ScopeTypes kind,
+                                core::WFScaleTypes scaleType);
 
-core::AppSettings withSquareScopeType(core::AppSettings settings, std::optional<core::SquareScopeTypes> kind);
-core::AppSettings withColoredVectorscopeBoxes(core::AppSettings settings, std::optional<bool> value);
-core::AppSettings withShowSMPTEVectorscopeBoxes(core::AppSettings settings, std::optional<bool> value);
+core::AppSettings withSquareScopeType(core::AppSettings settings,
+                                      std::optional<core::SquareScopeTypes> kind);
+core::AppSettings withColoredVectorscopeBoxes(core::AppSettings settings,
+                                              std::optional<bool> value);
+core::AppSettings withShowSMPTEVectorscopeBoxes(core::AppSettings settings,
+                                                std::optional<bool> value);
 core::AppSettings withVectorscopeScale(core::AppSettings settings, double scale);
 
 }  // namespace nrv::ui

@@ -8,7 +8,8 @@
 
 namespace nrv::ui {
 
-core::YUVColorSpaces vectorscopeColourStandard(const core::AppSettings& settings, const core::SourceStats& stats);
+core::YUVColorSpaces vectorscopeColourStandard(const core::AppSettings& settings,
+                                               const core::SourceStats& stats);
 
 // "BT.601", "BT.709", "BT.2020".
 QString colourStandardLabel(core::YUVColorSpaces standard);

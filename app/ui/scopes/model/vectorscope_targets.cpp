@@ -18,9 +18,12 @@ constexpr double kMaximumWeight = 0.43922;
 
 ColourDifferenceCoefficients coefficients(core::YUVColorSpaces standard) {
   switch (standard) {
-    case core::YUVColorSpaces::bt601: return {-0.14822, -0.29099, -0.36779, -0.07143};
-    case core::YUVColorSpaces::bt2020: return {-0.12266, -0.31656, -0.40389, -0.03533};
-    case core::YUVColorSpaces::bt709: break;
+    case core::YUVColorSpaces::bt601:
+      return {-0.14822, -0.29099, -0.36779, -0.07143};
+    case core::YUVColorSpaces::bt2020:
+      return {-0.12266, -0.31656, -0.40389, -0.03533};
+    case core::YUVColorSpaces::bt709:
+      break;
   }
   return {-0.10064, -0.33857, -0.39894, -0.04027};
 }

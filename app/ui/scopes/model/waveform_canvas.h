@@ -21,7 +21,8 @@ constexpr double waveformTextureLeft(bool labelsEnabled) {
 }
 
 inline QRectF waveformTextureRect(bool labelsEnabled) {
-  return {waveformTextureLeft(labelsEnabled), kWaveformTextureTop, kWaveformTextureWidth, kWaveformTextureHeight};
+  return {waveformTextureLeft(labelsEnabled), kWaveformTextureTop, kWaveformTextureWidth,
+          kWaveformTextureHeight};
 }
 
 }  // namespace nrv::ui

@@ -19,11 +19,14 @@ struct ScaleSpec {
 ScaleSpec scaleSpec(ScopeTypes kind, WFScaleTypes scaleType) {
   const bool bits = scaleType == WFScaleTypes::bits;
   switch (kind) {
-    case ScopeTypes::yuvParade: return bits ? ScaleSpec{8, 50, -50, 1} : ScaleSpec{10, 50, -50, 1};
-    case ScopeTypes::rgbBlackLevel: return bits ? ScaleSpec{19, 15, 0, 3} : ScaleSpec{15, 15, 0, 3};
+    case ScopeTypes::yuvParade:
+      return bits ? ScaleSpec{8, 50, -50, 1} : ScaleSpec{10, 50, -50, 1};
+    case ScopeTypes::rgbBlackLevel:
+      return bits ? ScaleSpec{19, 15, 0, 3} : ScaleSpec{15, 15, 0, 3};
     case ScopeTypes::luma:
     case ScopeTypes::rgbOverlayed:
-    case ScopeTypes::rgbParade: break;
+    case ScopeTypes::rgbParade:
+      break;
   }
   return bits ? ScaleSpec{8, 100, 0, 2} : ScaleSpec{10, 100, 0, 2};
 }
@@ -31,7 +34,8 @@ ScaleSpec scaleSpec(ScopeTypes kind, WFScaleTypes scaleType) {
 // Luma and the YUV parade are studio-range signals: in percent, 0 % and 100 % sit on codes 16
 // and 235, not on the edges of the texture.
 bool usesVideoRange(ScopeTypes kind, WFScaleTypes scaleType) {
-  return scaleType == WFScaleTypes::percentage && (kind == ScopeTypes::luma || kind == ScopeTypes::yuvParade);
+  return scaleType == WFScaleTypes::percentage &&
+         (kind == ScopeTypes::luma || kind == ScopeTypes::yuvParade);
 }
 
 int labelValue(const ScaleSpec& spec, WFScaleTypes scaleType, int line) {

@@ -28,9 +28,10 @@ void DiamondGraticulePainter::paint(QPainter& painter) const {
     painter.drawLine(corner.point, kCentre);
     painter.drawLine(corner.point, corner.upper ? kTop : kBottom);
     const QPointF labelAt(corner.point.x() - kLabelBoxWidth / 2, corner.point.y() + 5);
-    drawGraticuleLabel(painter, labelAt, kLabelBoxWidth,
-                       QString::fromUtf8(corner.label.data(), static_cast<qsizetype>(corner.label.size())),
-                       kLabelPixelSize);
+    drawGraticuleLabel(
+        painter, labelAt, kLabelBoxWidth,
+        QString::fromUtf8(corner.label.data(), static_cast<qsizetype>(corner.label.size())),
+        kLabelPixelSize);
   }
   painter.restore();
 }

@@ -31,7 +31,8 @@ inline constexpr double kDiamondCanvasSide = 256.0;
 
 class DiamondGraticulePainter {
  public:
-  explicit DiamondGraticulePainter(std::vector<DiamondCorner> corners = {diamondCorners.begin(), diamondCorners.end()})
+  explicit DiamondGraticulePainter(std::vector<DiamondCorner> corners = {diamondCorners.begin(),
+                                                                         diamondCorners.end()})
       : corners_(std::move(corners)) {}
 
   void paint(QPainter& painter) const;

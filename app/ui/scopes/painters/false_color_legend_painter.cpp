@@ -23,10 +23,12 @@ QColor stopColour(const FalseColorStop& stop) { return {stop.r, stop.g, stop.b, 
 
 }  // namespace
 
-FalseColorLegendPainter::FalseColorLegendPainter(std::vector<FalseColorStop> stops) : stops_(std::move(stops)) {
+FalseColorLegendPainter::FalseColorLegendPainter(std::vector<FalseColorStop> stops)
+    : stops_(std::move(stops)) {
   std::erase_if(stops_, [](const FalseColorStop& stop) { return !std::isfinite(stop.level); });
-  std::stable_sort(stops_.begin(), stops_.end(),
-                   [](const FalseColorStop& a, const FalseColorStop& b) { return a.level < b.level; });
+  std::stable_sort(
+      stops_.begin(), stops_.end(),
+      [](const FalseColorStop& a, const FalseColorStop& b) { return a.level < b.level; });
 }
 
 double FalseColorLegendPainter::levelY(double ire, double height) {
@@ -42,13 +44,15 @@ void FalseColorLegendPainter::paint(QPainter& painter, QSizeF size) const {
   double previousLevel = kLowestIre;
   QColor previousColour(Qt::transparent);
   for (const FalseColorStop& stop : stops_) {
-    const QRectF band(QPointF(half, levelY(stop.level, height)), QPointF(width, levelY(previousLevel, height) + 1));
+    const QRectF band(QPointF(half, levelY(stop.level, height)),
+                      QPointF(width, levelY(previousLevel, height) + 1));
     painter.fillRect(band, previousColour);
     previousLevel = stop.level;
     previousColour = stopColour(stop);
   }
   if (!stops_.empty()) {
-    painter.fillRect(QRectF(QPointF(half, 0), QPointF(width, levelY(previousLevel, height))), previousColour);
+    painter.fillRect(QRectF(QPointF(half, 0), QPointF(width, levelY(previousLevel, height))),
+                     previousColour);
   }
 
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -56,8 +60,8 @@ void FalseColorLegendPainter::paint(QPainter& painter, QSizeF size) const {
   for (int k = 0; k <= kScaleSteps; ++k) {
     const int ire = k * kScaleStepIre;
     const double y = levelY(ire, height);
-    drawBoxedText(painter, {0, y - kScaleTextRaise}, half - kTickLength, QString::number(ire), font, Qt::white,
-                  Qt::AlignRight);
+    drawBoxedText(painter, {0, y - kScaleTextRaise}, half - kTickLength, QString::number(ire), font,
+                  Qt::white, Qt::AlignRight);
     painter.setPen(QPen(Qt::white, 1.0));
     painter.drawLine(QPointF(half - kTickLength, y), QPointF(half, y));
   }

@@ -21,16 +21,20 @@ QFont graticuleFont(int pixelSize, QFont::Weight weight, FontRole role) {
   return font;
 }
 
-void drawBoxedText(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text, const QFont& font,
-                   const QColor& colour, Qt::Alignment horizontal) {
+void drawBoxedText(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text,
+                   const QFont& font, const QColor& colour, Qt::Alignment horizontal) {
   painter.setFont(font);
   painter.setPen(colour);
   const QRectF box(topLeft, QSizeF(boxWidth, QFontMetricsF(font).height()));
-  painter.drawText(box, static_cast<int>(horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), text);
+  painter.drawText(
+      box, static_cast<int>(horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
+      text);
 }
 
-void drawGraticuleLabel(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text, int pixelSize) {
-  drawBoxedText(painter, topLeft, boxWidth, text, graticuleFont(pixelSize), kGraticuleLabelGrey, Qt::AlignHCenter);
+void drawGraticuleLabel(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text,
+                        int pixelSize) {
+  drawBoxedText(painter, topLeft, boxWidth, text, graticuleFont(pixelSize), kGraticuleLabelGrey,
+                Qt::AlignHCenter);
 }
 
 }  // namespace nrv::ui

@@ -19,14 +19,16 @@ inline constexpr QColor kGraticuleLabelGrey{0x9E, 0x9E, 0x9E};
 QPen graticulePen(const QColor& colour, double opacity, double width);
 
 // The font of graticule texts; "thin" is the lightest weight of the family.
-QFont graticuleFont(int pixelSize, QFont::Weight weight = QFont::Thin, FontRole role = FontRole::sans);
+QFont graticuleFont(int pixelSize, QFont::Weight weight = QFont::Thin,
+                    FontRole role = FontRole::sans);
 
 // Draws `text` on one line in a box `boxWidth` wide at `topLeft`, aligned in the box by
 // `horizontal` (Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight). Longer texts overflow.
-void drawBoxedText(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text, const QFont& font,
-                   const QColor& colour, Qt::Alignment horizontal);
+void drawBoxedText(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text,
+                   const QFont& font, const QColor& colour, Qt::Alignment horizontal);
 
 // A thin grey label centred in its box, as the scales and targets use them.
-void drawGraticuleLabel(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text, int pixelSize);
+void drawGraticuleLabel(QPainter& painter, QPointF topLeft, double boxWidth, const QString& text,
+                        int pixelSize);
 
 }  // namespace nrv::ui

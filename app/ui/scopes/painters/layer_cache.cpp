@@ -6,8 +6,8 @@ bool CachedLayerPixmap::fits(const QTransform& toDevice, const QRect& deviceArea
   return drawn_ && toDevice == toDevice_ && deviceArea == deviceArea_;
 }
 
-void CachedLayerPixmap::redraw(const QTransform& toDevice, const QRect& deviceArea, qreal devicePixelRatio,
-                               const std::function<void(QPainter&)>& draw) {
+void CachedLayerPixmap::redraw(const QTransform& toDevice, const QRect& deviceArea,
+                               qreal devicePixelRatio, const std::function<void(QPainter&)>& draw) {
   ++redrawCount_;
   drawn_ = true;
   toDevice_ = toDevice;

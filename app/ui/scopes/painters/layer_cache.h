@@ -36,7 +36,8 @@ class LayerCache {
  public:
   // Paints the layer covering `area` (in the painter's current units; the transform may only
   // scale and move). `draw` paints the layer in those same units.
-  void paint(QPainter& painter, const QRectF& area, const Key& key, const std::function<void(QPainter&)>& draw) {
+  void paint(QPainter& painter, const QRectF& area, const Key& key,
+             const std::function<void(QPainter&)>& draw) {
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QTransform toDevice = painter.worldTransform() * QTransform::fromScale(ratio, ratio);
     const QRect deviceArea = toDevice.mapRect(area).toAlignedRect();

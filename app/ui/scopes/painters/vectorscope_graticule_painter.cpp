@@ -37,7 +37,9 @@ void drawWithShadow(QPainter& painter, const QPen& pen, const std::function<void
   draw();
 }
 
-QRectF boxOnAxis(double distance, double half) { return {distance - half, -half, 2 * half, 2 * half}; }
+QRectF boxOnAxis(double distance, double half) {
+  return {distance - half, -half, 2 * half, 2 * half};
+}
 
 // A target relative to the scope centre.
 QPointF offsetFromCentre(const QColor& colour, core::YUVColorSpaces standard) {
@@ -76,10 +78,12 @@ void paintVectorscopeGraticule(QPainter& painter, const VectorscopeGraticuleOpti
   for (const VectorscopeTarget& target : vectorscopeColourTargets) {
     const QPointF p = offsetFromCentre(target.colour, options.standard);
     drawWithShadow(painter, line, [&] { painter.drawLine(p, QPointF(0, 0)); });
-    const double r75 = distanceOf(offsetFromCentre(seventyFivePercentOf(target.colour), options.standard));
+    const double r75 =
+        distanceOf(offsetFromCentre(seventyFivePercentOf(target.colour), options.standard));
     drawBoxesAlong(painter, p, [&] {
       box.setColor(boxColour(target, options.colouredBoxes, 0.7));
-      drawWithShadow(painter, box, [&] { painter.drawRect(boxOnAxis(distanceOf(p), kTargetBoxHalf)); });
+      drawWithShadow(painter, box,
+                     [&] { painter.drawRect(boxOnAxis(distanceOf(p), kTargetBoxHalf)); });
       box.setColor(boxColour(target, options.colouredBoxes, 0.5));
       drawWithShadow(painter, box, [&] { painter.drawRect(boxOnAxis(r75, kSmallBoxHalf)); });
     });
@@ -91,7 +95,8 @@ void paintVectorscopeGraticule(QPainter& painter, const VectorscopeGraticuleOpti
       const QPointF p = offsetFromCentre(target.colour, options.standard);
       drawBoxesAlong(painter, p, [&] {
         box.setColor(boxColour(target, options.colouredBoxes, 0.7));
-        drawWithShadow(painter, box, [&] { painter.drawRect(boxOnAxis(distanceOf(p), kSmallBoxHalf)); });
+        drawWithShadow(painter, box,
+                       [&] { painter.drawRect(boxOnAxis(distanceOf(p), kSmallBoxHalf)); });
       });
     }
   }
@@ -99,7 +104,8 @@ void paintVectorscopeGraticule(QPainter& painter, const VectorscopeGraticuleOpti
   const auto drawLabels = [&](const auto& targets) {
     for (const VectorscopeTarget& target : targets) {
       const QPointF at = offsetFromCentre(target.colour, options.standard) + target.labelOffset;
-      drawGraticuleLabel(painter, at, kLabelBoxWidth, QString::fromLatin1(target.label), kLabelPixelSize);
+      drawGraticuleLabel(painter, at, kLabelBoxWidth, QString::fromLatin1(target.label),
+                         kLabelPixelSize);
     }
   };
   drawLabels(vectorscopeColourTargets);

@@ -20,7 +20,8 @@ struct VectorscopeGraticuleOptions {
   bool colouredBoxes = true;   // boxes in the target colours, else white
   bool showSmpteBoxes = true;  // the +Q, +I and -I targets and labels
 
-  friend bool operator==(const VectorscopeGraticuleOptions&, const VectorscopeGraticuleOptions&) = default;
+  friend bool operator==(const VectorscopeGraticuleOptions&,
+                         const VectorscopeGraticuleOptions&) = default;
 };
 
 void paintVectorscopeGraticule(QPainter& painter, const VectorscopeGraticuleOptions& options);

@@ -33,7 +33,8 @@ void WaveformScalePainter::paint(QPainter& painter) const {
   QPen pen = graticulePen(Qt::white, kLineOpacity, kLineWidth);
   for (const WaveformScaleLine& line : scale.lines) {
     if (options_.labelsEnabled && line.label) {
-      drawGraticuleLabel(painter, {kLabelLeft, line.u}, kLabelBoxWidth, *line.label, kLabelPixelSize);
+      drawGraticuleLabel(painter, {kLabelLeft, line.u}, kLabelBoxWidth, *line.label,
+                         kLabelPixelSize);
     }
     if (options_.linesEnabled) {
       const double y = line.u + kWaveformTextureTop;
@@ -50,7 +51,8 @@ void WaveformScalePainter::paint(QPainter& painter) const {
   if (options_.linesEnabled && scale.parade) {
     painter.setPen(pen);
     for (double separator : kParadeSeparators) {
-      painter.drawLine(QPointF(left + separator, kFullCodeTop), QPointF(left + separator, kFullCodeBottom));
+      painter.drawLine(QPointF(left + separator, kFullCodeTop),
+                       QPointF(left + separator, kFullCodeBottom));
     }
   }
   painter.restore();

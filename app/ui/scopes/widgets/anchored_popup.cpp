@@ -1,7 +1,5 @@
 #include "ui/scopes/widgets/anchored_popup.h"
 
-#include "ui/controls/panel_animation.h"
-
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -23,7 +21,9 @@ QEasingCurve easeOutCurve() {
 
 }  // namespace
 
-AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content) { return new AnchoredPopup(anchor, content); }
+AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content) {
+  return new AnchoredPopup(anchor, content);
+}
 
 AnchoredPopup::AnchoredPopup(QWidget& anchor, QWidget* content)
     : QWidget(anchor.window()),
@@ -43,9 +43,12 @@ AnchoredPopup::AnchoredPopup(QWidget& anchor, QWidget* content)
   fadeIn_->setEasingCurve(easeOutCurve());
   fadeIn_->setStartValue(0.0);
   fadeIn_->setEndValue(1.0);
-  connect(fadeIn_, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant& value) { applyFade(*content_, *fade_, value.toDouble()); });
-  applyFade(*content_, *fade_, 0.0);
+  // The content takes clicks while it fades in; the effect goes once it is opaque.
+  connect(fadeIn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+    fade_->setOpacity(value.toDouble());
+    fade_->setEnabled(value.toDouble() < 1.0);
+  });
+  fade_->setOpacity(0.0);
 
   place();
   show();
@@ -82,8 +85,10 @@ void AnchoredPopup::place() {
 }
 
 void AnchoredPopup::mousePressEvent(QMouseEvent* event) {
+  // Presses inside the content that no control took come here too; they keep it open.
   event->accept();
-  if (!content_->geometry().contains(event->position().toPoint())) {
+  const QPoint inContent = content_->mapFromGlobal(event->globalPosition().toPoint());
+  if (!content_->rect().contains(inContent)) {
     dismiss();
   }
 }

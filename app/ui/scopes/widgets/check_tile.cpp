@@ -1,6 +1,7 @@
 #include "ui/scopes/widgets/check_tile.h"
 
 #include "ui/controls/guarded_call.h"
+#include "ui/theme/theme_colors.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -18,6 +19,11 @@ CheckTile::CheckTile(const QString& label, QWidget* parent)
   row->setContentsMargins(12, 4, 8, 4);
   row->addWidget(label_, 1);
   row->addWidget(box_);
+  box_->setStyleSheet(
+      QStringLiteral("QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #9E9E9E;"
+                     " border-radius: 2px; background: transparent; }"
+                     "QCheckBox::indicator:checked { background: %1; border-color: %1; }")
+          .arg(colors::primary.name()));
   setCursor(Qt::PointingHandCursor);
   connect(box_, &QCheckBox::clicked, this, [this](bool checked) {
     // The box shows the stored value until the owner sets the new one.
@@ -41,6 +47,8 @@ void CheckTile::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-void CheckTile::report(std::optional<bool> value) { callGuarded("a check tile", onChanged_, value); }
+void CheckTile::report(std::optional<bool> value) {
+  callGuarded("a check tile", onChanged_, value);
+}
 
 }  // namespace nrv::ui

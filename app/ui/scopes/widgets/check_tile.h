@@ -23,7 +23,9 @@ class CheckTile : public QWidget {
   QString label() const;
 
   // Called with the value the user asks for; none when the box could not tell (tristate).
-  void setOnChanged(std::function<void(std::optional<bool>)> handler) { onChanged_ = std::move(handler); }
+  void setOnChanged(std::function<void(std::optional<bool>)> handler) {
+    onChanged_ = std::move(handler);
+  }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -8,13 +8,13 @@
 namespace nrv::ui {
 
 DiamondPanel::DiamondPanel(imaging::TextureRegistry& registry, QWidget* parent)
-    : QWidget(parent),
-      textures_(registry, [this] { update(); }) {
+    : QWidget(parent), textures_(registry, [this] { update(); }) {
   setObjectName(QStringLiteral("diamondPanel"));
 }
 
 void DiamondPanel::setLayers(const ScopeLayerState& layers) {
-  textures_.show(squareScopeTextureSlots(core::SquareScopeTypes::diamond), layers.texturesInitialized);
+  textures_.show(squareScopeTextureSlots(core::SquareScopeTypes::diamond),
+                 layers.texturesInitialized);
   if (layers != layers_) {
     layers_ = layers;
     update();
@@ -23,7 +23,12 @@ void DiamondPanel::setLayers(const ScopeLayerState& layers) {
 
 QTransform DiamondPanel::contentTransform() const { return squareContentTransform(QSizeF(size())); }
 
-QRectF DiamondPanel::imageRect() { return kSquareScopeBox; }
+// Centred with the same margin as the vectorscope's picture, which leaves the corner labels room
+// inside the box.
+QRectF DiamondPanel::imageRect() {
+  const double margin = (kSquareContentSide - kDiamondCanvasSide) / 2.0;
+  return {margin, margin, kDiamondCanvasSide, kDiamondCanvasSide};
+}
 
 void DiamondPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -36,7 +41,10 @@ void DiamondPanel::paintEvent(QPaintEvent*) {
   if (layers_.texturesInitialized) {
     textures_.paint(painter, canvas, layers_.viewOptions.overlayEnabled);
   }
-  graticuleCache_.paint(painter, canvas, true, [](QPainter& layer) { DiamondGraticulePainter().paint(layer); });
+  // The labels of the corners reach past the diamond's own square.
+  const QRectF graticule = canvas.adjusted(-image.left(), -image.top(), image.left(), image.top());
+  graticuleCache_.paint(painter, graticule, true,
+                        [](QPainter& layer) { DiamondGraticulePainter().paint(layer); });
 }
 
 }  // namespace nrv::ui

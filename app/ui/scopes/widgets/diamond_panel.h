@@ -1,6 +1,6 @@
 #pragma once
 // The double diamond: the live diamond texture (and the reference one while the overlay is on)
-// fitted into the scope box, with the diamond graticule and its channel labels over it.
+// centred in the scope box, with the diamond graticule and its channel labels over it.
 #include "ui/scopes/model/scope_panel_models.h"
 #include "ui/scopes/painters/layer_cache.h"
 #include "ui/scopes/widgets/scope_texture_pair.h"

@@ -5,7 +5,8 @@
 
 namespace nrv::ui {
 
-PopupSurface::PopupSurface(int width, QWidget* parent) : QWidget(parent), rows_(new QVBoxLayout(this)) {
+PopupSurface::PopupSurface(int width, QWidget* parent)
+    : QWidget(parent), rows_(new QVBoxLayout(this)) {
   setFixedWidth(width);
   rows_->setContentsMargins(0, 4, 0, 4);
   rows_->setSpacing(0);

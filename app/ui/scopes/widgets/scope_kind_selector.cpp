@@ -13,7 +13,8 @@ namespace {
 constexpr double kArrowWidthEm = 0.6;
 }  // namespace
 
-ScopeKindSelector::ScopeKindSelector(const QStringList& labels, QWidget* parent) : QComboBox(parent) {
+ScopeKindSelector::ScopeKindSelector(const QStringList& labels, QWidget* parent)
+    : QComboBox(parent) {
   setFrame(false);
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::PointingHandCursor);
@@ -23,7 +24,8 @@ ScopeKindSelector::ScopeKindSelector(const QStringList& labels, QWidget* parent)
     setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
   }
   setTextPixelSize(15);
-  connect(this, &QComboBox::activated, this, [this](int index) { callGuarded("a scope selector", onChosen_, index); });
+  connect(this, &QComboBox::activated, this,
+          [this](int index) { callGuarded("a scope selector", onChosen_, index); });
 }
 
 void ScopeKindSelector::showIndex(int index) { setCurrentIndex(index); }
@@ -46,7 +48,8 @@ void ScopeKindSelector::paintEvent(QPaintEvent*) {
   const double textWidth = metrics.horizontalAdvance(text);
   const double left = (width() - textWidth - 1.5 * arrow) / 2.0;
   painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::white));
-  painter.drawText(QRectF(left, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+  painter.drawText(QRectF(left, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   text);
   const double x = left + textWidth + arrow / 2.0;
   const double y = height() / 2.0 - arrow / 4.0;
   QPainterPath triangle;

@@ -7,7 +7,9 @@
 
 namespace nrv::ui {
 
-ScopeOptionsButton::ScopeOptionsButton(int side, QWidget* parent) : QAbstractButton(parent), side_(side) {
+ScopeOptionsButton::ScopeOptionsButton(int side, QWidget* parent)
+    : QAbstractButton(parent), side_(side) {
+  setAttribute(Qt::WA_Hover);  // repaints when the pointer comes and goes
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
   setFixedSize(side_, side_);
@@ -31,7 +33,7 @@ QColor ScopeOptionsButton::backgroundColour() const {
   if (isDown()) {
     return colors::primary;
   }
-  if (hovered_) {
+  if (underMouse()) {
     return colors::withOpacity(colors::primary, 0.5);
   }
   return Qt::transparent;
@@ -41,18 +43,6 @@ void ScopeOptionsButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), backgroundColour());
   paintIcon(painter, QRectF(rect()), Icon::options, Qt::white);
-}
-
-void ScopeOptionsButton::enterEvent(QEnterEvent* event) {
-  hovered_ = true;
-  update();
-  QAbstractButton::enterEvent(event);
-}
-
-void ScopeOptionsButton::leaveEvent(QEvent* event) {
-  hovered_ = false;
-  update();
-  QAbstractButton::leaveEvent(event);
 }
 
 }  // namespace nrv::ui

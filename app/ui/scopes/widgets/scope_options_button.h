@@ -20,12 +20,9 @@ class ScopeOptionsButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
 
  private:
   int side_;
-  bool hovered_ = false;
 };
 
 }  // namespace nrv::ui

@@ -2,7 +2,8 @@
 
 namespace nrv::ui {
 
-ScopeTexturePair::ScopeTexturePair(imaging::TextureRegistry& registry, std::function<void()> onChange)
+ScopeTexturePair::ScopeTexturePair(imaging::TextureRegistry& registry,
+                                   std::function<void()> onChange)
     : registry_(registry),
       onChange_(std::move(onChange)),
       live_(std::make_unique<TextureSlotWatch>(registry_, kNoTextureSlot, onChange_)),
@@ -15,25 +16,18 @@ void ScopeTexturePair::show(ScopeTextureSlots textureSlots, bool following) {
     slots_ = textureSlots;
     live_ = std::make_unique<TextureSlotWatch>(registry_, textureSlots.live, onChange_);
     reference_ = std::make_unique<TextureSlotWatch>(registry_, textureSlots.reference, onChange_);
-    following_ = false;
   }
-  if (following == following_ && (live_->isAttached() || !following)) {
+  // A slot not registered when the textures came up is looked up again on the next call.
+  if (following == live_->isAttached() && following == reference_->isAttached()) {
     return;
   }
-  following_ = following;
-  for (TextureSlotWatch* watch : {live_.get(), reference_.get()}) {
-    if (following) {
-      watch->attach();
-    } else {
-      watch->detach();
-    }
-  }
-  if (onChange_) {
-    onChange_();
-  }
+  live_->followRegistration(following);
+  reference_->followRegistration(following);
 }
 
-int ScopeTexturePair::liveSlotShown() const { return live_->isAttached() ? live_->slot() : kNoTextureSlot; }
+int ScopeTexturePair::liveSlotShown() const {
+  return live_->isAttached() ? live_->slot() : kNoTextureSlot;
+}
 
 void ScopeTexturePair::paint(QPainter& painter, const QRectF& target, bool withReference) const {
   paintTexture(painter, target, live_->current(), TextureFilter::nearest);

@@ -29,7 +29,6 @@ class ScopeTexturePair {
   imaging::TextureRegistry& registry_;
   std::function<void()> onChange_;
   ScopeTextureSlots slots_;
-  bool following_ = false;
   std::unique_ptr<TextureSlotWatch> live_;
   std::unique_ptr<TextureSlotWatch> reference_;
 };

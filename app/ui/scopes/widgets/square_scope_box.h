@@ -12,7 +12,8 @@ namespace nrv::ui {
 inline constexpr double kSquareContentSide = 276.0;
 inline constexpr double kSquareBoxInset = 4.0;
 inline constexpr QSizeF kSquareContent{kSquareContentSide, kSquareContentSide};
-inline constexpr QRectF kSquareScopeBox{kSquareBoxInset, kSquareBoxInset, kSquareContentSide - 2 * kSquareBoxInset,
+inline constexpr QRectF kSquareScopeBox{kSquareBoxInset, kSquareBoxInset,
+                                        kSquareContentSide - 2 * kSquareBoxInset,
                                         kSquareContentSide - 2 * kSquareBoxInset};
 
 // Content units to view pixels for a view of `viewSize`.

@@ -6,67 +6,36 @@
 #include "ui/main/picture/chromaticity_view.h"
 #include "ui/scopes/model/scope_kinds.h"
 #include "ui/scopes/widgets/diamond_panel.h"
+#include "ui/scopes/widgets/scope_header.h"
 #include "ui/scopes/widgets/scope_kind_selector.h"
 #include "ui/scopes/widgets/scope_options_button.h"
 #include "ui/scopes/widgets/vectorscope_panel.h"
 
-#include <QHBoxLayout>
-
-#include <algorithm>
-
 namespace nrv::ui {
-
-namespace {
-
-QStringList squareLabels() {
-  QStringList labels;
-  for (core::SquareScopeTypes kind : squareKindsInOrder) {
-    labels.append(vectorscopeTypeLabel(kind));
-  }
-  return labels;
-}
-
-// Pages in the order of the kinds; -1 for a kind without one.
-int pageIndexOf(core::SquareScopeTypes kind) {
-  const auto* found = std::find(squareKindsInOrder.begin(), squareKindsInOrder.end(), kind);
-  return found == squareKindsInOrder.end() ? -1 : static_cast<int>(found - squareKindsInOrder.begin());
-}
-
-}  // namespace
 
 SquareScopeColumn::SquareScopeColumn(imaging::TextureRegistry& registry, QWidget* parent)
     : QWidget(parent),
-      header_(new QWidget(this)),
-      selector_(new ScopeKindSelector(squareLabels())),
       optionsButton_(new ScopeOptionsButton(kSquareOptionsButtonSide)),
       optionsReveal_(new AnimatedReveal(AnimatedReveal::Axis::fadeOnly, 0, optionsButton_)),
+      header_(new ScopeHeader(vectorscopeTypeLabels(), optionsReveal_, this)),
+      selector_(header_->selector()),
       pages_(new CrossFadeStack(this)),
       vectorscope_(new VectorscopePanel(registry)),
       chromaticity_(new ChromaticityView(registry)),
       diamond_(new DiamondPanel(registry)) {
   setObjectName(QStringLiteral("squareScopeColumn"));
   optionsReveal_->setFixedSize(kSquareOptionsButtonSide, kSquareOptionsButtonSide);
-  auto* row = new QHBoxLayout(header_);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  row->addStretch(1);
-  row->addWidget(selector_);
-  auto* end = new QHBoxLayout;
-  end->addStretch(1);
-  end->addWidget(optionsReveal_, 0, Qt::AlignVCenter);
-  row->addLayout(end, 1);
-
+  // Pages in the order of the kinds.
   pages_->addPage(vectorscope_);
   pages_->addPage(chromaticity_);
   pages_->addPage(diamond_);
 
   selector_->setOnChosen([this](int index) {
-    const bool listed = index >= 0 && index < static_cast<int>(squareKindsInOrder.size());
-    callGuarded("the square scope selector", onKindChosen_,
-                listed ? std::optional(squareKindsInOrder[static_cast<std::size_t>(index)]) : std::nullopt);
+    callGuarded("the square scope selector", onKindChosen_, kindInOrder(squareKindsInOrder, index));
   });
-  connect(optionsButton_, &QAbstractButton::clicked, this,
-          [this] { callGuarded("the vectorscope options button", onOptionsPressed_, *optionsButton_); });
+  connect(optionsButton_, &QAbstractButton::clicked, this, [this] {
+    callGuarded("the vectorscope options button", onOptionsPressed_, *optionsButton_);
+  });
   setModel({});
 }
 
@@ -76,7 +45,7 @@ void SquareScopeColumn::setModel(const SquareScopeModel& model) {
   model_ = model;
   modelShown_ = true;
   if (kindChanged) {
-    const int page = pageIndexOf(model.kind);
+    const int page = indexInOrder(squareKindsInOrder, model.kind);
     selector_->showIndex(page);
     if (page >= 0) {
       pages_->setCurrentIndex(page, animate);

@@ -20,6 +20,7 @@ class AnimatedReveal;
 class ChromaticityView;
 class CrossFadeStack;
 class DiamondPanel;
+class ScopeHeader;
 class ScopeKindSelector;
 class ScopeOptionsButton;
 class VectorscopePanel;
@@ -39,7 +40,9 @@ class SquareScopeColumn : public QWidget {
   void setOnKindChosen(std::function<void(std::optional<core::SquareScopeTypes>)> handler) {
     onKindChosen_ = std::move(handler);
   }
-  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) { onOptionsPressed_ = std::move(handler); }
+  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) {
+    onOptionsPressed_ = std::move(handler);
+  }
 
   ScopeKindSelector* selector() const { return selector_; }
   ScopeOptionsButton* optionsButton() const { return optionsButton_; }
@@ -56,10 +59,10 @@ class SquareScopeColumn : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QWidget* header_;
-  ScopeKindSelector* selector_;
   ScopeOptionsButton* optionsButton_;
   AnimatedReveal* optionsReveal_;
+  ScopeHeader* header_;
+  ScopeKindSelector* selector_;
   CrossFadeStack* pages_;
   VectorscopePanel* vectorscope_;
   ChromaticityView* chromaticity_;

@@ -36,20 +36,25 @@ void VectorscopeOptionsPopup::setValues(const VectorscopeOptionsValues& values) 
   colouredBoxes_->setChecked(values.colouredBoxes);
   smpteBoxes_->setChecked(values.showSmpteBoxes);
   scale_->setValue(values.scale);
-  scale_->setLabel(QStringLiteral("Scale ") + QString::fromStdString(core::formatDouble(scale_->value())));
+  scale_->setLabel(QStringLiteral("Scale ") +
+                   QString::fromStdString(core::formatDouble(scale_->value())));
 }
 
-void VectorscopeOptionsPopup::setOnColouredBoxesChanged(std::function<void(std::optional<bool>)> handler) {
+void VectorscopeOptionsPopup::setOnColouredBoxesChanged(
+    std::function<void(std::optional<bool>)> handler) {
   colouredBoxes_->setOnChanged(std::move(handler));
 }
 
-void VectorscopeOptionsPopup::setOnShowSmpteBoxesChanged(std::function<void(std::optional<bool>)> handler) {
+void VectorscopeOptionsPopup::setOnShowSmpteBoxesChanged(
+    std::function<void(std::optional<bool>)> handler) {
   smpteBoxes_->setOnChanged(std::move(handler));
 }
 
 void VectorscopeOptionsPopup::setOnScaleChanged(std::function<void(double)> handler) {
   scale_->setOnChanged(handler);
-  scale_->setOnReset([handler = std::move(handler)] { callGuarded("the vectorscope scale", handler, kVectorscopeDefaultScale); });
+  scale_->setOnReset([handler = std::move(handler)] {
+    callGuarded("the vectorscope scale", handler, kVectorscopeDefaultScale);
+  });
 }
 
 }  // namespace nrv::ui

@@ -19,7 +19,8 @@ struct VectorscopeOptionsValues {
   double scale = kVectorscopeDefaultScale;
   bool showSmpteBoxes = true;
 
-  friend bool operator==(const VectorscopeOptionsValues&, const VectorscopeOptionsValues&) = default;
+  friend bool operator==(const VectorscopeOptionsValues&,
+                         const VectorscopeOptionsValues&) = default;
 };
 
 class VectorscopeOptionsPopup : public PopupSurface {

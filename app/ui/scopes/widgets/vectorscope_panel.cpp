@@ -41,7 +41,8 @@ VectorscopePanel::VectorscopePanel(imaging::TextureRegistry& registry, QWidget* 
 }
 
 void VectorscopePanel::setModel(const SquareScopeModel& model) {
-  textures_.show(squareScopeTextureSlots(core::SquareScopeTypes::vector), model.layers.texturesInitialized);
+  textures_.show(squareScopeTextureSlots(core::SquareScopeTypes::vector),
+                 model.layers.texturesInitialized);
   if (modelShown_ && model == model_) {
     return;
   }
@@ -79,7 +80,9 @@ QRectF VectorscopePanel::imageRectFor(double scale) {
 
 QRectF VectorscopePanel::imageRect() const { return imageRectFor(shownScale_); }
 
-QTransform VectorscopePanel::contentTransform() const { return squareContentTransform(QSizeF(size())); }
+QTransform VectorscopePanel::contentTransform() const {
+  return squareContentTransform(QSizeF(size()));
+}
 
 void VectorscopePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -96,8 +99,9 @@ void VectorscopePanel::paintEvent(QPaintEvent*) {
     callGuarded("the vectorscope markers", markerLayer_, painter, model_);
     painter.restore();
   }
-  graticuleCache_.paint(painter, QRectF(QPointF(0, 0), kSquareContent), model_.graticule,
-                        [this](QPainter& layer) { paintVectorscopeGraticule(layer, model_.graticule); });
+  graticuleCache_.paint(
+      painter, QRectF(QPointF(0, 0), kSquareContent), model_.graticule,
+      [this](QPainter& layer) { paintVectorscopeGraticule(layer, model_.graticule); });
   painter.setRenderHint(QPainter::TextAntialiasing);
   drawBoxedText(painter, kLabelAt, kLabelBoxWidth, colourStandardLabel(model_.graticule.standard),
                 graticuleFont(kLabelPixelSize, QFont::Normal), kGraticuleLabelGrey, Qt::AlignLeft);

@@ -17,7 +17,8 @@ constexpr QColor kOtherBackground{15, 29, 43};
 constexpr int kButtonTextPixelSize = 15;
 
 QString scaleButtonStyle(bool chosen) {
-  return QStringLiteral("QPushButton { background: %1; color: white; border: none; padding: 6px 0; }")
+  return QStringLiteral(
+             "QPushButton { background: %1; color: white; border: none; padding: 6px 0; }")
       .arg((chosen ? kChosenBackground : kOtherBackground).name());
 }
 
@@ -40,8 +41,9 @@ WaveformOptionsPopup::WaveformOptionsPopup(QWidget* parent)
     button->setFont(textFont(TextStyle::small, kButtonTextPixelSize));
     button->setCursor(Qt::PointingHandCursor);
     scaleRow->addWidget(button, 1);
-    connect(button, &QPushButton::clicked, this,
-            [this, scaleType] { callGuarded("the waveform scale buttons", onScaleType_, scaleType); });
+    connect(button, &QPushButton::clicked, this, [this, scaleType] {
+      callGuarded("the waveform scale buttons", onScaleType_, scaleType);
+    });
   }
   rows()->addLayout(scaleRow);
   setValues({});

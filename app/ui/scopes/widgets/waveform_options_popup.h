@@ -34,7 +34,9 @@ class WaveformOptionsPopup : public PopupSurface {
 
   void setOnLabelsChanged(std::function<void(std::optional<bool>)> handler);
   void setOnLinesChanged(std::function<void(std::optional<bool>)> handler);
-  void setOnScaleTypeChosen(std::function<void(core::WFScaleTypes)> handler) { onScaleType_ = std::move(handler); }
+  void setOnScaleTypeChosen(std::function<void(core::WFScaleTypes)> handler) {
+    onScaleType_ = std::move(handler);
+  }
 
   CheckTile* labelsTile() const { return labels_; }
   CheckTile* linesTile() const { return lines_; }

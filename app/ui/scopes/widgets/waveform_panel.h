@@ -16,6 +16,7 @@ class TextureRegistry;
 
 namespace nrv::ui {
 
+class ScopeHeader;
 class ScopeKindSelector;
 class ScopeOptionsButton;
 class WaveformScopeView;
@@ -35,7 +36,9 @@ class WaveformPanel : public QWidget {
     onKindChosen_ = std::move(handler);
   }
   // Called with the options button, the pop-up's anchor.
-  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) { onOptionsPressed_ = std::move(handler); }
+  void setOnOptionsPressed(std::function<void(QWidget& anchor)> handler) {
+    onOptionsPressed_ = std::move(handler);
+  }
 
   ScopeKindSelector* selector() const { return selector_; }
   ScopeOptionsButton* optionsButton() const { return optionsButton_; }
@@ -50,9 +53,9 @@ class WaveformPanel : public QWidget {
   void placeChildren();
 
   int panelIndex_;
-  QWidget* header_;
-  ScopeKindSelector* selector_;
   ScopeOptionsButton* optionsButton_;
+  ScopeHeader* header_;
+  ScopeKindSelector* selector_;
   WaveformScopeView* scopeView_;
   std::function<void(std::optional<core::ScopeTypes>)> onKindChosen_;
   std::function<void(QWidget&)> onOptionsPressed_;

@@ -21,7 +21,9 @@ void paintPlainReference(QPainter& painter, const WaveformReferenceFrame& frame)
 }  // namespace
 
 WaveformScopeView::WaveformScopeView(imaging::TextureRegistry& registry, QWidget* parent)
-    : QWidget(parent), textures_(registry, [this] { update(); }), referenceOverlay_(paintPlainReference) {
+    : QWidget(parent),
+      textures_(registry, [this] { update(); }),
+      referenceOverlay_(paintPlainReference) {
   setModel(model_);
 }
 
@@ -45,7 +47,9 @@ void WaveformScopeView::setMarkerLayer(MarkerLayer layer) {
 
 int WaveformScopeView::textureSlotShown() const { return textures_.liveSlotShown(); }
 
-QTransform WaveformScopeView::canvasTransform() const { return fitContent(kCanvas, QSizeF(size())); }
+QTransform WaveformScopeView::canvasTransform() const {
+  return fitContent(kCanvas, QSizeF(size()));
+}
 
 void WaveformScopeView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -57,8 +61,9 @@ void WaveformScopeView::paintEvent(QPaintEvent*) {
   if (model_.layers.texturesInitialized) {
     textures_.paint(painter, texture, false);
     if (model_.layers.viewOptions.overlayEnabled) {
-      const WaveformReferenceFrame frame{texture, isParadeLayout(model_.scale.kind), textures_.live(),
-                                         textures_.reference(), model_.layers.viewOptions};
+      const WaveformReferenceFrame frame{texture, isParadeLayout(model_.scale.kind),
+                                         textures_.live(), textures_.reference(),
+                                         model_.layers.viewOptions};
       painter.save();
       callGuarded("the waveform reference overlay", referenceOverlay_, painter, frame);
       painter.restore();
