@@ -17,6 +17,7 @@
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
 #include "ui/main/main_screen_setup.h"
+#include "ui/toolbar/toolbar_setup.h"
 
 namespace nrv::core {
 namespace {
@@ -66,14 +67,15 @@ int runProgram(int argc, char** argv) {
   startCrashReporting(options.crashReportDsn, log);
 
   MainWindow window;
-  // Declared after the window, so the screen is let go before the window that owns its widgets.
-  ui::SourceNameHolder sourceName;
-  const auto screen = ui::installMainScreen(app, window, sourceName);
   MainWindowManager manager(
       window, log,
       MainWindowManagerOptions{startupSteps(), startupUi(),
                                [&log](std::function<void()> done) { shutdownApp(log, done); }});
   manager.initMainWindowManager();
+  ui::SourceNameHolder sourceName;
+  // The screen and the toolbar go before the window (declared after it).
+  const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
+  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(*screen, window);
   prepareMainWindow(window);
   if (options.exitAfterStartup) {
     const auto delay = *options.exitAfterStartup;

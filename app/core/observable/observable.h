@@ -48,8 +48,9 @@ class Observable {
   }
 
   // The listener is told of later changes only; it is removed when the subscription ends
-  // (which may outlive the holder).
-  [[nodiscard]] Subscription subscribe(Listener listener) {
+  // (which may outlive the holder). Watching leaves the value as it is, so a read-only holder
+  // can be watched too.
+  [[nodiscard]] Subscription subscribe(Listener listener) const {
     const std::uint64_t id = registry_->next_id++;
     registry_->listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
     std::weak_ptr<Registry> weak = registry_;

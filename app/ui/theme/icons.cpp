@@ -18,14 +18,42 @@ struct IconEntry {
 };
 
 // Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16,
-// tune U+E429.
-constexpr std::array<IconEntry, 6> kIcons{{
+// tune U+E429; the toolbar's by their Material names in the comments.
+constexpr std::array<IconEntry, 34> kIcons{{
     {Icon::minimize, IconFont::material, 63680, {0xE15B, 0}},
     {Icon::maximizeRestore, IconFont::fluentRegular, 62771, {0xE3C6, 0}},
     {Icon::close, IconFont::material, 63047, {0xE5CD, 0}},
     {Icon::splitVertical, IconFont::fluentFilled, 57662, {0xEA16, 90}},
     {Icon::splitHorizontal, IconFont::fluentFilled, 57660, {0xEA16, 0}},
     {Icon::options, IconFont::material, 0xE429, {0xE429, 0}},
+    {Icon::toolbarCollapse, IconFont::material, 0xF63B, {0xE5CB, 0}},        // chevron_left
+    {Icon::toolbarExpand, IconFont::material, 0xF71F, {0xE5CC, 0}},          // chevron_right
+    {Icon::toolbarToggle, IconFont::fluentRegular, 0xF82F, {0xE9BD, 0}},     // menu_open
+    {Icon::selectSource, IconFont::fluentRegular, 0xF84D, {0xE890, 0}},      // input
+    {Icon::captureStill, IconFont::fluentRegular, 0xF48C, {0xE439, 0}},      // add_a_photo
+    {Icon::frameBrowser, IconFont::fluentRegular, 0xF489, {0xE413, 0}},      // photo_library
+    {Icon::disableOverlay, IconFont::fluentRegular, 0xF498, {0xE53C, 0}},    // layers_clear
+    {Icon::splitTopBottom, IconFont::fluentRegular, 0xEB5A, {0xE947, 0}},    // horizontal_split
+    {Icon::splitLeftRight, IconFont::fluentRegular, 0xEB61, {0xE949, 0}},    // vertical_split
+    {Icon::flipTopBottom, IconFont::fluentRegular, 0xE633, {0xE8D5, 0}},     // swap_vert
+    {Icon::flipLeftRight, IconFont::fluentRegular, 0xE62D, {0xE8D4, 0}},     // swap_horiz
+    {Icon::rectangleMask, IconFont::fluentRegular, 0xF331, {0xE3C2, 0}},     // crop_free
+    {Icon::resetMask, IconFont::fluentRegular, 0xF1A0, {0xE8B3, 0}},         // restore
+    {Icon::alphaGrid, IconFont::fluentRegular, 0xF75E, {0xE3EC, 0}},         // grid_on
+    {Icon::zebra, IconFont::fluentRegular, 0xF754, {0xE421, 0}},             // texture
+    {Icon::falseColor, IconFont::fluentRegular, 0xF2F6, {0xE40A, 0}},        // palette
+    {Icon::timecode, IconFont::fluentRegular, 0xF2DE, {0xE425, 0}},          // timer
+    {Icon::metadata, IconFont::fluentRegular, 0xE36A, {0xE873, 0}},          // description
+    {Icon::colorFilter, IconFont::fluentRegular, 0xEE38, {0xE3B7, 0}},       // color_lens
+    {Icon::colorPicker, IconFont::fluentRegular, 0xE5FE, {0xE3B8, 0}},       // colorize
+    {Icon::focusAssist, IconFont::fluentRegular, 0xF104, {0xE3B4, 0}},       // center_focus_strong
+    {Icon::settings, IconFont::fluentRegular, 0xF6AA, {0xE8B8, 0}},          // settings
+    {Icon::logs, IconFont::fluentRegular, 0xE35B, {0xE8D2, 0}},              // subject
+    {Icon::fullscreenEnter, IconFont::fluentRegular, 0xE685, {0xE5D0, 0}},   // fullscreen
+    {Icon::fullscreenExit, IconFont::fluentRegular, 0xE688, {0xE5D1, 0}},    // fullscreen_exit
+    {Icon::lut, IconFont::fluentRegular, 0xE54C, {0xE3D3, 0}},               // filter
+    {Icon::keyboardShortcuts, IconFont::fluentRegular, 0xF4B9, {0xE312, 0}}, // keyboard
+    {Icon::refresh, IconFont::material, 0xE5D5, {0xE5D5, 0}},                // refresh
 }};
 
 const IconEntry& entryFor(Icon icon) {

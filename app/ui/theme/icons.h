@@ -23,6 +23,35 @@ enum class Icon {
   splitVertical,    // handle of a left-right split
   splitHorizontal,  // handle of a top-bottom split
   options,          // opens a scope's options pop-up
+  // Toolbar and keyboard shortcuts.
+  toolbarCollapse,
+  toolbarExpand,
+  toolbarToggle,
+  selectSource,
+  captureStill,
+  frameBrowser,
+  disableOverlay,
+  splitTopBottom,
+  splitLeftRight,
+  flipTopBottom,
+  flipLeftRight,
+  rectangleMask,
+  resetMask,
+  alphaGrid,
+  zebra,
+  falseColor,
+  timecode,
+  metadata,
+  colorFilter,
+  colorPicker,
+  focusAssist,
+  settings,
+  logs,
+  fullscreenEnter,
+  fullscreenExit,
+  lut,
+  keyboardShortcuts,
+  refresh,
 };
 
 struct IconGlyph {

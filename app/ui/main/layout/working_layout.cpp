@@ -7,6 +7,7 @@
 #include "ui/main/layout/side_panel_column.h"
 
 #include <QDragEnterEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMimeData>
 
@@ -62,6 +63,7 @@ void WorkingLayout::setAudioLevelEnabled(bool enabled) {
 
 void WorkingLayout::setToolbar(QWidget* toolbar) {
   toolbarStrip_->setContent(toolbar);
+  toolbar->installEventFilter(this);
   toolbarStrip_->show();
   placeLayers();
 }
@@ -75,6 +77,13 @@ void WorkingLayout::setDropZone(QWidget* dropZone) {
 }
 
 QWidget* WorkingLayout::toolbarStrip() const { return toolbarStrip_; }
+
+bool WorkingLayout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == toolbarStrip_->widget() && event->type() == QEvent::LayoutRequest) {
+    placeLayers();
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void WorkingLayout::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -58,6 +58,8 @@ class WorkingLayout : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The toolbar's strip follows the toolbar's size as its buttons come and go.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -1,0 +1,191 @@
+// The application as the program puts it together — the device services, the start-up steps,
+// the main screen and the toolbar on the application's own singletons, run from the build
+// folder beside bin/ like the program — driven as a user would: S opens the source selector, a
+// simulated DeckLink device is picked, and its live picture and scopes show. The NDI sender and
+// the camera mode reach the source control, which opens them once their capture workers exist.
+// Each step is grabbed to PNG under <build>/screenshots/.
+#include "ui/toolbar/tests/screenshot_path.h"
+#include "ui/controls/tests/wait_until.h"
+#include "ui/dialogs/source_selector/app_source_services.h"
+#include "ui/dialogs/source_selector/camera_block.h"
+#include "ui/toolbar/clip_reveal.h"
+#include "ui/dialogs/source_selector/source_column.h"
+#include "ui/dialogs/source_selector/source_dialog_opener.h"
+#include "ui/dialogs/source_selector/source_row_button.h"
+#include "ui/dialogs/source_selector/source_selector_dialog.h"
+#include "ui/main/main_screen_setup.h"
+#include "ui/main/picture/picture_view.h"
+#include "ui/toolbar/toolbar_feature.h"
+#include "ui/toolbar/toolbar_setup.h"
+
+#include "core/log/log_service.h"
+#include "core/startup/startup_steps.h"
+#include "core/state/state_holders.h"
+#include "core/testing/temp_home.h"
+#include "core/window/main_window.h"
+#include "core/window/main_window_manager.h"
+#include "core/window/window_preparation.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_registry.h"
+#include "input/sources/source_control.h"
+#include "input/sources/source_model.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace nrv::ui {
+namespace {
+
+using testing::screenshotPath;
+
+using testing::waitUntil;
+namespace ids = imaging::texture_ids;
+
+bool logged(const std::string& text) {
+  for (const core::LogEntry& entry : core::logService().history()) {
+    if (entry.text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// How much of an image is neither black nor the window's dark grey.
+double litShare(const QImage& image) {
+  if (image.isNull()) return 0.0;
+  std::int64_t lit = 0;
+  for (int y = 0; y < image.height(); y += 4) {
+    for (int x = 0; x < image.width(); x += 4) {
+      if (qGray(image.pixel(x, y)) > 60) ++lit;
+    }
+  }
+  return static_cast<double>(lit) / ((image.width() / 4 + 1) * (image.height() / 4 + 1));
+}
+
+const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { home_ = std::make_unique<nrv::testing::TempHome>(); }
+  static void TearDownTestSuite() { home_.reset(); }
+
+  void SetUp() override {
+    core::createDeviceServices();
+    manager_ = std::make_unique<core::MainWindowManager>(
+        window_, core::logService(),
+        core::MainWindowManagerOptions{core::startupSteps(), core::startupUi(),
+                                       [](std::function<void()> done) { input::stopAllSources(std::move(done)); }});
+    manager_->initMainWindowManager();
+    screen_ = installMainScreen(*qApp, window_, sourceName_);
+    toolbar_ = installToolbar(*screen_, window_);
+    core::prepareMainWindow(window_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    ASSERT_TRUE(waitUntil([] { return core::stateHolders().uiState.value().appState == core::AppState::main; }, 60000))
+        << core::stateHolders().uiState.value().statusText;
+  }
+
+  void TearDown() override {
+    bool stopped = false;
+    input::stopAllSources([&] { stopped = true; });
+    EXPECT_TRUE(waitUntil([&] { return stopped; }, 10000));
+    toolbar_.reset();
+    screen_.reset();
+  }
+
+  void shoot(QWidget& widget, const QString& name) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget.grab().toImage().save(screenshotPath(name))) << name.toStdString();
+  }
+
+  // S on the main window, then the selector's own refresh up to the start of its NDI search
+  // (whose senders show as they are found).
+  SourceSelectorDialog& openSelector() {
+    window_.activateWindow();
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window_; }));
+    QTest::keyClick(&window_, Qt::Key_S);
+    SourceDialogOpener& opener = toolbar_->feature().sourceDialog();
+    EXPECT_TRUE(opener.isOpen());
+    SourceSelectorDialog& dialog = *opener.dialog();
+    EXPECT_TRUE(waitUntil([&] { return !dialog.expandedCameras().empty(); }, 10000));
+    return dialog;
+  }
+
+  static SourceRowButton* rowNamed(SourceColumn& column, const QString& name) {
+    for (QWidget* row : column.rows()) {
+      auto* button = qobject_cast<SourceRowButton*>(row);
+      if (button != nullptr && button->rowText() == name) return button;
+    }
+    return nullptr;
+  }
+
+  void pick(QAbstractButton* row) {
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitUntil([&] { return !toolbar_->feature().sourceDialog().isOpen(); }));
+  }
+
+  static inline std::unique_ptr<nrv::testing::TempHome> home_;
+  core::MainWindow window_;
+  SourceNameHolder sourceName_;
+  std::unique_ptr<core::MainWindowManager> manager_;
+  std::unique_ptr<MainScreen> screen_;
+  std::unique_ptr<AppToolbar> toolbar_;
+};
+
+TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
+  SourceSelectorDialog& dialog = openSelector();
+  SourceRowButton* device = rowNamed(*dialog.deckLinkColumn(), QStringLiteral("DeckLink Sim HD (1)"));
+  shoot(dialog, QStringLiteral("end_to_end_selector.png"));
+  pick(device);
+
+  ASSERT_TRUE(waitUntil([] { return input::selectedSource().value().has_value(); }, 10000));
+  EXPECT_EQ(input::selectedSource().value()->name, "DeckLink Sim HD (1)");
+  ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
+  EXPECT_EQ(slot(ids::picture).height, 1080);
+  EXPECT_GT(core::stateHolders().sourceStats.value().frameRate, 0.0);
+
+  // The picture view shows the frames: its part of the window is lit.
+  PictureView& picture = *screen_->pictureView();
+  ASSERT_TRUE(waitUntil([&] { return litShare(picture.grab().toImage()) > 0.3; }, 10000));
+  shoot(window_, QStringLiteral("end_to_end_decklink.png"));
+
+  // "None": everything stops.
+  SourceSelectorDialog& again = openSelector();
+  QTest::mouseClick(again.stopButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([] { return !input::selectedSource().value().has_value(); }, 10000));
+  EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
+}
+
+TEST_F(EndToEnd, AnNdiSenderAndACameraModeReachTheSourceControl) {
+  SourceSelectorDialog& dialog = openSelector();
+  ASSERT_FALSE(toolbar_->sources().lists().cameras.empty()) << "the simulated framework lists its demo cameras";
+  // Looked up afresh each time: a list that changes (a sender found) may build the column anew.
+  const auto firstCamera = [&] { return dialog.cameraBlocks().at(0); };
+  QTest::mouseClick(firstCamera()->header(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(waitUntil([&] { return firstCamera()->isExpanded() && !firstCamera()->modes()->isAnimating(); }));
+  shoot(dialog, QStringLiteral("end_to_end_camera_modes.png"));
+  QAbstractButton* mode = nullptr;
+  for (SourceRowButton* row : firstCamera()->modeRows()) {
+    if (row->isEnabled()) {
+      mode = row;
+      break;
+    }
+  }
+  pick(mode);
+  EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: "); }))
+      << "the camera mode reached the source control";
+
+  // The runtime stand-in's demo senders are found by the selector's search.
+  SourceSelectorDialog& again = openSelector();
+  ASSERT_TRUE(waitUntil([&] { return !again.ndiColumn()->rows().empty(); }, 15000));
+  shoot(again, QStringLiteral("end_to_end_ndi.png"));
+  pick(qobject_cast<QAbstractButton*>(again.ndiColumn()->rows().front()));
+  EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI "); }));
+}
+
+}  // namespace
+}  // namespace nrv::ui

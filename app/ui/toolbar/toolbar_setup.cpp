@@ -1,0 +1,85 @@
+#include "ui/toolbar/toolbar_setup.h"
+
+#include "ui/dialogs/source_selector/app_source_services.h"
+#include "ui/toolbar/toolbar_feature.h"
+
+#include "core/log/log_service.h"
+#include "core/state/state_holders.h"
+#include "core/window/main_window.h"
+#include "imaging/textures/texture_registry.h"
+#include "input/camera/camera_service.h"
+#include "input/decklink/decklink_service.h"
+#include "input/ndi/ndi_service.h"
+#include "input/sources/capture_service.h"
+#include "input/sources/source_control.h"
+
+#include <memory>
+
+namespace nrv::ui {
+namespace {
+
+// A device service made on first use whose library may be missing: the start-up step that
+// creates it has reported why it cannot, so a failed creation is not tried again on every look.
+template <class Service>
+std::function<Service*()> onceAvailable(Service& (*create)()) {
+  auto failed = std::make_shared<bool>(false);
+  return [create, failed]() -> Service* {
+    if (*failed) return nullptr;
+    try {
+      return &create();
+    } catch (...) {
+      *failed = true;
+      return nullptr;
+    }
+  };
+}
+
+DeckLinkDeviceList deckLinkDeviceList() {
+  const auto service = onceAvailable<input::DeckLinkService>(&input::deckLinkService);
+  DeckLinkDeviceList list;
+  list.devices = [service] {
+    std::vector<DeckLinkDeviceEntry> devices;
+    if (const input::DeckLinkService* deckLink = service()) {
+      for (const input::DeckLinkSource& source : deckLink->sources()) {
+        devices.push_back({source.device.name, source.device.modelName, source.device.persistentId});
+      }
+    }
+    return devices;
+  };
+  list.enumerate = [service] {
+    if (input::DeckLinkService* deckLink = service()) {
+      try {
+        deckLink->enumerateDeckLinkSources();  // a refused list is logged and the old one kept
+      } catch (const std::exception& e) {
+        core::logService().logError("Failed to enumerate devices", core::LogServices::decklink, core::LoggedError(e));
+      }
+    }
+  };
+  return list;
+}
+
+}  // namespace
+
+AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window)
+    : sources_(std::make_unique<AppSourceServices>(
+          input::ndiService(), onceAvailable<input::CameraService>(&input::cameraService), deckLinkDeviceList(),
+          [](const input::OpenSourceRequest& request) { input::openSource(request); })) {
+  ToolbarFeatureContext context{core::stateHolders(),
+                                imaging::textureRegistry(),
+                                core::logService(),
+                                *sources_,
+                                [](const input::CaptureControl& message) { input::sendCaptureControl(message); },
+                                {}};  // still saving comes with the stills
+  feature_ = std::make_unique<ToolbarFeature>(screen, &window, std::move(context));
+}
+
+AppToolbar::~AppToolbar() {
+  feature_.reset();
+  sources_.reset();
+}
+
+std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window) {
+  return std::make_unique<AppToolbar>(screen, window);
+}
+
+}  // namespace nrv::ui

@@ -1,0 +1,36 @@
+#pragma once
+// What the program calls once the main screen is installed: the toolbar, the shortcuts and their
+// dialogs on the application's own services — the NDI service's senders, the camera and DeckLink
+// services' devices, the source control that opens a choice, and the capture workers that take
+// the mask and zebra.
+#include <memory>
+
+namespace nrv::core {
+class MainWindow;
+}
+
+namespace nrv::ui {
+
+class AppSourceServices;
+class MainScreen;
+class ToolbarFeature;
+
+class AppToolbar {
+ public:
+  AppToolbar(MainScreen& screen, core::MainWindow& window);
+  ~AppToolbar();
+  AppToolbar(const AppToolbar&) = delete;
+  AppToolbar& operator=(const AppToolbar&) = delete;
+
+  ToolbarFeature& feature() const { return *feature_; }
+  AppSourceServices& sources() const { return *sources_; }
+
+ private:
+  std::unique_ptr<AppSourceServices> sources_;
+  std::unique_ptr<ToolbarFeature> feature_;
+};
+
+// Keep the result alive as long as the screen, and let it go before the screen.
+std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window);
+
+}  // namespace nrv::ui
