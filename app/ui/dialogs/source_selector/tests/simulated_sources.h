@@ -47,7 +47,10 @@ class SimulatedSources {
     options.libraryFolder = binFolder();
     options.searchTiming = {std::chrono::milliseconds(400), std::chrono::milliseconds(40)};
     ndi_ = std::make_unique<input::NdiService>(options);
-    camera_ = std::make_unique<input::CameraService>(binFolder());
+    input::CameraServiceOptions cameraOptions;
+    cameraOptions.libraryFolder = binFolder();
+    cameraOptions.rendererLibraryFolder = binFolder();
+    camera_ = std::make_unique<input::CameraService>(cameraOptions);
     DeckLinkDeviceList deckLink;
     deckLink.devices = [this] { return deckLink_; };
     deckLink.enumerate = [this] { ++deckLinkEnumerations; };
