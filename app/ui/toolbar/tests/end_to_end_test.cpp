@@ -1,8 +1,7 @@
 // The application as the program puts it together — the device services, the start-up steps,
 // the main screen and the toolbar on the application's own singletons, run from the build
 // folder beside bin/ like the program — driven as a user would: S opens the source selector, a
-// simulated DeckLink device is picked, and its live picture and scopes show. The NDI sender and
-// the camera mode reach the source control, which opens them once their capture workers exist.
+// simulated DeckLink device or a camera mode is picked, and its live picture and scopes show.
 // Each step is grabbed to PNG under <build>/screenshots/.
 #include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/controls/tests/wait_until.h"
@@ -160,7 +159,7 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
 }
 
-TEST_F(EndToEnd, AnNdiSenderAndACameraModeReachTheSourceControl) {
+TEST_F(EndToEnd, ACameraModeShowsItsPictureAndAnNdiSenderReachesTheSourceControl) {
   SourceSelectorDialog& dialog = openSelector();
   ASSERT_FALSE(toolbar_->sources().lists().cameras.empty()) << "the simulated framework lists its demo cameras";
   // Looked up afresh each time: a list that changes (a sender found) may build the column anew.
@@ -178,6 +177,10 @@ TEST_F(EndToEnd, AnNdiSenderAndACameraModeReachTheSourceControl) {
   pick(mode);
   EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: "); }))
       << "the camera mode reached the source control";
+  // The camera's frames reach the picture and the scopes.
+  ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width > 0 && slot(ids::lumaWaveform).image; }, 20000));
+  ASSERT_TRUE(waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
+  shoot(window_, QStringLiteral("end_to_end_camera.png"));
 
   // The runtime stand-in's demo senders are found by the selector's search.
   SourceSelectorDialog& again = openSelector();
