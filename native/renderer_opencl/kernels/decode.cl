@@ -5,8 +5,8 @@
  * alpha 0..255. Coordinates are display coordinates: the bottom-up layout is flipped here.
  * Every read stays inside p->frameBytes, also for odd sizes whose last chroma is cut short.
  *
- * The usual layouts load a whole group with vector loads; the rest (v210, groups at the
- * right edge, odd chroma) go pixel by pixel through rawPixel. The colour maths then runs
+ * The usual layouts load a whole group with vector loads; the rest (3-byte RGB, groups at
+ * the right edge, odd chroma) go pixel by pixel through rawPixel. The colour maths then runs
  * on all eight lanes at once: CPU devices run a work-item's code as written, so this is
  * where they get their vector units. */
 
@@ -148,6 +148,14 @@ static inline float4 rawPixel(__global const uchar* frame, const FrameParams* p,
 
 /* ---- Eight at a time ---- */
 
+/* 10-bit value `field` (0..23) of eight consecutive v210 words: three a word, low bits
+ * first. */
+static inline float8 v210Fields(uint8 words, int8 field)
+{
+    const uint8 word = shuffle(words, convert_uint8(field / 3));
+    return convert_float8((word >> convert_uint8((field % 3) * 10)) & 0x3ffu) * 0.25f;
+}
+
 /* Whole groups of the common layouts, read with vector loads. `x` is a multiple of 8 and
  * the group lies inside the row. Returns false when the layout has no such path. */
 static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, int x, int y, float8* c0, float8* c1,
@@ -202,6 +210,19 @@ static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, 
         case NRV_LAYOUT_ARGB: *c0 = b1; *c1 = b2; *c2 = b3; *alpha = b0; break;
         default: *c0 = b2; *c1 = b1; *c2 = b0; break;
         }
+        return true;
+    }
+    case NRV_LAYOUT_V210: {
+        /* A group starts 0, 2 or 4 pixels into its block and ends inside the next one.
+         * Counting 10-bit fields from that block, pixel q's Y is field 2q + 1 and its
+         * pair's Cb and Cr are fields 2 (q & ~1) and 2 (q & ~1) + 2. */
+        const int block = x / 6;
+        __global const uchar* start = frame + y * (((p->width + 47) / 48) * 128) + block * 16;
+        const uint8 words = (uint8)(as_uint4(vload16(0, start)), as_uint4(vload16(1, start)));
+        const int8 q = (int8)(x - block * 6) + (int8)(0, 1, 2, 3, 4, 5, 6, 7);
+        *c0 = v210Fields(words, 2 * q + 1);
+        *c1 = v210Fields(words, 2 * (q & ~1));
+        *c2 = v210Fields(words, 2 * (q & ~1) + 2);
         return true;
     }
     case NRV_LAYOUT_SIGNAL10: {
