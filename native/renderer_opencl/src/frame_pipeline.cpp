@@ -3,6 +3,7 @@
 #include "kernel_launch.h"
 #include "renderer_error.h"
 
+#include <bit>
 #include <utility>
 
 namespace nrv::renderer {
@@ -49,6 +50,12 @@ void uploadVector(cl_command_queue queue, cl_context context, DeviceBuffer& buff
     uploadBytes(queue, buffer.ensure(context, values.size() * sizeof(T)), values.data(), values.size() * sizeof(T));
 }
 
+// How many of the images in `kinds` the render wants.
+size_t wantedCount(int outputs, int kinds)
+{
+    return static_cast<size_t>(std::popcount(static_cast<unsigned>(outputs & kinds)));
+}
+
 size_t pixelCount(const FrameParams& p)
 {
     return static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
@@ -59,10 +66,10 @@ size_t pixelCount(const FrameParams& p)
 FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
-      kernels_{program_->createKernel("renderFrameTiles"),       program_->createKernel("colorWaveform"),
-               program_->createKernel("accumulateSquareScopes"), program_->createKernel("colorSquareScope"),
-               program_->createKernel("applyPeaking"),           program_->createKernel("copyFrame"),
-               program_->createKernel("readPixel")},
+      kernels_{program_->createKernel("renderFrameTiles"),  program_->createKernel("accumulateSquareScopes"),
+               program_->createKernel("renderFrameAndSquares"), program_->createKernel("colorWaveforms"),
+               program_->createKernel("colorSquareScopes"),     program_->createKernel("applyPeaking"),
+               program_->createKernel("copyFrame"),             program_->createKernel("readPixel")},
       caller_(program_->context(), program_->device().usesHostMemoryInPlace)
 {
 }
@@ -98,6 +105,7 @@ void FramePipeline::prepareScopeTables(int width, int tileColumns)
     uploadVector(queue_.get(), context, overlayRanges_, tables.overlayRanges);
     uploadVector(queue_.get(), context, paradeRanges_, tables.paradeRanges);
     uploadVector(queue_.get(), context, paradeSlots_, tables.paradeSlots);
+    uploadVector(queue_.get(), context, paradeColumns_, tables.paradeColumns);
     tables_ = std::move(tables);
 }
 
@@ -106,7 +114,7 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     QueueDrain drain(queue_.get());
     snapshotParams_.reset(); // a failed render leaves no frame to read back
 
-    const WorkPlan plan = planWork(program_->device(), request.size.height);
+    const WorkPlan plan = planWork(program_->device(), request.size);
     const FrameParams params = makeFrameParams(request, settings, plan);
     uploadSettings(settings);
     prepareScopeTables(params.width, params.tileColumns);
@@ -118,87 +126,108 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
         images[slot] = caller_.bindOutput(slot, request.outputs.*outputSlots[slot].image,
                                           outputBytes(outputSlots[slot], params));
     }
-    runFramePass(frame, params, images);
-    if (params.outputs & NRV_OUT_SQUARE_SCOPES) {
-        runSquareScopes(frame, params, images);
-    }
+    runScopePasses(frame, params, images);
     if (params.outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
         runWaveformColoring(params, images);
     }
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
-        launch(queue_.get(), kernels_.peaking.get(), static_cast<size_t>(params.width),
-               static_cast<size_t>(params.height));
+        launch(queue_.get(), kernels_.peaking.get(),
+               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::chosenByDevice,
+               timer_.event("peaking"));
     }
     keepSnapshot(frame, params);
     caller_.deliver(queue_.get());
+    timer_.frameDone();
     snapshotParams_ = params;
 }
 
-void FramePipeline::runFramePass(cl_mem frame, const FrameParams& params, const OutputImages& images)
+FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& params)
 {
     const cl_context context = program_->context();
     const size_t pixels = pixelCount(params);
     const auto bands = static_cast<size_t>(params.bandCount);
-    const size_t overlayBytes = bands * NRV_WAVEFORM_WIDTH * NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT * 4;
-    const size_t paradeBytes = bands * 2 * NRV_WAVEFORM_WIDTH * NRV_PARADE_KINDS * NRV_BIN_COUNT * 4;
     const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
-    const cl_mem luma = wanted(NRV_OUT_LUMA_PLANE) ? lumaPlane_.ensure(context, pixels * 2) : nullptr;
-    const cl_mem signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
-    const cl_mem overlay =
-        wanted(NRV_OUT_OVERLAY_WAVEFORMS) ? overlayHistograms_.ensure(context, overlayBytes) : nullptr;
-    const cl_mem parade = wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
-
-    setKernelArguments(kernels_.frameTiles.get(), frame, params, lut_.get(), stopLumas_.get(), stopColors_.get(),
-                       columns_.get(), foldedColumns_.get(), images[0], images[1], luma, signal, overlay, parade);
-    launch(queue_.get(), kernels_.frameTiles.get(), static_cast<size_t>(tileCount(params.tileColumns)), bands,
-           WorkGroups::ofOne);
+    // Wide frames add the parades up from the per-column histograms; narrow ones count them apart.
+    const bool narrow = params.width < NRV_WAVEFORM_WIDTH;
+    PassBuffers buffers;
+    buffers.luma = wanted(NRV_OUT_LUMA_PLANE) ? lumaPlane_.ensure(context, pixels * 2) : nullptr;
+    buffers.signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
+    buffers.overlay =
+        wanted(NRV_OUT_OVERLAY_WAVEFORMS | (narrow ? 0 : NRV_OUT_PARADES))
+            ? overlayHistograms_.ensure(context, bands * NRV_WAVEFORM_WIDTH * NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT * 4)
+            : nullptr;
+    buffers.parade =
+        narrow && wanted(NRV_OUT_PARADES)
+            ? paradeHistograms_.ensure(context, bands * 2 * NRV_WAVEFORM_WIDTH * NRV_PARADE_KINDS * NRV_BIN_COUNT * 4)
+            : nullptr;
+    if (wanted(NRV_OUT_SQUARE_SCOPES)) {
+        buffers.squares = squareHistograms_.ensure(
+            context, static_cast<size_t>(params.squareOwners) * NRV_SQ_PLANES * squareBins * 4);
+        buffers.nextChunk = squareChunkCounter_.ensure(context, sizeof(cl_int));
+        const cl_int zero = 0;
+        checkCl(clEnqueueFillBuffer(queue_.get(), buffers.nextChunk, &zero, sizeof(zero), 0, sizeof(zero), 0, nullptr,
+                                    nullptr),
+                "clEnqueueFillBuffer");
+    }
+    return buffers;
 }
 
-void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, const OutputImages& images)
+void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images)
 {
-    const size_t bytes = static_cast<size_t>(params.squareBandCount) * NRV_SQ_PLANES * squareBins * 4;
-    const cl_mem histograms = squareHistograms_.ensure(program_->context(), bytes);
-    FrameParams source = params;
-    cl_mem sourceFrame = frame;
-    if (params.outputs & NRV_OUT_SIGNAL_PLANE) {
-        // The graded signal of the first pass: the LUT is not applied a second time.
-        source.layout = NRV_LAYOUT_SIGNAL10;
-        source.lutSize = 0;
-        source.frameBytes = static_cast<int>(pixelCount(params) * 4);
-        sourceFrame = signalPlane_.get();
-    }
-    setKernelArguments(kernels_.accumulateSquare.get(), sourceFrame, source, lut_.get(), histograms);
-    launch(queue_.get(), kernels_.accumulateSquare.get(), static_cast<size_t>(params.squareBandCount), 1,
-           WorkGroups::ofOne);
-    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
-        const int kind = outputSlots[slot].flag;
-        if ((kind & NRV_OUT_SQUARE_SCOPES) != 0 && images[slot] != nullptr) {
-            setKernelArguments(kernels_.colorSquare.get(), params, static_cast<cl_int>(kind), histograms, images[slot]);
-            launch(queue_.get(), kernels_.colorSquare.get(), NRV_SQUARE_SIZE, NRV_SQUARE_SIZE);
+    const PassBuffers buffers = preparePassBuffers(params);
+    const size_t tileItems = static_cast<size_t>(tileCount(params.tileColumns)) * static_cast<size_t>(params.bandCount);
+    const auto owners = static_cast<size_t>(params.squareOwners);
+    const bool squares = (params.outputs & NRV_OUT_SQUARE_SCOPES) != 0;
+    if (squares && (params.outputs & NRV_OUT_SIGNAL_PLANE) == 0) {
+        // The square scopes read the frame itself: both passes in one launch.
+        setKernelArguments(kernels_.frameAndSquares.get(), params, frame, lut_.get(), stopLumas_.get(),
+                           stopColors_.get(), columns_.get(), foldedColumns_.get(), images[0], images[1], buffers.luma,
+                           buffers.signal, buffers.overlay, buffers.parade, buffers.squares, buffers.nextChunk);
+        launch(queue_.get(), kernels_.frameAndSquares.get(), {owners + tileItems}, WorkGroups::ofOne,
+               timer_.event("frame+square"));
+    } else {
+        setKernelArguments(kernels_.frameTiles.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
+                           columns_.get(), foldedColumns_.get(), images[0], images[1], buffers.luma, buffers.signal,
+                           buffers.overlay, buffers.parade);
+        launch(queue_.get(), kernels_.frameTiles.get(), {tileItems}, WorkGroups::ofOne, timer_.event("frame"));
+        if (squares) {
+            // The graded signal of the first pass: the LUT is not applied a second time.
+            FrameParams source = params;
+            source.layout = NRV_LAYOUT_SIGNAL10;
+            source.lutSize = 0;
+            source.frameBytes = static_cast<int>(pixelCount(params) * 4);
+            setKernelArguments(kernels_.accumulateSquare.get(), source, buffers.signal, lut_.get(), buffers.squares,
+                               buffers.nextChunk);
+            launch(queue_.get(), kernels_.accumulateSquare.get(), {owners}, WorkGroups::ofOne,
+                   timer_.event("square"));
         }
+    }
+    if (squares) {
+        setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
+        launch(queue_.get(), kernels_.colorSquares.get(),
+               {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
+               WorkGroups::chosenByDevice, timer_.event("square-colour"));
     }
 }
 
 void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
 {
-    constexpr int waveformKinds = NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES;
-    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
-        const int kind = outputSlots[slot].flag;
-        if ((kind & waveformKinds) != 0 && images[slot] != nullptr) {
-            setKernelArguments(kernels_.colorWaveform.get(), params, static_cast<cl_int>(kind),
-                               overlayHistograms_.get(), paradeHistograms_.get(), overlayRanges_.get(),
-                               paradeRanges_.get(), paradeSlots_.get(), images[slot]);
-            launch(queue_.get(), kernels_.colorWaveform.get(), NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT);
-        }
-    }
+    setKernelArguments(kernels_.colorWaveforms.get(), params, overlayHistograms_.get(), paradeHistograms_.get(),
+                       overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), paradeColumns_.get(), images[2],
+                       images[3], images[4], images[5], images[6]);
+    launch(queue_.get(), kernels_.colorWaveforms.get(),
+           {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
+            wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
+           WorkGroups::chosenByDevice, timer_.event("waveform-colour"));
 }
 
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
 {
     const cl_mem snapshot = snapshot_.ensure(program_->context(), static_cast<size_t>(params.frameBytes));
     setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
-    launch(queue_.get(), kernels_.copyFrame.get(), (static_cast<size_t>(params.frameBytes) + 15) / 16);
+    launch(queue_.get(), kernels_.copyFrame.get(), {(static_cast<size_t>(params.frameBytes) + 15) / 16},
+           WorkGroups::chosenByDevice, timer_.event("snapshot"));
 }
 
 PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)
@@ -216,7 +245,7 @@ PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)
     const cl_mem result = pixelResult_.ensure(program_->context(), 8);
     setKernelArguments(kernels_.readPixel.get(), snapshot_.get(), params, lut_.get(), static_cast<cl_int>(x),
                        static_cast<cl_int>(y), result);
-    launch(queue_.get(), kernels_.readPixel.get(), 1);
+    launch(queue_.get(), kernels_.readPixel.get(), {1});
     std::array<uint8_t, 8> bytes{};
     checkCl(clEnqueueReadBuffer(queue_.get(), result, CL_TRUE, 0, bytes.size(), bytes.data(), 0, nullptr, nullptr),
             "clEnqueueReadBuffer");

@@ -7,6 +7,7 @@
 #include "device_buffer.h"
 #include "frame_params_builder.h"
 #include "instance_settings.h"
+#include "pass_timer.h"
 #include "render_request.h"
 #include "renderer_program.h"
 #include "scope_tables.h"
@@ -38,9 +39,10 @@ public:
 private:
     struct Kernels {
         ClKernel frameTiles;
-        ClKernel colorWaveform;
         ClKernel accumulateSquare;
-        ClKernel colorSquare;
+        ClKernel frameAndSquares;
+        ClKernel colorWaveforms;
+        ClKernel colorSquares;
         ClKernel peaking;
         ClKernel copyFrame;
         ClKernel readPixel;
@@ -51,8 +53,20 @@ private:
 
     void uploadSettings(const InstanceSettings& settings);
     void prepareScopeTables(int width, int tileColumns);
-    void runFramePass(cl_mem frame, const FrameParams& params, const OutputImages& images);
-    void runSquareScopes(cl_mem frame, const FrameParams& params, const OutputImages& images);
+    // Working buffers of one render's passes; null where a pass is not run.
+    struct PassBuffers {
+        cl_mem luma = nullptr;
+        cl_mem signal = nullptr;
+        cl_mem overlay = nullptr;
+        cl_mem parade = nullptr;
+        cl_mem squares = nullptr;
+        cl_mem nextChunk = nullptr;
+    };
+
+    PassBuffers preparePassBuffers(const FrameParams& params);
+    // The first pass, the square-scope pass (in the same launch when it can) and the
+    // square scopes' colouring.
+    void runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images);
     void runWaveformColoring(const FrameParams& params, const OutputImages& images);
     void keepSnapshot(cl_mem frame, const FrameParams& params);
 
@@ -75,13 +89,17 @@ private:
     DeviceBuffer overlayRanges_;
     DeviceBuffer paradeRanges_;
     DeviceBuffer paradeSlots_;
+    DeviceBuffer paradeColumns_;
 
     // Working memory of the passes.
     DeviceBuffer overlayHistograms_;
     DeviceBuffer paradeHistograms_;
     DeviceBuffer squareHistograms_;
+    DeviceBuffer squareChunkCounter_;
     DeviceBuffer lumaPlane_;
     DeviceBuffer signalPlane_;
+
+    PassTimer timer_;
 
     // The last frame, for readPixel.
     DeviceBuffer snapshot_;

@@ -1,7 +1,7 @@
 #include "renderer_program.h"
 
 #include "kernel_file.h"
-#include "log_sink.h"
+#include "pass_timer.h"
 #include "renderer_error.h"
 
 #include <array>
@@ -12,8 +12,9 @@ namespace {
 
 // Every kernel the renderer calls; a program without one of them is refused at load.
 constexpr std::array requiredKernels = {
-    "renderFrameTiles", "colorWaveform", "accumulateSquareScopes", "colorSquareScope",
-    "applyPeaking",     "copyFrame",     "readPixel",              "renderThumbnail",
+    "renderFrameTiles", "accumulateSquareScopes", "renderFrameAndSquares", "colorWaveforms",
+    "colorSquareScopes", "applyPeaking",          "copyFrame",             "readPixel",
+    "renderThumbnail",
 };
 
 std::string buildLog(cl_program program, cl_device_id device)
@@ -48,8 +49,11 @@ ClProgram compile(cl_context context, cl_device_id device, const std::string& so
 
 } // namespace
 
-RendererProgram::RendererProgram(DeviceChoice device, ClContext context, ClProgram program)
-    : device_(std::move(device)), context_(std::move(context)), program_(std::move(program))
+RendererProgram::RendererProgram(DeviceChoice device, ClContext context, ClProgram program, std::string description)
+    : device_(std::move(device)),
+      description_(std::move(description)),
+      context_(std::move(context)),
+      program_(std::move(program))
 {
 }
 
@@ -69,14 +73,13 @@ std::shared_ptr<const RendererProgram> RendererProgram::build()
     ClProgram program = compile(context.get(), device.device, source);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
 
+    std::string description = "Built " + path.string() + " for " + device.name + " in " + std::to_string(took.count()) +
+                              " ms; frames and images are " + (device.usesHostMemoryInPlace ? "used in place." : "copied.");
     std::shared_ptr<const RendererProgram> built(
-        new RendererProgram(std::move(device), std::move(context), std::move(program)));
+        new RendererProgram(std::move(device), std::move(context), std::move(program), std::move(description)));
     for (const char* name : requiredKernels) {
         built->createKernel(name);
     }
-    logMessage(LogLevel::info, "Built " + path.string() + " for " + built->device().name + " in " +
-                                   std::to_string(took.count()) + " ms; frames and images are " +
-                                   (built->device().usesHostMemoryInPlace ? "used in place." : "copied."));
     return built;
 }
 
@@ -94,7 +97,8 @@ ClKernel RendererProgram::createKernel(const char* name) const
 ClQueue RendererProgram::createQueue() const
 {
     cl_int status = CL_SUCCESS;
-    ClQueue queue(clCreateCommandQueue(context_.get(), device_.device, 0, &status));
+    const cl_command_queue_properties properties = PassTimer::enabled() ? CL_QUEUE_PROFILING_ENABLE : 0;
+    ClQueue queue(clCreateCommandQueue(context_.get(), device_.device, properties, &status));
     checkCl(status, "clCreateCommandQueue");
     return queue;
 }
