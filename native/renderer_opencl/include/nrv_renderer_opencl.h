@@ -218,7 +218,8 @@ NRV_ROCL_API nrv_rocl_result_e LoadProgram(uint8_t id);
 /* Sets the process-wide log callbacks; either may be null. Each entry goes once: to the
  * UTF-8 callback when set, else to the UTF-16 callback, else to standard error. Entries
  * are delivered on the thread that makes the library call which logs them, which may be
- * any thread that calls the library; the callbacks must allow for that. */
+ * any thread that calls the library; the callbacks must allow for that, and must not call
+ * back into the library. */
 NRV_ROCL_API nrv_rocl_result_e setLogCallbacks(nrv_rocl_log_callback_utf8 utf8Callback,
                                                nrv_rocl_log_callback_utf16 utf16Callback);
 

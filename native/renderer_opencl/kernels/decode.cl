@@ -5,8 +5,8 @@
  * alpha 0..255. Coordinates are display coordinates: the bottom-up layout is flipped here.
  * Every read stays inside p->frameBytes, also for odd sizes whose last chroma is cut short.
  *
- * The usual layouts load a whole group with vector loads; the rest (v210, groups at the
- * right edge, odd chroma) go pixel by pixel through rawPixel. The colour maths then runs
+ * Whole groups load with vector loads; groups at the right edge and odd chroma go pixel by
+ * pixel through rawPixel. The colour maths then runs
  * on all eight lanes at once: CPU devices run a work-item's code as written, so this is
  * where they get their vector units. */
 
@@ -148,6 +148,26 @@ static inline float4 rawPixel(__global const uchar* frame, const FrameParams* p,
 
 /* ---- Eight at a time ---- */
 
+/* 10-bit value `field` (0..23) of eight consecutive v210 words: three a word, low bits
+ * first. */
+static inline float8 v210Fields(uint8 words, int8 field)
+{
+    const uint8 word = shuffle(words, convert_uint8(field / 3));
+    return convert_float8((word >> convert_uint8((field % 3) * 10)) & 0x3ffu) * 0.25f;
+}
+
+/* A group that starts `offset` (0, 2 or 4) pixels into its block. Counting 10-bit fields
+ * from that block, pixel q's Y is field 2q + 1 and its pair's Cb and Cr are fields
+ * 2 (q & ~1) and 2 (q & ~1) + 2. Called with a constant offset, so the field arithmetic
+ * folds into fixed shuffles and shifts. */
+static inline void v210Group(uint8 words, int offset, float8* y, float8* cb, float8* cr)
+{
+    const int8 q = (int8)(offset) + (int8)(0, 1, 2, 3, 4, 5, 6, 7);
+    *y = v210Fields(words, 2 * q + 1);
+    *cb = v210Fields(words, 2 * (q & ~1));
+    *cr = v210Fields(words, 2 * (q & ~1) + 2);
+}
+
 /* Whole groups of the common layouts, read with vector loads. `x` is a multiple of 8 and
  * the group lies inside the row. Returns false when the layout has no such path. */
 static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, int x, int y, float8* c0, float8* c1,
@@ -201,6 +221,32 @@ static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, 
         case NRV_LAYOUT_BGRA: *c0 = b2; *c1 = b1; *c2 = b0; *alpha = b3; break;
         case NRV_LAYOUT_ARGB: *c0 = b1; *c1 = b2; *c2 = b3; *alpha = b0; break;
         default: *c0 = b2; *c1 = b1; *c2 = b0; break;
+        }
+        return true;
+    }
+    case NRV_LAYOUT_RGB:
+    case NRV_LAYOUT_BGR_INVERSE_Y: {
+        const int row = p->layout == NRV_LAYOUT_RGB ? y : p->height - 1 - y;
+        __global const uchar* start = frame + (row * p->width + x) * 3;
+        const uchar16 lo = vload16(0, start);
+        const uchar8 hi = vload8(0, start + 16);
+        const float8 first = convert_float8((uchar8)(lo.s0369, lo.scf, hi.s25));
+        const float8 second = convert_float8((uchar8)(lo.s147a, lo.sd, hi.s036));
+        const float8 third = convert_float8((uchar8)(lo.s258b, lo.se, hi.s147));
+        *c0 = p->layout == NRV_LAYOUT_RGB ? first : third;
+        *c1 = second;
+        *c2 = p->layout == NRV_LAYOUT_RGB ? third : first;
+        return true;
+    }
+    case NRV_LAYOUT_V210: {
+        /* A group starts 0, 2 or 4 pixels into its block and ends inside the next one. */
+        const int block = x / 6;
+        __global const uchar* start = frame + y * (((p->width + 47) / 48) * 128) + block * 16;
+        const uint8 words = (uint8)(as_uint4(vload16(0, start)), as_uint4(vload16(1, start)));
+        switch (x - block * 6) {
+        case 0: v210Group(words, 0, c0, c1, c2); break;
+        case 2: v210Group(words, 2, c0, c1, c2); break;
+        default: v210Group(words, 4, c0, c1, c2); break;
         }
         return true;
     }

@@ -15,11 +15,18 @@ Renderer& Renderer::get()
 
 std::shared_ptr<const RendererProgram> Renderer::program()
 {
-    std::lock_guard lock(programMutex_);
-    if (!program_) {
+    std::shared_ptr<const RendererProgram> built;
+    {
+        std::lock_guard lock(programMutex_);
+        if (program_) {
+            return program_;
+        }
         program_ = RendererProgram::build();
+        built = program_;
     }
-    return program_;
+    // Logged outside the lock: a log callback may call back into the library.
+    logMessage(LogLevel::info, built->description());
+    return built;
 }
 
 RendererInstance& Renderer::instance(uint8_t id)

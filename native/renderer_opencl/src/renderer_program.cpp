@@ -1,7 +1,6 @@
 #include "renderer_program.h"
 
 #include "kernel_file.h"
-#include "log_sink.h"
 #include "pass_timer.h"
 #include "renderer_error.h"
 
@@ -50,8 +49,11 @@ ClProgram compile(cl_context context, cl_device_id device, const std::string& so
 
 } // namespace
 
-RendererProgram::RendererProgram(DeviceChoice device, ClContext context, ClProgram program)
-    : device_(std::move(device)), context_(std::move(context)), program_(std::move(program))
+RendererProgram::RendererProgram(DeviceChoice device, ClContext context, ClProgram program, std::string description)
+    : device_(std::move(device)),
+      description_(std::move(description)),
+      context_(std::move(context)),
+      program_(std::move(program))
 {
 }
 
@@ -71,14 +73,13 @@ std::shared_ptr<const RendererProgram> RendererProgram::build()
     ClProgram program = compile(context.get(), device.device, source);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
 
+    std::string description = "Built " + path.string() + " for " + device.name + " in " + std::to_string(took.count()) +
+                              " ms; frames and images are " + (device.usesHostMemoryInPlace ? "used in place." : "copied.");
     std::shared_ptr<const RendererProgram> built(
-        new RendererProgram(std::move(device), std::move(context), std::move(program)));
+        new RendererProgram(std::move(device), std::move(context), std::move(program), std::move(description)));
     for (const char* name : requiredKernels) {
         built->createKernel(name);
     }
-    logMessage(LogLevel::info, "Built " + path.string() + " for " + built->device().name + " in " +
-                                   std::to_string(took.count()) + " ms; frames and images are " +
-                                   (built->device().usesHostMemoryInPlace ? "used in place." : "copied."));
     return built;
 }
 

@@ -20,15 +20,18 @@ public:
 
     const DeviceChoice& device() const { return device_; }
     cl_context context() const { return context_.get(); }
+    // What the build was: kernel file, device, build time, how frames are moved.
+    const std::string& description() const { return description_; }
 
     // A new kernel object; each user owns its own, since setting arguments is not thread-safe.
     ClKernel createKernel(const char* name) const;
     ClQueue createQueue() const;
 
 private:
-    RendererProgram(DeviceChoice device, ClContext context, ClProgram program);
+    RendererProgram(DeviceChoice device, ClContext context, ClProgram program, std::string description);
 
     DeviceChoice device_;
+    std::string description_;
     ClContext context_;
     ClProgram program_;
 };

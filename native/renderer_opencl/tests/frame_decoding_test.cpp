@@ -192,6 +192,7 @@ std::vector<DecodeCase> decodeCases()
         rgbCase("bgrx_8888", nrv_rocl_pixfmt_bgrx_8888, false, 3, 2),
         rgbCase("bgr_888_inverse_y", nrv_rocl_pixfmt_bgr_888_inverse_y, false, 2, 3),
         rgbCase("rgb_888", nrv_rocl_pixfmt_rgb_888, false, 5, 1),
+        rgbCase("rgb_888_wide", nrv_rocl_pixfmt_rgb_888, false, 19, 2),
         packedCase("uyvy_422_4x2", nrv_rocl_pixfmt_uyvy_422, 4, 2),
         packedCase("uyvy_422_odd_5x2", nrv_rocl_pixfmt_uyvy_422, 5, 2),
         packedCase("uyvy_422_1x2", nrv_rocl_pixfmt_uyvy_422, 1, 2),
