@@ -26,6 +26,7 @@ struct TransactionState {
   bool finished = false;
   std::optional<std::string> error;
   nlohmann::ordered_json measurements = nlohmann::ordered_json::object();
+  nlohmann::ordered_json data = nlohmann::ordered_json::object();
   std::vector<SpanRecord> spans;
 };
 
@@ -58,6 +59,7 @@ std::string_view spanStatusText(SpanStatus status) {
     case SpanStatus::internalError: return "internal_error";
     case SpanStatus::aborted: return "aborted";
     case SpanStatus::cancelled: return "cancelled";
+    case SpanStatus::failedPrecondition: return "failed_precondition";
   }
   return "unknown_error";
 }
@@ -110,6 +112,13 @@ void Transaction::setMeasurement(std::string name, double value, std::string uni
   }
 }
 
+void Transaction::setData(std::string key, nlohmann::ordered_json value) {
+  if (state_) {
+    std::lock_guard lock(state_->mutex);
+    state_->data[key] = std::move(value);
+  }
+}
+
 void Transaction::finish(std::optional<SpanStatus> status) {
   if (!state_) {
     return;
@@ -135,6 +144,9 @@ void Transaction::finish(std::optional<SpanStatus> status) {
     }
     if (!state_->measurements.empty()) {
       json["measurements"] = state_->measurements;
+    }
+    if (!state_->data.empty()) {
+      json["data"] = state_->data;
     }
     auto spans = nlohmann::ordered_json::array();
     for (const auto& span : state_->spans) {

@@ -14,7 +14,7 @@
 
 namespace nrv::core {
 
-enum class SpanStatus { ok, unknownError, internalError, aborted, cancelled };
+enum class SpanStatus { ok, unknownError, internalError, aborted, cancelled, failedPrecondition };
 std::string_view spanStatusText(SpanStatus status);  // "ok", "unknown_error", ...
 
 namespace detail {
@@ -50,6 +50,8 @@ class Transaction {
   // Records the error that ended the traced work.
   void setError(std::string error_text);
   void setMeasurement(std::string name, double value, std::string unit);
+  // Attaches data under a key (a later value for the key replaces the earlier).
+  void setData(std::string key, nlohmann::ordered_json value);
   // Ends the transaction and hands it to the reporter; later calls do nothing.
   void finish(std::optional<SpanStatus> status = std::nullopt);
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "input/native/native_export.h"
-#include "nrv_native_log/native_log_abi.h"
+#include "nrv_native_log/native_log_records.h"
 
 namespace nrv::input {
 

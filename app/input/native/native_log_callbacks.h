@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/log/log_types.h"
-#include "nrv_native_log/native_log_abi.h"
+#include "nrv_native_log/native_log_records.h"
 
 namespace nrv::input {
 

@@ -1,5 +1,8 @@
 #include "input/native/native_log_relay.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <exception>
 
 #include "core/concurrency/main_thread.h"
@@ -95,6 +98,31 @@ void NativeLogRelay::stopNow() {
   if (control_) control_->close();
   worker_.reset();  // the worker leaves its wait at once; this joins it
   control_.reset();
+}
+
+void NativeLogRelay::stop(std::function<void()> done, int checks, std::chrono::milliseconds interval) {
+  requestEnd();
+  checkEnded(std::move(done), checks, interval);
+}
+
+void NativeLogRelay::checkEnded(std::function<void()> done, int checksLeft, std::chrono::milliseconds interval) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (worker_ && (checksLeft <= 0 || app == nullptr)) {
+    core::logService().logWarning("Log Isolate did not end in time and was stopped.", options_.module);
+    stopNow();
+  }
+  if (!worker_) {
+    if (done) done();
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  QTimer::singleShot(interval, app, [this, alive, done = std::move(done), checksLeft, interval]() mutable {
+    if (auto living = alive.lock(); living && *living) {
+      checkEnded(std::move(done), checksLeft - 1, interval);
+    } else if (done) {
+      done();
+    }
+  });
 }
 
 void NativeLogRelay::onWorkerEnded() {

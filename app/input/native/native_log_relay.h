@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,11 +41,17 @@ class NativeLogRelay {
   void requestEnd();
   // Ends the worker now (it leaves its wait at once) and clears the relay.
   void stopNow();
+  // The orderly stop of shutdown: sends "end", then checks every interval whether the worker
+  // has ended, at most `checks` times, and ends it at once with a warning when it has not.
+  // done runs on the main thread afterwards (at once when no worker runs).
+  void stop(std::function<void()> done, int checks = 21,
+            std::chrono::milliseconds interval = std::chrono::milliseconds{250});
   // Whether the worker's handle is set.
   bool isRunning() const { return worker_ != nullptr; }
 
  private:
   void onWorkerEnded();
+  void checkEnded(std::function<void()> done, int checksLeft, std::chrono::milliseconds interval);
 
   const NativeLogRelayOptions options_;
   std::shared_ptr<core::MessageQueue<LogWorkerControl>> control_;

@@ -1,0 +1,53 @@
+#include "imaging/renderer/reference_overlay_worker.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+
+#include "core/concurrency/main_thread.h"
+#include "core/log/log_service.h"
+
+namespace nrv::imaging {
+namespace {
+
+constexpr std::chrono::milliseconds jobWait{250};
+
+void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, const std::filesystem::path& libraryPath,
+                std::stop_token stop) {
+  RendererLibrary library(libraryPath);
+  while (!stop.stop_requested() && !jobs.isClosed()) {
+    std::optional<ReferenceRenderJob> job = jobs.pop(stop, jobWait);
+    if (!job) {
+      continue;
+    }
+    try {
+      // Shared so the task stays copyable; if it never runs, the images are freed with it.
+      auto render = std::make_shared<ReferenceRender>(renderReferenceOverlay(library, *job));
+      core::postToMain([render] { showReferenceRender(std::move(*render)); });
+    } catch (const std::exception& error) {
+      core::postLog(core::LogLevel::error, core::LogServices::gfx,
+                    std::string("Could not render the reference frame: ") + error.what());
+    }
+  }
+}
+
+}  // namespace
+
+ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path libraryPath)
+    : jobs_("reference renders", queueDepth, core::DropPolicy::dropOldest),
+      thread_("NRV reference",
+              [this, path = std::move(libraryPath)](std::stop_token stop) { renderJobs(jobs_, path, stop); }) {}
+
+ReferenceOverlayWorker::~ReferenceOverlayWorker() {
+  jobs_.close();
+  thread_.requestStop();
+  thread_.join();
+  if (const std::uint64_t dropped = jobs_.droppedCount(); dropped > 0) {
+    core::postLog(core::LogLevel::info, core::LogServices::gfx,
+                  "Reference renders replaced by newer settings before they ran: " + std::to_string(dropped));
+  }
+}
+
+void ReferenceOverlayWorker::render(ReferenceRenderJob job) { jobs_.push(std::move(job)); }
+
+}  // namespace nrv::imaging

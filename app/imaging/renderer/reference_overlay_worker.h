@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/concurrency/message_queue.h"
+#include "core/concurrency/worker_thread.h"
+#include "imaging/renderer/reference_overlay.h"
+
+namespace nrv::imaging {
+
+// Renders the reference still on a thread of its own, through a renderer binding of its own,
+// and shows each result in the reference slots on the UI thread. Only the newest settings
+// matter: a job still waiting when another comes is dropped (and counted).
+class ReferenceOverlayWorker {
+ public:
+  static constexpr std::size_t queueDepth = 1;
+
+  explicit ReferenceOverlayWorker(std::filesystem::path libraryPath = defaultRendererLibraryPath());
+  // Lets the render under way finish; a waiting job is dropped.
+  ~ReferenceOverlayWorker();
+  ReferenceOverlayWorker(const ReferenceOverlayWorker&) = delete;
+  ReferenceOverlayWorker& operator=(const ReferenceOverlayWorker&) = delete;
+
+  void render(ReferenceRenderJob job);
+  std::uint64_t droppedJobCount() const { return jobs_.droppedCount(); }
+
+ private:
+  core::MessageQueue<ReferenceRenderJob> jobs_;
+  core::WorkerThread thread_;  // last: it starts at once and stops first
+};
+
+}  // namespace nrv::imaging

@@ -1,0 +1,99 @@
+// Helpers for the imaging tests: the renderer library of this build, the log lines a test
+// caused, and waiting on the Qt event loop.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log/log_service.h"
+#include "core/testing/temp_home.h"
+
+namespace nrv::imaging::testing {
+
+// The renderer library built beside these tests (NRV_BUILD_DIR/bin).
+inline std::filesystem::path builtRendererLibrary() {
+  const char* buildDir = std::getenv("NRV_BUILD_DIR");
+  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" / "libnorvantapro_renderer_opencl.so";
+}
+
+// Keeps the log file of the test run out of the real documents folder; made once per program.
+inline void useTemporaryHome() {
+  static const auto home = std::make_unique<nrv::testing::TempHome>();
+}
+
+// The log entries made since the watch was created.
+class LogWatch {
+ public:
+  LogWatch() : mark_((useTemporaryHome(), core::logService().entryCount())) {}
+
+  std::vector<core::LogEntry> entries() const {
+    const auto& history = core::logService().history();
+    const std::uint64_t added = core::logService().entryCount() - mark_;
+    const std::size_t count = std::min<std::size_t>(added, history.size());
+    return {history.end() - static_cast<std::ptrdiff_t>(count), history.end()};
+  }
+
+  // The first new entry of the level and module whose text starts with prefix.
+  std::optional<core::LogEntry> find(core::LogLevel level, core::LogServices module, const std::string& prefix) const {
+    for (const core::LogEntry& entry : entries()) {
+      if (entry.level == level && entry.module == module && entry.text.rfind(prefix, 0) == 0) {
+        return entry;
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool has(core::LogLevel level, core::LogServices module, const std::string& prefix) const {
+    return find(level, module, prefix).has_value();
+  }
+
+  // New entries of the level or worse.
+  std::size_t countAtLeast(core::LogLevel level) const {
+    std::size_t count = 0;
+    for (const core::LogEntry& entry : entries()) {
+      count += entry.level >= level ? 1 : 0;
+    }
+    return count;
+  }
+
+  std::string dump() const {
+    std::string text;
+    for (const core::LogEntry& entry : entries()) {
+      text += core::toString(entry.level) + " " + core::toString(entry.module) + " " + entry.text + "\n";
+    }
+    return text;
+  }
+
+ private:
+  std::uint64_t mark_;
+};
+
+// Runs the event loop until done() or the time is up; returns done().
+inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < timeoutMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return done();
+}
+
+inline void processEventsFor(int durationMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < durationMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
+}  // namespace nrv::imaging::testing

@@ -1,0 +1,107 @@
+#include "imaging/renderer/reference_overlay.h"
+
+#include <gtest/gtest.h>
+
+#include "imaging/renderer/pixel_readback.h"
+#include "imaging/renderer/reference_overlay_worker.h"
+#include "imaging/renderer/renderer_service.h"
+#include "imaging/renderer/tests/imaging_test_support.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_registry.h"
+#include "imaging/textures/texture_startup.h"
+
+namespace nrv::imaging {
+namespace {
+
+constexpr std::uint32_t stillWidth = 64;
+constexpr std::uint32_t stillHeight = 36;
+
+// A still of one colour, R 200, G 60, B 20.
+ReferenceRenderJob stillJob(std::size_t byteCount = stillWidth * stillHeight * 3) {
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(byteCount);
+  for (std::size_t i = 0; i + 2 < bytes->size(); i += 3) {
+    (*bytes)[i] = 200;
+    (*bytes)[i + 1] = 60;
+    (*bytes)[i + 2] = 20;
+  }
+  return ReferenceRenderJob{
+      .frameBytes = bytes,
+      .width = stillWidth,
+      .height = stillHeight,
+      .pixelFormat = nrv_rocl_pixfmt_rgb_888,
+      .maskInPreview = core::MaskState{core::RectF{0, 0, 32, 18}, true},
+      .previewSize = core::SizeF{32, 18},
+      .peaking = PeakingOptions{.enabled = true, .color = {255, 255, 0}, .threshold = 0.2, .gain = 1.0},
+  };
+}
+
+class ReferenceOverlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::useTemporaryHome();
+    if (!std::filesystem::exists(testing::builtRendererLibrary())) {
+      GTEST_SKIP() << "the renderer library is not part of this build yet";
+    }
+    // The reference instance renders only once its program is loaded, as at start-up.
+    ASSERT_TRUE(service_.isInitialized());
+    shutdownTextures();
+    core::Observable<core::UIState> uiState;
+    ASSERT_TRUE(initializeRenderer(uiState));
+  }
+  void TearDown() override { shutdownTextures(); }
+
+  RendererService service_{testing::builtRendererLibrary()};
+};
+
+TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
+  RendererLibrary library(testing::builtRendererLibrary());
+  ReferenceRender render = renderReferenceOverlay(library, stillJob());
+  EXPECT_EQ(render.result, nrv_rocl_res_ok);
+  for (RenderOutput output : allRenderOutputs) {
+    EXPECT_EQ(render.outputs[output].sizeBytes(), outputBytes(output, stillWidth, stillHeight)) << resultKeyOf(output);
+  }
+  const std::uint8_t* picture = render.outputs[RenderOutput::picture].data();
+  EXPECT_NEAR(picture[0], 200, 1);
+  EXPECT_NEAR(picture[1], 60, 1);
+  EXPECT_NEAR(picture[2], 20, 1);
+  // The colour picker reads the still back from the reference instance.
+  const core::PixelColor sample = getColorAtPixel(service_, 3, 3, true);
+  EXPECT_NEAR(sample.r, 200, 1);
+  EXPECT_NEAR(sample.g, 60, 1);
+}
+
+TEST_F(ReferenceOverlay, TheImagesGoToTheOddSlotsOnly) {
+  RendererLibrary library(testing::builtRendererLibrary());
+  showReferenceRender(renderReferenceOverlay(library, stillJob()));
+  for (RenderOutput output : allRenderOutputs) {
+    const TextureSlot& reference = textureRegistry().find(referenceSlotOf(output))->value();
+    ASSERT_NE(reference.image, nullptr) << resultKeyOf(output);
+    EXPECT_EQ(static_cast<std::uint32_t>(reference.width), outputWidth(output, stillWidth));
+    EXPECT_EQ(static_cast<std::uint32_t>(reference.height), outputHeight(output, stillHeight));
+    EXPECT_EQ(textureRegistry().find(liveSlotOf(output))->value().image, nullptr) << resultKeyOf(output);
+  }
+}
+
+TEST_F(ReferenceOverlay, AFailedRenderStillHandsOverEveryImage) {
+  RendererLibrary library(testing::builtRendererLibrary());
+  testing::LogWatch log;
+  ReferenceRender render = renderReferenceOverlay(library, stillJob(100));  // far too few bytes
+  EXPECT_EQ(render.result, nrv_rocl_res_invalid_parameters);
+  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::gfx, "RenderPipeline refused: ")) << log.dump();
+  for (RenderOutput output : allRenderOutputs) {
+    EXPECT_FALSE(render.outputs[output].empty()) << resultKeyOf(output);
+  }
+}
+
+TEST_F(ReferenceOverlay, TheWorkerRendersOnItsOwnThreadAndShowsTheResultOnTheUiThread) {
+  ReferenceOverlayWorker worker(testing::builtRendererLibrary());
+  worker.render(stillJob());
+  const auto* picture = textureRegistry().find(texture_ids::pictureReference);
+  ASSERT_TRUE(testing::processEventsUntil([&] { return picture->value().image != nullptr; }))
+      << "no reference picture arrived";
+  EXPECT_EQ(picture->value().width, static_cast<int>(stillWidth));
+  EXPECT_EQ(picture->value().image->pixelColor(5, 5).red(), 200);
+}
+
+}  // namespace
+}  // namespace nrv::imaging

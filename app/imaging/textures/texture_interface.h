@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "imaging/renderer/native_buffer.h"
+
+namespace nrv::imaging {
+
+// A request the texture channel cannot carry out (unknown slot, a buffer too short for its
+// size); the message says which.
+class TextureChannelError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The texture channel "texture_interface": the toolkit side that turns RGBA buffers from the
+// renderer into images the views paint. "UpdateFrame" adopts the buffer into the image
+// without a copy, so the buffer has been consumed the moment the call returns. UI thread only.
+class TextureInterface {
+ public:
+  // "RegisterTexture": creates the texture of a slot and returns its texture id.
+  int registerTexture(int slot);
+  // "UpdateFrame": wraps the RGBA buffer (width x height x 4 bytes, non-premultiplied) in the
+  // image that the slot's texture shows from now on. The image owns the buffer and frees it
+  // when the last holder lets go. On an error the buffer is freed and nothing changes.
+  std::shared_ptr<const QImage> updateFrame(int slot, int width, int height, NativeBuffer buffer);
+  // "UnregisterTexture": removes the slot's texture.
+  void unregisterTexture(int slot);
+
+  bool isRegistered(int slot) const { return textureIds_.contains(slot); }
+
+ private:
+  std::map<int, int> textureIds_;  // slot -> texture id
+  int nextTextureId_ = 1;
+};
+
+// The process's texture channel.
+TextureInterface& textureInterface();
+
+}  // namespace nrv::imaging

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/observable/observable.h"
+#include "imaging/textures/texture_slot.h"
+
+namespace nrv::imaging {
+
+// The registered texture slots, each in an observable holder that the views showing it
+// watch. Filled at start-up, emptied at shutdown; UI thread only.
+class TextureRegistry {
+ public:
+  // The holder of a registered slot, or nullptr.
+  const core::Observable<TextureSlot>* find(int slot) const;
+  // Calls listener with every later value of a registered slot, for as long as the
+  // subscription lives; an inactive subscription when the slot is not registered.
+  [[nodiscard]] core::Subscription watch(int slot, std::function<void(const TextureSlot&)> listener);
+  bool contains(int slot) const { return slots_.contains(slot); }
+  // Registered slots in ascending order.
+  std::vector<int> registeredSlots() const;
+
+  // Adds a slot; false when it is registered already.
+  bool add(int slot, TextureSlot initial);
+  // Replaces a registered slot's value and notifies its watchers; false when not registered.
+  bool publish(int slot, TextureSlot value);
+  void clear() { slots_.clear(); }
+
+ private:
+  std::map<int, std::unique_ptr<core::Observable<TextureSlot>>> slots_;
+};
+
+// The process's texture registry.
+TextureRegistry& textureRegistry();
+
+}  // namespace nrv::imaging

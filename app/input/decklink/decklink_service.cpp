@@ -1,0 +1,211 @@
+#include "input/decklink/decklink_service.h"
+
+#include <exception>
+
+#include "core/crash/crash_reporter.h"
+#include "core/log/log_service.h"
+#include "imaging/renderer/renderer_library.h"
+#include "input/decklink/decklink_capture_worker.h"
+#include "input/native/native_log_callbacks.h"
+
+namespace nrv::input {
+namespace {
+
+using core::LogServices;
+
+constexpr auto kModule = LogServices::decklink;
+
+NativeLogRelayOptions logRelayOptions(const std::filesystem::path& libraryFolder) {
+  return NativeLogRelayOptions{
+      .libraryFolder = libraryFolder,
+      .libraryName = DeckLinkBinding::libraryName,
+      .module = kModule,
+      .workerName = "NRVPro DeckLink Log Isolate",
+  };
+}
+
+CaptureHostOptions captureHostOptions() {
+  return CaptureHostOptions{
+      .workerName = "NRVPro DeckLink Capture Isolate",
+      .module = kModule,
+      .errorPrefix = "DeckLink Capture Error: ",
+      .warningPrefix = "DeckLink Capture Warning: ",
+      .endedText = "Ended Capturing",
+      .stuckText = "The DeckLink capture did not end in time and was stopped at once.",
+  };
+}
+
+std::filesystem::path rendererPathOr(const std::filesystem::path& path) {
+  return path.empty() ? imaging::defaultRendererLibraryPath() : path;
+}
+
+}  // namespace
+
+DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed) {
+  const auto low = static_cast<std::uint32_t>(packed);
+  return DeckLinkSdkVersion{static_cast<int>((low & 0xFF000000u) >> 24), static_cast<int>((low & 0xFF0000u) >> 16),
+                            static_cast<int>((low & 0xFF00u) >> 8)};
+}
+
+DeckLinkService::DeckLinkService(DeckLinkServiceOptions options)
+    : options_(std::move(options)),
+      holders_(options_.holders != nullptr ? *options_.holders : core::stateHolders()),
+      binding_(std::make_unique<DeckLinkBinding>(options_.libraryFolder)),
+      logRelay_(logRelayOptions(options_.libraryFolder)),
+      capture_(captureHostOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+        onFrameRendered(frame, renderDuration);
+      }) {
+  initDeckLink();
+}
+
+DeckLinkService::~DeckLinkService() { capture_.stopNow(); }
+
+void DeckLinkService::initDeckLink() {
+  auto& log = core::logService();
+  const NativeLogCallbacks callbacks = nativeLogCallbacksFor(kModule);
+  binding_->setLogCallbacks(callbacks.utf8, callbacks.utf16);
+  logRelay_.start();
+  if (const std::int32_t initialized = binding_->initialize(false); initialized < 0) {
+    log.logError("Failed to initialize DeckLink Library: " + formatDeckLinkError(*binding_, initialized), kModule);
+  }
+  std::int64_t packed = 0;
+  if (binding_->getVersion(&packed) != 0) return;
+  sdkVersion_ = unpackSdkVersion(packed);
+  log.logInfo("SDK Version: " + std::to_string(sdkVersion_->major) + "." + std::to_string(sdkVersion_->minor) + "." +
+                  std::to_string(sdkVersion_->sub),
+              kModule);
+  // A capture left running by an earlier run of the process ends here.
+  if (const std::int32_t stopped = binding_->stopCapture(); stopped < 0) {
+    log.logError("Failed to stop DeckLink Capture: " + formatDeckLinkError(*binding_, stopped), kModule);
+  }
+  log.logSuccess("Library Initialized", kModule);
+}
+
+bool DeckLinkService::enumerateDeckLinkSources() {
+  auto& log = core::logService();
+  core::Transaction trace = core::crashReporter().startTransaction("Enumerate DeckLink Sources", "enumerate_sources_decklink");
+  std::int32_t count = 0;
+  DeckLinkDeviceInfo* records = nullptr;
+  const std::int32_t listed = binding_->enumerate(&count, &records);
+  // Owned from here on, so that a record that cannot be read still frees the whole list.
+  const DeckLinkDeviceList list(listed == 0 ? records : nullptr, count);
+  if (listed != 0) {
+    log.logError("Failed to enumerate devices: " + formatDeckLinkError(*binding_, listed), kModule);
+    trace.finish(core::SpanStatus::failedPrecondition);
+    return false;
+  }
+  log.logInfo("Found " + std::to_string(count) + " DeckLink Devices.", kModule);
+  std::vector<DeckLinkSource> found;
+  nlohmann::ordered_json devices = nlohmann::ordered_json::array();
+  try {
+    for (std::size_t i = 0; i < list.records().size(); ++i) {
+      DeckLinkDeviceReading reading = readDeckLinkDevice(list.records()[i]);
+      if (reading.textRepaired) {
+        log.logError("DeckLink device " + std::to_string(i) +
+                         " has a name that is not valid UTF-8; its bad bytes are shown as U+FFFD: " +
+                         reading.device.name,
+                     kModule);
+      }
+      devices.push_back(toJson(reading.device));
+      found.push_back(DeckLinkSource{std::move(reading.device)});
+    }
+  } catch (const std::exception& error) {
+    trace.setError(error.what());
+    trace.finish(core::SpanStatus::internalError);
+    throw;
+  }
+  sources_ = std::move(found);
+  trace.setData("sources", {{"count", count}, {"sources", std::move(devices)}});
+  trace.finish(core::SpanStatus::ok);
+  return true;
+}
+
+void DeckLinkService::refreshSources(std::function<void()> done) {
+  try {
+    enumerateDeckLinkSources();
+  } catch (const std::exception& error) {
+    core::logService().logError("Failed to enumerate devices:", kModule, error);
+  }
+  if (done) done();
+}
+
+std::optional<SourceOpening> DeckLinkService::prepareOpen(const SourceKey& key) {
+  const auto* deckLinkKey = std::get_if<DeckLinkSourceKey>(&key);
+  if (deckLinkKey == nullptr) return std::nullopt;
+  for (const DeckLinkSource& source : sources_) {
+    if (source.device.persistentId != deckLinkKey->persistentId) continue;
+    const std::string text = toText(source);
+    const std::int64_t persistentId = source.device.persistentId;
+    return SourceOpening{
+        .source = SourceDescriptor{key, source.device.name, text},
+        .openingLogLine = "Opening DeckLink Source " + text,
+        .crashContext = {{"type", "DeckLink"}, {"name", source.device.name}, {"model", source.device.modelName}},
+        .startWorker = [this, persistentId](const CaptureSettings& settings) {
+          startDeckLinkCaptureWorker(persistentId, settings);
+        },
+    };
+  }
+  return std::nullopt;
+}
+
+void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings) {
+  capture_.start([start = DeckLinkCaptureStart{options_.libraryFolder, rendererPathOr(options_.rendererLibraryPath),
+                                               persistentId, settings}](CaptureWorkerPort& port) {
+    deckLinkCaptureLoop(port, start);
+  });
+}
+
+void DeckLinkService::onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) {
+  applyFrameToState(holders_, deckLinkFrameFigures(frame, renderDuration));
+}
+
+FrameFigures deckLinkFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration) {
+  const double width = frame.width;
+  const double height = frame.height;
+  return FrameFigures{
+      .frameSize = {width, height},
+      .frameRate = frame.frameRate.value_or(0.0),
+      .renderDuration = renderDuration,
+      .fourCC = frame.pixelFormatCode,
+      .aspectRatio = height == 0.0 ? 0.0 : width / height,
+      .timecode = frame.timecode,
+  };
+}
+
+namespace {
+
+// Not destroyed with the process's statics: shutdown ends the service while the log service and
+// the event loop still exist.
+DeckLinkService*& servicePointer() {
+  static DeckLinkService* service = nullptr;
+  return service;
+}
+
+}  // namespace
+
+DeckLinkService& deckLinkService() {
+  DeckLinkService*& service = servicePointer();
+  if (service == nullptr) service = std::make_unique<DeckLinkService>().release();
+  return *service;
+}
+
+bool hasDeckLinkService() { return servicePointer() != nullptr; }
+
+void shutdownDeckLink(std::function<void()> done) {
+  DeckLinkService* service = servicePointer();
+  if (service == nullptr) {
+    if (done) done();
+    return;
+  }
+  service->stopCaptureWorker([service, done = std::move(done)]() mutable {
+    service->stopLogWorker([service, done = std::move(done)] {
+      if (servicePointer() == service) {
+        servicePointer() = nullptr;
+        delete service;
+      }
+      if (done) done();
+    });
+  });
+}
+
+}  // namespace nrv::input

@@ -1,0 +1,103 @@
+// The application's one door to the DeckLink library: the UI thread's binding, the log relay,
+// the SDK version, the list of DeckLink sources and the DeckLink capture worker. Created once,
+// on first use (the start-up step "initialize_decklink"). UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/state/state_holders.h"
+#include "input/decklink/decklink_binding.h"
+#include "input/decklink/decklink_device.h"
+#include "input/frames/frame_state_update.h"
+#include "input/native/native_log_relay.h"
+#include "input/sources/capture_service.h"
+#include "input/sources/capture_worker_host.h"
+
+namespace nrv::input {
+
+struct DeckLinkSdkVersion {
+  int major = 0;
+  int minor = 0;
+  int sub = 0;
+  bool operator==(const DeckLinkSdkVersion&) const = default;
+};
+
+// The version from the low 32 bits of the packed value: major in bits 24 to 31, minor in 16 to
+// 23, sub in 8 to 15.
+DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed);
+
+struct DeckLinkServiceOptions {
+  std::filesystem::path libraryFolder = programLibraryFolder();
+  std::filesystem::path rendererLibraryPath;  // empty: the renderer beside the program
+  core::StateHolders* holders = nullptr;       // null: the application's
+};
+
+class DeckLinkService final : public CaptureService {
+ public:
+  // Opens the library, registers the log callbacks, starts the log worker, initialises the
+  // library, reads the SDK version and stops a capture left over from an earlier run. Throws
+  // NativeLibraryError when the library cannot be opened.
+  explicit DeckLinkService(DeckLinkServiceOptions options = {});
+  ~DeckLinkService() override;
+  DeckLinkService(const DeckLinkService&) = delete;
+  DeckLinkService& operator=(const DeckLinkService&) = delete;
+
+  const std::optional<DeckLinkSdkVersion>& sdkVersion() const { return sdkVersion_; }
+  const std::vector<DeckLinkSource>& sources() const { return sources_; }
+  const DeckLinkBinding& binding() const { return *binding_; }
+
+  // Lists the devices and replaces the sources with them, in the library's order. A list the
+  // library refuses is logged and keeps the present sources (false). Throws
+  // core::ArgumentError for a device record with an unknown code; the sources stay.
+  bool enumerateDeckLinkSources();
+
+  // The capture worker of one device; a worker that runs is stopped at once first.
+  void startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings);
+  void stopDeckLinkCaptureNow() { capture_.stopNow(); }
+  CaptureWorkerHost& capture() { return capture_; }
+
+  bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
+  // The log worker's orderly stop (see NativeLogRelay::stop).
+  void stopLogWorker(std::function<void()> done) { logRelay_.stop(std::move(done)); }
+
+  SourceKind kind() const override { return SourceKind::deckLink; }
+  std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
+  bool isCaptureRunning() const override { return capture_.isRunning(); }
+  bool sendCaptureControl(const CaptureControl& message) override { return capture_.sendControl(message); }
+  void stopCaptureWorker(std::function<void()> done) override { capture_.stop(std::move(done)); }
+  void requestSingleFrame(SingleFrameDone done) override { capture_.requestSingleFrame(std::move(done)); }
+  void refreshSources(std::function<void()> done) override;
+
+ private:
+  void initDeckLink();
+  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration);
+
+  const DeckLinkServiceOptions options_;
+  core::StateHolders& holders_;
+  std::unique_ptr<DeckLinkBinding> binding_;
+  NativeLogRelay logRelay_;
+  std::optional<DeckLinkSdkVersion> sdkVersion_;
+  std::vector<DeckLinkSource> sources_;
+  CaptureWorkerHost capture_;
+  CaptureServiceRegistration registration_{*this};  // last: listed only while complete
+};
+
+// The application's service, created on first use from bin/ beside the program. A creation
+// that throws keeps no service, so the next call tries again.
+DeckLinkService& deckLinkService();
+bool hasDeckLinkService();
+
+// The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
+// log worker; then the service is gone and done runs.
+void shutdownDeckLink(std::function<void()> done);
+
+// The statistics a DeckLink frame sets: its size, rate and pixel format, the aspect ratio
+// width / height (0 for a height of 0) and its timecode.
+FrameFigures deckLinkFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration);
+
+}  // namespace nrv::input

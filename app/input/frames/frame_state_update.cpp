@@ -1,0 +1,50 @@
+#include "input/frames/frame_state_update.h"
+
+#include "imaging/renderer/pixel_readback.h"
+#include "imaging/renderer/render_settings.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_registry.h"
+
+namespace nrv::input {
+namespace {
+
+// The recorded size of a picture slot, or none before its first frame.
+std::optional<core::SizeF> pictureSize(int slot) {
+  const auto* holder = imaging::textureRegistry().find(slot);
+  if (holder == nullptr || holder->value().width <= 0 || holder->value().height <= 0) return std::nullopt;
+  return core::SizeF{static_cast<double>(holder->value().width), static_cast<double>(holder->value().height)};
+}
+
+}  // namespace
+
+PixelColorReader rendererPixelColorReader() {
+  return [](int x, int y, bool fromReference) { return imaging::getColorAtPixel(x, y, fromReference); };
+}
+
+void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures, const PixelColorReader& readPixel) {
+  core::updateSourceStats(holders.sourceStats, figures.fourCC, figures.frameSize, figures.aspectRatio,
+                          figures.frameRate);
+  core::recordFrame(holders.frameTiming, figures.renderDuration);
+  holders.timecode.set(figures.timecode);
+  if (holders.uiState.value().showColorPicker) refreshColorPickerSamples(holders, readPixel);
+}
+
+void refreshColorPickerSamples(core::StateHolders& holders, const PixelColorReader& readPixel) {
+  if (!holders.uiState.value().texturesInitialized) return;
+  // The markers as they are now; each sample replaces one entry of the newest data.
+  const std::map<int, core::ColorPickerMarkerData> markers = holders.colorPicker.value().markers;
+  for (const auto& [number, marker] : markers) {
+    const bool fromReference = core::isOnReferenceSide(holders.viewOptions.value(), marker.pos);
+    core::PointF pixel = marker.pos;
+    if (const auto size = pictureSize(fromReference ? imaging::texture_ids::pictureReference
+                                                    : imaging::texture_ids::picture)) {
+      pixel = {marker.pos.x * size->width, marker.pos.y * size->height};
+    }
+    const core::PixelColor sample = readPixel(imaging::truncateToInt32(pixel.x), imaging::truncateToInt32(pixel.y), fromReference);
+    holders.colorPicker.update([&, number = number, pos = marker.pos](const core::ColorPickerData& present) {
+      return core::withMarker(present, number, core::ColorPickerMarkerData{sample, pos});
+    });
+  }
+}
+
+}  // namespace nrv::input

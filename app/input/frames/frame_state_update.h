@@ -1,0 +1,46 @@
+// What each rendered frame of the live source changes in the application state: the source
+// statistics, the frame timing, the timecode and the colour-picker samples. UI thread only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/state/color_picker_data.h"
+#include "core/state/geometry.h"
+#include "core/state/state_holders.h"
+#include "core/state/timecode.h"
+
+namespace nrv::input {
+
+// The figures of one frame as its source kind knows them.
+struct FrameFigures {
+  core::SizeF frameSize;
+  double frameRate = 0.0;
+  std::chrono::microseconds renderDuration{0};
+  std::optional<std::uint32_t> fourCC;  // not given: the statistics keep the present one
+  std::optional<double> aspectRatio;
+  std::optional<core::Timecode> timecode;  // none clears the timecode shown
+
+  bool operator==(const FrameFigures&) const = default;
+};
+
+// Reads the colour at a pixel of the live picture, or of the reference still.
+using PixelColorReader = std::function<core::PixelColor(int x, int y, bool fromReference)>;
+
+// The renderer's read-back through the application's renderer service.
+PixelColorReader rendererPixelColorReader();
+
+// Replaces the source statistics, adds the render time to the frame timing, sets the
+// timecode and, while the colour picker is shown, samples its markers again.
+void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
+                       const PixelColorReader& readPixel = rendererPixelColorReader());
+
+// Samples every colour-picker marker again, in marker order, once the textures exist. A
+// marker on the reference side of the split reads the still, scaled by the still's picture
+// size; the others read the live picture. A picture without a size yet leaves the position
+// unscaled.
+void refreshColorPickerSamples(core::StateHolders& holders, const PixelColorReader& readPixel);
+
+}  // namespace nrv::input

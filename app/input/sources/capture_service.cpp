@@ -1,0 +1,56 @@
+#include "input/sources/capture_service.h"
+
+#include <memory>
+
+namespace nrv::input {
+namespace {
+
+std::size_t indexOf(SourceKind kind) { return static_cast<std::size_t>(kind); }
+
+}  // namespace
+
+void CaptureServiceRegistry::add(CaptureService& service) { services_[indexOf(service.kind())] = &service; }
+
+void CaptureServiceRegistry::remove(CaptureService& service) {
+  CaptureService*& listed = services_[indexOf(service.kind())];
+  if (listed == &service) listed = nullptr;
+}
+
+CaptureService* CaptureServiceRegistry::find(SourceKind kind) const { return services_[indexOf(kind)]; }
+
+std::vector<CaptureService*> CaptureServiceRegistry::all() const {
+  std::vector<CaptureService*> listed;
+  for (CaptureService* service : services_) {
+    if (service != nullptr) listed.push_back(service);
+  }
+  return listed;
+}
+
+CaptureServiceRegistry& captureServices() {
+  static CaptureServiceRegistry registry;
+  return registry;
+}
+
+void sendCaptureControl(const CaptureControl& message) {
+  for (CaptureService* service : captureServices().all()) {
+    if (service->isCaptureRunning()) service->sendCaptureControl(message);
+  }
+}
+
+void stopAllCaptureWorkers(std::function<void()> done) {
+  const std::vector<CaptureService*> services = captureServices().all();
+  if (services.empty()) {
+    if (done) done();
+    return;
+  }
+  // Started together; the last to end runs done.
+  auto remaining = std::make_shared<std::size_t>(services.size());
+  auto finished = std::make_shared<std::function<void()>>(std::move(done));
+  for (CaptureService* service : services) {
+    service->stopCaptureWorker([remaining, finished] {
+      if (--*remaining == 0 && *finished) (*finished)();
+    });
+  }
+}
+
+}  // namespace nrv::input

@@ -1,0 +1,89 @@
+#include "frame_params_builder.h"
+
+#include <algorithm>
+
+namespace nrv::renderer {
+namespace {
+
+int divideUp(int value, int divisor)
+{
+    return (value + divisor - 1) / divisor;
+}
+
+// Splits `rows` into at most `wanted` bands of equal height.
+void splitRows(int rows, int wanted, int& count, int& bandRows)
+{
+    bandRows = divideUp(rows, std::clamp(wanted, 1, rows));
+    count = divideUp(rows, bandRows);
+}
+
+} // namespace
+
+WorkPlan planWork(const DeviceChoice& device, int frameHeight)
+{
+    WorkPlan plan;
+    const int units = static_cast<int>(device.computeUnits);
+    const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
+    // About three work-items a compute unit keeps every unit busy to the end.
+    splitRows(frameHeight, divideUp(3 * units, tiles), plan.bandCount, plan.bandRows);
+    splitRows(frameHeight, std::min(units, 32), plan.squareBandCount, plan.squareBandRows);
+    return plan;
+}
+
+int requestedOutputs(const RenderRequest& request, const InstanceSettings& settings)
+{
+    const OutputBuffers& o = request.outputs;
+    const auto bit = [](const uint8_t* image, int flag) { return image != nullptr ? flag : 0; };
+    int outputs = bit(o.pRGBA, NRV_OUT_PICTURE) | bit(o.pFalseC, NRV_OUT_FALSE_COLOR) | bit(o.pWF, NRV_OUT_LUMA) |
+                  bit(o.pWFRgb, NRV_OUT_RGB) | bit(o.pWFParade, NRV_OUT_RGB_PARADE) |
+                  bit(o.pBlacklevel, NRV_OUT_BLACK_LEVEL) | bit(o.pYUVParade, NRV_OUT_YUV_PARADE) |
+                  bit(o.pVScope, NRV_OUT_VECTORSCOPE) | bit(o.pChroma, NRV_OUT_CHROMA) |
+                  bit(o.pDiamond, NRV_OUT_DIAMOND);
+    if ((outputs & NRV_OUT_PICTURE) && request.peaking.enabled != 0) {
+        outputs |= NRV_OUT_LUMA_PLANE;
+    }
+    if ((outputs & NRV_OUT_SQUARE_SCOPES) && settings.lutApplies()) {
+        outputs |= NRV_OUT_SIGNAL_PLANE; // the square scopes read the graded signal
+    }
+    return outputs;
+}
+
+FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings, const WorkPlan& plan)
+{
+    const ColorCoefficients color = coefficientsOf(request.standard);
+    FrameParams p{};
+    p.width = request.size.width;
+    p.height = request.size.height;
+    p.layout = request.pixelFormat; // the public codes are the decoder's layout codes
+    p.frameBytes = static_cast<int>(request.frameBytes);
+    p.maskLeft = request.region.left;
+    p.maskTop = request.region.top;
+    p.maskRight = request.region.right;
+    p.maskBottom = request.region.bottom;
+    p.outputs = requestedOutputs(request, settings);
+    p.lutSize = settings.lutApplies() ? settings.lut().size : 0;
+    p.lutIntensity = settings.lutIntensity();
+    p.stopCount = static_cast<int>(settings.falseColorMap().levels.size());
+    p.zebraEnabled = request.zebra.enabled != 0 ? 1 : 0;
+    p.zebraThreshold = request.zebra.threshold;
+    p.peakingMethod = request.peaking.edgeDetectionMethod;
+    p.peakingThreshold = request.peaking.threshold;
+    p.peakingGain = request.peaking.gain;
+    p.peakingRed = request.peaking.r;
+    p.peakingGreen = request.peaking.g;
+    p.peakingBlue = request.peaking.b;
+    p.peakingMix = static_cast<float>(request.peaking.a) / 255.0f;
+    p.lumaRed = color.lumaRed;
+    p.lumaGreen = color.lumaGreen;
+    p.lumaBlue = color.lumaBlue;
+    std::copy(color.rgbToXyz.begin(), color.rgbToXyz.end(), p.rgbToXyz);
+    std::copy(color.xyzToRgb.begin(), color.xyzToRgb.end(), p.xyzToRgb);
+    p.tileColumns = plan.tileColumns;
+    p.bandRows = plan.bandRows;
+    p.bandCount = plan.bandCount;
+    p.squareBandRows = plan.squareBandRows;
+    p.squareBandCount = plan.squareBandCount;
+    return p;
+}
+
+} // namespace nrv::renderer

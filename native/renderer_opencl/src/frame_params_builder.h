@@ -1,0 +1,31 @@
+// FrameParams of one render: the request, the instance's settings and the work split.
+#pragma once
+
+#include "device_choice.h"
+#include "instance_settings.h"
+#include "render_request.h"
+
+// clang-format off
+#include "frame_params.h"
+// clang-format on
+
+namespace nrv::renderer {
+
+// How the frame is cut into work-items. Each work-item owns its slice of the histograms,
+// so more of them means more partial histograms to add up afterwards.
+struct WorkPlan {
+    int tileColumns = 20; // waveform columns per first-pass tile
+    int bandCount = 1;
+    int bandRows = 1;
+    int squareBandCount = 1;
+    int squareBandRows = 1;
+};
+
+WorkPlan planWork(const DeviceChoice& device, int frameHeight);
+
+// NRV_OUT_* bits of the images the request asks for, plus the intermediate planes they need.
+int requestedOutputs(const RenderRequest& request, const InstanceSettings& settings);
+
+FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings, const WorkPlan& plan);
+
+} // namespace nrv::renderer

@@ -1,0 +1,226 @@
+#include "frame_pipeline.h"
+
+#include "kernel_launch.h"
+#include "renderer_error.h"
+
+#include <utility>
+
+namespace nrv::renderer {
+namespace {
+
+static_assert(sizeof(FrameParams) % 4 == 0 && alignof(FrameParams) == 4,
+              "FrameParams holds 32-bit fields only, so host and device lay it out alike");
+
+constexpr size_t squareBins = NRV_SQUARE_SIZE * NRV_SQUARE_SIZE;
+constexpr size_t waveformBytes = NRV_WAVEFORM_WIDTH * NRV_WAVEFORM_HEIGHT * 4;
+constexpr size_t squareBytes = squareBins * 4;
+
+// Output images in OutputBuffers order, with the bit that asks for each.
+struct OutputSlot {
+    uint8_t* OutputBuffers::*image;
+    int flag;
+    bool frameSized;
+};
+
+constexpr std::array<OutputSlot, CallerMemory::maxOutputs> outputSlots = {{
+    {&OutputBuffers::pRGBA, NRV_OUT_PICTURE, true},
+    {&OutputBuffers::pFalseC, NRV_OUT_FALSE_COLOR, true},
+    {&OutputBuffers::pWF, NRV_OUT_LUMA, false},
+    {&OutputBuffers::pWFRgb, NRV_OUT_RGB, false},
+    {&OutputBuffers::pWFParade, NRV_OUT_RGB_PARADE, false},
+    {&OutputBuffers::pBlacklevel, NRV_OUT_BLACK_LEVEL, false},
+    {&OutputBuffers::pYUVParade, NRV_OUT_YUV_PARADE, false},
+    {&OutputBuffers::pVScope, NRV_OUT_VECTORSCOPE, false},
+    {&OutputBuffers::pChroma, NRV_OUT_CHROMA, false},
+    {&OutputBuffers::pDiamond, NRV_OUT_DIAMOND, false},
+}};
+
+size_t outputBytes(const OutputSlot& slot, const FrameParams& p)
+{
+    if (slot.frameSized) {
+        return static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
+    }
+    return (slot.flag & NRV_OUT_SQUARE_SCOPES) != 0 ? squareBytes : waveformBytes;
+}
+
+template <typename T>
+void uploadVector(cl_command_queue queue, cl_context context, DeviceBuffer& buffer, const std::vector<T>& values)
+{
+    uploadBytes(queue, buffer.ensure(context, values.size() * sizeof(T)), values.data(), values.size() * sizeof(T));
+}
+
+size_t pixelCount(const FrameParams& p)
+{
+    return static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+}
+
+} // namespace
+
+FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
+    : program_(std::move(program)),
+      queue_(program_->createQueue()),
+      kernels_{program_->createKernel("renderFrameTiles"),       program_->createKernel("colorWaveform"),
+               program_->createKernel("accumulateSquareScopes"), program_->createKernel("colorSquareScope"),
+               program_->createKernel("applyPeaking"),           program_->createKernel("copyFrame"),
+               program_->createKernel("readPixel")},
+      caller_(program_->context(), program_->device().hostUnifiedMemory)
+{
+}
+
+void FramePipeline::uploadSettings(const InstanceSettings& settings)
+{
+    const cl_context context = program_->context();
+    if (lutVersion_ != settings.lutVersion()) {
+        uploadVector(queue_.get(), context, lut_, settings.lut().entries);
+        lutVersion_ = settings.lutVersion();
+    }
+    if (falseColorVersion_ != settings.falseColorVersion()) {
+        uploadVector(queue_.get(), context, stopLevels_, settings.falseColorMap().levels);
+        uploadVector(queue_.get(), context, stopColors_, settings.falseColorMap().colors);
+        falseColorVersion_ = settings.falseColorVersion();
+    }
+    // Kernels always get valid buffers, even for an empty LUT or map.
+    lut_.ensure(context, sizeof(cl_float4));
+    stopLevels_.ensure(context, sizeof(cl_float));
+    stopColors_.ensure(context, sizeof(cl_uchar4));
+}
+
+void FramePipeline::prepareScopeTables(int width, int tileColumns)
+{
+    if (tables_ && tables_->width == width && tables_->tileColumns == tileColumns) {
+        return;
+    }
+    tables_.reset();
+    ScopeTables tables = buildScopeTables(width, tileColumns);
+    const cl_context context = program_->context();
+    uploadVector(queue_.get(), context, columns_, tables.columns);
+    uploadVector(queue_.get(), context, overlayRanges_, tables.overlayRanges);
+    uploadVector(queue_.get(), context, paradeRanges_, tables.paradeRanges);
+    uploadVector(queue_.get(), context, paradeSlots_, tables.paradeSlots);
+    tables_ = std::move(tables);
+}
+
+void FramePipeline::render(const RenderRequest& request, const InstanceSettings& settings)
+{
+    QueueDrain drain(queue_.get());
+    snapshotParams_.reset(); // a failed render leaves no frame to read back
+
+    const WorkPlan plan = planWork(program_->device(), request.size.height);
+    const FrameParams params = makeFrameParams(request, settings, plan);
+    uploadSettings(settings);
+    prepareScopeTables(params.width, params.tileColumns);
+
+    caller_.begin();
+    const cl_mem frame = caller_.bindInput(request.frame, request.frameBytes, queue_.get());
+    OutputImages images{};
+    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
+        images[slot] = caller_.bindOutput(slot, request.outputs.*outputSlots[slot].image,
+                                          outputBytes(outputSlots[slot], params));
+    }
+    runFramePass(frame, params, images);
+    if (params.outputs & NRV_OUT_SQUARE_SCOPES) {
+        runSquareScopes(frame, params, images);
+    }
+    if (params.outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
+        runWaveformColoring(params, images);
+    }
+    if (params.outputs & NRV_OUT_LUMA_PLANE) {
+        setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
+        launch(queue_.get(), kernels_.peaking.get(), static_cast<size_t>(params.width),
+               static_cast<size_t>(params.height));
+    }
+    keepSnapshot(frame, params);
+    caller_.deliver(queue_.get());
+    snapshotParams_ = params;
+}
+
+void FramePipeline::runFramePass(cl_mem frame, const FrameParams& params, const OutputImages& images)
+{
+    const cl_context context = program_->context();
+    const size_t pixels = pixelCount(params);
+    const auto bands = static_cast<size_t>(params.bandCount);
+    const size_t overlayBytes = bands * NRV_WAVEFORM_WIDTH * NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT * 4;
+    const size_t paradeBytes = bands * 2 * NRV_WAVEFORM_WIDTH * NRV_PARADE_KINDS * NRV_BIN_COUNT * 4;
+    const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
+    const cl_mem luma = wanted(NRV_OUT_LUMA_PLANE) ? lumaPlane_.ensure(context, pixels * 2) : nullptr;
+    const cl_mem signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
+    const cl_mem overlay =
+        wanted(NRV_OUT_OVERLAY_WAVEFORMS) ? overlayHistograms_.ensure(context, overlayBytes) : nullptr;
+    const cl_mem parade = wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
+
+    setKernelArguments(kernels_.frameTiles.get(), frame, params, lut_.get(), stopLevels_.get(), stopColors_.get(),
+                       columns_.get(), images[0], images[1], luma, signal, overlay, parade);
+    launch(queue_.get(), kernels_.frameTiles.get(), static_cast<size_t>(tileCount(params.tileColumns)), bands);
+}
+
+void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, const OutputImages& images)
+{
+    const size_t bytes = static_cast<size_t>(params.squareBandCount) * NRV_SQ_PLANES * squareBins * 4;
+    const cl_mem histograms = squareHistograms_.ensure(program_->context(), bytes);
+    FrameParams source = params;
+    cl_mem sourceFrame = frame;
+    if (params.outputs & NRV_OUT_SIGNAL_PLANE) {
+        // The graded signal of the first pass: the LUT is not applied a second time.
+        source.layout = NRV_LAYOUT_SIGNAL10;
+        source.lutSize = 0;
+        source.frameBytes = static_cast<int>(pixelCount(params) * 4);
+        sourceFrame = signalPlane_.get();
+    }
+    setKernelArguments(kernels_.accumulateSquare.get(), sourceFrame, source, lut_.get(), histograms);
+    launch(queue_.get(), kernels_.accumulateSquare.get(), static_cast<size_t>(params.squareBandCount));
+    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
+        const int kind = outputSlots[slot].flag;
+        if ((kind & NRV_OUT_SQUARE_SCOPES) != 0 && images[slot] != nullptr) {
+            setKernelArguments(kernels_.colorSquare.get(), params, static_cast<cl_int>(kind), histograms, images[slot]);
+            launch(queue_.get(), kernels_.colorSquare.get(), NRV_SQUARE_SIZE, NRV_SQUARE_SIZE);
+        }
+    }
+}
+
+void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
+{
+    constexpr int waveformKinds = NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES;
+    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
+        const int kind = outputSlots[slot].flag;
+        if ((kind & waveformKinds) != 0 && images[slot] != nullptr) {
+            setKernelArguments(kernels_.colorWaveform.get(), params, static_cast<cl_int>(kind),
+                               overlayHistograms_.get(), paradeHistograms_.get(), overlayRanges_.get(),
+                               paradeRanges_.get(), paradeSlots_.get(), images[slot]);
+            launch(queue_.get(), kernels_.colorWaveform.get(), NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT);
+        }
+    }
+}
+
+void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
+{
+    const cl_mem snapshot = snapshot_.ensure(program_->context(), static_cast<size_t>(params.frameBytes));
+    setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
+    launch(queue_.get(), kernels_.copyFrame.get(), (static_cast<size_t>(params.frameBytes) + 15) / 16);
+}
+
+PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)
+{
+    if (!snapshotParams_) {
+        fail(nrv_rocl_res_no_frame, "No frame has been rendered yet.");
+    }
+    const FrameParams& params = *snapshotParams_;
+    if (x >= static_cast<uint32_t>(params.width) || y >= static_cast<uint32_t>(params.height)) {
+        fail(nrv_rocl_res_invalid_coordinates, "Pixel " + std::to_string(x) + ", " + std::to_string(y) +
+                                                   " is outside the " + std::to_string(params.width) + " x " +
+                                                   std::to_string(params.height) + " frame.");
+    }
+    QueueDrain drain(queue_.get());
+    const cl_mem result = pixelResult_.ensure(program_->context(), 8);
+    setKernelArguments(kernels_.readPixel.get(), snapshot_.get(), params, lut_.get(), static_cast<cl_int>(x),
+                       static_cast<cl_int>(y), result);
+    launch(queue_.get(), kernels_.readPixel.get(), 1);
+    std::array<uint8_t, 8> bytes{};
+    checkCl(clEnqueueReadBuffer(queue_.get(), result, CL_TRUE, 0, bytes.size(), bytes.data(), 0, nullptr, nullptr),
+            "clEnqueueReadBuffer");
+    PixelReading reading;
+    std::copy(bytes.begin(), bytes.begin() + 4, reading.rgba.begin());
+    std::copy(bytes.begin() + 4, bytes.begin() + 7, reading.yuv.begin());
+    return reading;
+}
+
+} // namespace nrv::renderer

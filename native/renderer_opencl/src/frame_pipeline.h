@@ -1,0 +1,91 @@
+// The device side of one renderer instance: its queue and kernels, the device buffers it
+// keeps across frames, and the snapshot of the last frame for the pixel read-back.
+// Not thread-safe: the owning RendererInstance serialises every call.
+#pragma once
+
+#include "caller_memory.h"
+#include "device_buffer.h"
+#include "frame_params_builder.h"
+#include "instance_settings.h"
+#include "render_request.h"
+#include "renderer_program.h"
+#include "scope_tables.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace nrv::renderer {
+
+struct PixelReading {
+    std::array<uint8_t, 4> rgba{};
+    std::array<uint8_t, 3> yuv{};
+};
+
+class FramePipeline {
+public:
+    explicit FramePipeline(std::shared_ptr<const RendererProgram> program);
+
+    // Renders every wanted output of the request; returns once they are all in the
+    // caller's buffers. Throws RendererError; the queue is drained before it leaves.
+    void render(const RenderRequest& request, const InstanceSettings& settings);
+
+    // Throws RendererError(no_frame) before the first successful render and
+    // RendererError(invalid_coordinates) outside the last frame.
+    PixelReading readPixel(uint32_t x, uint32_t y);
+
+private:
+    struct Kernels {
+        ClKernel frameTiles;
+        ClKernel colorWaveform;
+        ClKernel accumulateSquare;
+        ClKernel colorSquare;
+        ClKernel peaking;
+        ClKernel copyFrame;
+        ClKernel readPixel;
+    };
+
+    // The caller's images as buffers, in OutputBuffers order; null where not wanted.
+    using OutputImages = std::array<cl_mem, CallerMemory::maxOutputs>;
+
+    void uploadSettings(const InstanceSettings& settings);
+    void prepareScopeTables(int width, int tileColumns);
+    void runFramePass(cl_mem frame, const FrameParams& params, const OutputImages& images);
+    void runSquareScopes(cl_mem frame, const FrameParams& params, const OutputImages& images);
+    void runWaveformColoring(const FrameParams& params, const OutputImages& images);
+    void keepSnapshot(cl_mem frame, const FrameParams& params);
+
+    std::shared_ptr<const RendererProgram> program_;
+    ClQueue queue_;
+    Kernels kernels_;
+    CallerMemory caller_;
+
+    // Settings on the device, with the versions they came from.
+    DeviceBuffer lut_;
+    DeviceBuffer stopLevels_;
+    DeviceBuffer stopColors_;
+    uint64_t lutVersion_ = 0;
+    uint64_t falseColorVersion_ = 0;
+
+    // Waveform geometry of the last frame width.
+    std::optional<ScopeTables> tables_;
+    DeviceBuffer columns_;
+    DeviceBuffer overlayRanges_;
+    DeviceBuffer paradeRanges_;
+    DeviceBuffer paradeSlots_;
+
+    // Working memory of the passes.
+    DeviceBuffer overlayHistograms_;
+    DeviceBuffer paradeHistograms_;
+    DeviceBuffer squareHistograms_;
+    DeviceBuffer lumaPlane_;
+    DeviceBuffer signalPlane_;
+
+    // The last frame, for readPixel.
+    DeviceBuffer snapshot_;
+    DeviceBuffer pixelResult_;
+    std::optional<FrameParams> snapshotParams_;
+};
+
+} // namespace nrv::renderer

@@ -1,0 +1,101 @@
+#include "renderer_program.h"
+
+#include "kernel_file.h"
+#include "log_sink.h"
+#include "renderer_error.h"
+
+#include <array>
+#include <chrono>
+
+namespace nrv::renderer {
+namespace {
+
+// Every kernel the renderer calls; a program without one of them is refused at load.
+constexpr std::array requiredKernels = {
+    "renderFrameTiles", "colorWaveform", "accumulateSquareScopes", "colorSquareScope",
+    "applyPeaking",     "copyFrame",     "readPixel",              "renderThumbnail",
+};
+
+std::string buildLog(cl_program program, cl_device_id device)
+{
+    size_t size = 0;
+    if (clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size) != CL_SUCCESS || size == 0) {
+        return {};
+    }
+    std::string log(size, '\0');
+    clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr);
+    while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) {
+        log.pop_back();
+    }
+    return log;
+}
+
+ClProgram compile(cl_context context, cl_device_id device, const std::string& source)
+{
+    const char* text = source.c_str();
+    const size_t length = source.size();
+    cl_int status = CL_SUCCESS;
+    ClProgram program(clCreateProgramWithSource(context, 1, &text, &length, &status));
+    checkCl(status, "clCreateProgramWithSource");
+    status = clBuildProgram(program.get(), 1, &device, "-cl-std=CL1.2", nullptr, nullptr);
+    if (status != CL_SUCCESS) {
+        const std::string log = buildLog(program.get(), device);
+        fail(nrv_rocl_res_kernel_not_built, std::string("The kernel file did not build (") + clStatusName(status) +
+                                                "):\n" + (log.empty() ? "(no build log)" : log));
+    }
+    return program;
+}
+
+} // namespace
+
+RendererProgram::RendererProgram(DeviceChoice device, ClContext context, ClProgram program)
+    : device_(std::move(device)), context_(std::move(context)), program_(std::move(program))
+{
+}
+
+std::shared_ptr<const RendererProgram> RendererProgram::build()
+{
+    DeviceChoice device = chooseDevice();
+    const auto path = kernelFilePath();
+    const std::string source = readKernelFile(path);
+
+    cl_int status = CL_SUCCESS;
+    const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM,
+                                                reinterpret_cast<cl_context_properties>(device.platform), 0};
+    ClContext context(clCreateContext(properties, 1, &device.device, nullptr, nullptr, &status));
+    checkCl(status, "clCreateContext");
+
+    const auto started = std::chrono::steady_clock::now();
+    ClProgram program = compile(context.get(), device.device, source);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+
+    std::shared_ptr<const RendererProgram> built(
+        new RendererProgram(std::move(device), std::move(context), std::move(program)));
+    for (const char* name : requiredKernels) {
+        built->createKernel(name);
+    }
+    logMessage(LogLevel::info, "Built " + path.string() + " for " + built->device().name + " in " +
+                                   std::to_string(took.count()) + " ms.");
+    return built;
+}
+
+ClKernel RendererProgram::createKernel(const char* name) const
+{
+    cl_int status = CL_SUCCESS;
+    ClKernel kernel(clCreateKernel(program_.get(), name, &status));
+    if (status == CL_INVALID_KERNEL_NAME) {
+        fail(nrv_rocl_res_kernel_not_found, std::string("The kernel file has no kernel \"") + name + "\".");
+    }
+    checkCl(status, "clCreateKernel");
+    return kernel;
+}
+
+ClQueue RendererProgram::createQueue() const
+{
+    cl_int status = CL_SUCCESS;
+    ClQueue queue(clCreateCommandQueue(context_.get(), device_.device, 0, &status));
+    checkCl(status, "clCreateCommandQueue");
+    return queue;
+}
+
+} // namespace nrv::renderer

@@ -1,0 +1,98 @@
+#include "scope_tables.h"
+
+#include "renderer_error.h"
+
+// clang-format off
+#include "frame_params.h"
+#include "scope_geometry.h"
+// clang-format on
+
+#include <array>
+
+namespace nrv::renderer {
+namespace {
+
+// Frame columns whose output range [first(x), last(x)] contains each output column, for
+// ranges that grow with x.
+template <typename First, typename Last>
+void fillRanges(int width, int columnBegin, int columnEnd, First first, Last last, std::vector<cl_int2>& ranges)
+{
+    int x = 0;
+    for (int column = columnBegin; column < columnEnd; ++column) {
+        while (x < width - 1 && last(x) < column) {
+            ++x;
+        }
+        int end = x;
+        while (end + 1 < width && first(end + 1) <= column) {
+            ++end;
+        }
+        ranges[column] = cl_int2{{x, end}};
+    }
+}
+
+void markParadeWriters(int width, int tileColumns, std::vector<cl_uchar>& slots)
+{
+    std::array<std::vector<int>, 2> writers{std::vector<int>(NRV_WAVEFORM_WIDTH, 0),
+                                            std::vector<int>(NRV_WAVEFORM_WIDTH, 0)};
+    for (int tile = 0; tile < tileCount(tileColumns); ++tile) {
+        const int firstColumn = tile * tileColumns;
+        const int endColumn = std::min(firstColumn + tileColumns, NRV_WAVEFORM_WIDTH);
+        const int ownedStart = nrvFirstOwnedFrameColumn(firstColumn, width);
+        const int ownedEnd = nrvFirstOwnedFrameColumn(endColumn, width);
+        if (ownedEnd <= ownedStart) {
+            continue;
+        }
+        for (int third = 0; third < 3; ++third) {
+            const int from = nrvParadeFirstColumn(third, ownedStart, width);
+            const int to = nrvParadeLastColumn(third, ownedEnd - 1, width);
+            for (int column = from; column <= to; ++column) {
+                if (++writers[tile & 1][column] > 1) {
+                    fail(nrv_rocl_res_error, "Parade tiles overlap at column " + std::to_string(column) +
+                                                 " for width " + std::to_string(width) + ".");
+                }
+                slots[column] |= static_cast<cl_uchar>(1u << (tile & 1));
+            }
+        }
+    }
+}
+
+} // namespace
+
+int tileCount(int tileColumns)
+{
+    return (NRV_WAVEFORM_WIDTH + tileColumns - 1) / tileColumns;
+}
+
+ScopeTables buildScopeTables(int width, int tileColumns)
+{
+    ScopeTables tables;
+    tables.width = width;
+    tables.tileColumns = tileColumns;
+    tables.columns.resize(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const auto u = [](int v) { return static_cast<cl_ushort>(v); };
+        tables.columns[static_cast<size_t>(x)] = cl_ushort8{{
+            u(nrvOverlayFirstColumn(x, width)), u(nrvOverlayLastColumn(x, width)),
+            u(nrvParadeFirstColumn(0, x, width)), u(nrvParadeLastColumn(0, x, width)),
+            u(nrvParadeFirstColumn(1, x, width)), u(nrvParadeLastColumn(1, x, width)),
+            u(nrvParadeFirstColumn(2, x, width)), u(nrvParadeLastColumn(2, x, width)),
+        }};
+    }
+    tables.overlayRanges.resize(NRV_WAVEFORM_WIDTH);
+    fillRanges(
+        width, 0, NRV_WAVEFORM_WIDTH, [&](int x) { return nrvOverlayFirstColumn(x, width); },
+        [&](int x) { return nrvOverlayLastColumn(x, width); }, tables.overlayRanges);
+    tables.paradeRanges.resize(NRV_WAVEFORM_WIDTH);
+    const std::array<int, 4> thirdStarts = {0, 193, 386, NRV_WAVEFORM_WIDTH};
+    for (int third = 0; third < 3; ++third) {
+        fillRanges(
+            width, thirdStarts[third], thirdStarts[third + 1],
+            [&](int x) { return nrvParadeFirstColumn(third, x, width); },
+            [&](int x) { return nrvParadeLastColumn(third, x, width); }, tables.paradeRanges);
+    }
+    tables.paradeSlots.assign(NRV_WAVEFORM_WIDTH, 0);
+    markParadeWriters(width, tileColumns, tables.paradeSlots);
+    return tables;
+}
+
+} // namespace nrv::renderer

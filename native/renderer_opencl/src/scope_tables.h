@@ -1,0 +1,31 @@
+// Lookup tables of the waveform geometry for one frame width, uploaded once per width:
+// where each frame column lands, which frame columns feed each waveform column, and which
+// parade slots hold data for each parade column.
+#pragma once
+
+#include "cl_call.h"
+
+#include <vector>
+
+namespace nrv::renderer {
+
+struct ScopeTables {
+    int width = 0;
+    int tileColumns = 0;
+    // Per frame column: first and last overlay column, then first and last parade column
+    // of each third.
+    std::vector<cl_ushort8> columns;
+    // Per waveform column: the first and last frame column that feed it.
+    std::vector<cl_int2> overlayRanges;
+    std::vector<cl_int2> paradeRanges;
+    // Per parade column: bit s set when the tiles of parity s write it.
+    std::vector<cl_uchar> paradeSlots;
+};
+
+// Throws RendererError(error) if two tiles of one parity would share a parade column (the
+// first pass relies on that never happening).
+ScopeTables buildScopeTables(int width, int tileColumns);
+
+int tileCount(int tileColumns);
+
+} // namespace nrv::renderer
