@@ -5,8 +5,11 @@
 #include "core/settings/initialize_settings.h"
 #include "core/state/state_holders.h"
 #include "core/state/ui_state_operations.h"
+#include "imaging/renderer/renderer_service.h"
+#include "imaging/textures/texture_startup.h"
 #include "input/camera/camera_service.h"
 #include "input/camera/camera_startup.h"
+#include "input/decklink/decklink_startup.h"
 #include "input/ndi/ndi_service.h"
 
 namespace nrv::core {
@@ -25,10 +28,21 @@ StartupStep cameraStep() {
   return step;
 }
 
+// A missing or failing DeckLink library is shown and logged by the step itself; start-up goes
+// on without DeckLink devices.
+StartupStep deckLinkStep() {
+  StartupStep step = StartupStep::synchronous(
+      "initialize_decklink", "decklink", "Initialized DeckLink",
+      [] { return input::loadDeckLinkDevices(stateHolders().uiState); });
+  step.failure = StepFailure::cannotFail;
+  return step;
+}
+
 }  // namespace
 
 void createDeviceServices() {
   // In order: the renderer service, the NDI service, the camera service, the DeckLink service.
+  imaging::rendererService().initRenderer();
   // The NDI service logs its own failures and leaves the program running without NDI.
   input::ndiService();
   try {
@@ -42,10 +56,19 @@ std::vector<StartupStep> startupSteps() {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
   // "initialize_decklink", "initialize_api" (StepFailure::cannotFail).
+  StartupStep textures =
+      StartupStep::synchronous("initialize_textures", "textures", "Initialized Textures",
+                               [] { return imaging::initializeRenderer(stateHolders().uiState); });
+  textures.pauseAfter = std::chrono::milliseconds(100);
   std::vector<StartupStep> steps;
+  steps.push_back(std::move(textures));
+  steps.push_back(StartupStep::synchronous(
+      "initialize_gpu", "gpu", "Initialized GPU",
+      [] { return imaging::rendererService().checkGpuAndRenderer(stateHolders().uiState); }));
   steps.push_back(StartupStep::synchronous("initialize_settings", "settings", "Initialized Settings",
                                            [] { return initializeSettings(stateHolders()); }));
   steps.push_back(cameraStep());
+  steps.push_back(deckLinkStep());
   return steps;
 }
 

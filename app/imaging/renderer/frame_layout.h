@@ -13,7 +13,8 @@ inline constexpr std::uint32_t waveformWidth = 580;
 inline constexpr std::uint32_t waveformHeight = 256;
 inline constexpr std::uint32_t squareScopeSize = 256;
 inline constexpr std::uint64_t rgbaBytesPerPixel = 4;
-inline constexpr std::uint64_t waveformBytes = std::uint64_t{waveformWidth} * waveformHeight * rgbaBytesPerPixel;
+inline constexpr std::uint64_t waveformBytes =
+    std::uint64_t{waveformWidth} * waveformHeight * rgbaBytesPerPixel;
 inline constexpr std::uint64_t squareScopeBytes =
     std::uint64_t{squareScopeSize} * squareScopeSize * rgbaBytesPerPixel;
 

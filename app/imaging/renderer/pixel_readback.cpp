@@ -30,7 +30,7 @@ core::PixelColor getColorAtPixel(RendererService& service, int x, int y, bool is
     height = slot->value().height;
   }
   return service.readPixelColor(clampToFrame(x, width), clampToFrame(y, height),
-                                          isReference ? RendererInstance::reference : RendererInstance::live);
+                                isReference ? RendererInstance::reference : RendererInstance::live);
 }
 
 }  // namespace nrv::imaging

@@ -1,16 +1,29 @@
 #include "imaging/renderer/reference_overlay.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/log/log_service.h"
+#include "imaging/renderer/buffer_checks.h"
 #include "imaging/textures/frame_sender.h"
 
 namespace nrv::imaging {
 
 ReferenceRender renderReferenceOverlay(RendererLibrary& library, const ReferenceRenderJob& job) {
-  ReferenceRender render{job.width, job.height, nrv_rocl_res_ok, RenderOutputs::allocateAll(job.width, job.height)};
-  static const std::vector<std::uint8_t> noBytes;
-  const std::vector<std::uint8_t>& bytes = job.frameBytes ? *job.frameBytes : noBytes;
+  const FrameSize size{static_cast<std::int32_t>(std::min<std::uint32_t>(job.width, INT32_MAX)),
+                       static_cast<std::int32_t>(std::min<std::uint32_t>(job.height, INT32_MAX))};
+  // A still of an impossible size gets no images at all rather than gigabytes of them.
+  if (auto reason = checkFrameSize(size)) {
+    core::postLog(core::LogLevel::error, core::LogServices::gfx,
+                  "Could not render the reference frame: " + *reason);
+    return ReferenceRender{job.width, job.height, nrv_rocl_res_invalid_parameters, RenderOutputs{}};
+  }
+  ReferenceRender render{job.width, job.height, nrv_rocl_res_ok,
+                         RenderOutputs::allocateAll(job.width, job.height)};
   const RenderRequest request{
-      .frame = bytes,
-      .size = FrameSize{static_cast<std::int32_t>(job.width), static_cast<std::int32_t>(job.height)},
+      .frame = job.frameBytes ? std::span<const std::uint8_t>(*job.frameBytes)
+                              : std::span<const std::uint8_t>(),
+      .size = size,
       .pixelFormat = job.pixelFormat,
       .colorSpace = rendererColorSpace(job.colorSpace),
       .mask = referenceMaskRect(job.maskInPreview, job.previewSize, job.width, job.height),

@@ -12,9 +12,8 @@ namespace {
 
 constexpr std::chrono::milliseconds jobWait{250};
 
-void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, const std::filesystem::path& libraryPath,
+void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& library,
                 std::stop_token stop) {
-  RendererLibrary library(libraryPath);
   while (!stop.stop_requested() && !jobs.isClosed()) {
     std::optional<ReferenceRenderJob> job = jobs.pop(stop, jobWait);
     if (!job) {
@@ -33,18 +32,22 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, const std::filesys
 
 }  // namespace
 
-ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path libraryPath)
+ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path folder, std::string name)
     : jobs_("reference renders", queueDepth, core::DropPolicy::dropOldest),
       thread_("NRV reference",
-              [this, path = std::move(libraryPath)](std::stop_token stop) { renderJobs(jobs_, path, stop); }) {}
+              [this, folder = std::move(folder), name = std::move(name)](std::stop_token stop) {
+                RendererLibrary library(folder, name);  // this thread's own binding
+                renderJobs(jobs_, library, stop);
+              }) {}
 
 ReferenceOverlayWorker::~ReferenceOverlayWorker() {
   jobs_.close();
   thread_.requestStop();
   thread_.join();
   if (const std::uint64_t dropped = jobs_.droppedCount(); dropped > 0) {
-    core::postLog(core::LogLevel::info, core::LogServices::gfx,
-                  "Reference renders replaced by newer settings before they ran: " + std::to_string(dropped));
+    core::postLog(
+        core::LogLevel::info, core::LogServices::gfx,
+        "Reference renders replaced by newer settings before they ran: " + std::to_string(dropped));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "core/concurrency/message_queue.h"
 #include "core/concurrency/worker_thread.h"
@@ -16,7 +17,9 @@ class ReferenceOverlayWorker {
  public:
   static constexpr std::size_t queueDepth = 1;
 
-  explicit ReferenceOverlayWorker(std::filesystem::path libraryPath = defaultRendererLibraryPath());
+  // The worker's own binding opens lib<name>.so in folder, as the renderer service does.
+  explicit ReferenceOverlayWorker(std::filesystem::path folder = input::programLibraryFolder(),
+                                  std::string name = rendererLibraryName);
   // Lets the render under way finish; a waiting job is dropped.
   ~ReferenceOverlayWorker();
   ReferenceOverlayWorker(const ReferenceOverlayWorker&) = delete;

@@ -18,16 +18,26 @@ bool isSquareScope(RenderOutput output) {
 
 std::string_view resultKeyOf(RenderOutput output) {
   switch (output) {
-    case RenderOutput::picture: return "pRGBA";
-    case RenderOutput::falseColor: return "pFalseC";
-    case RenderOutput::lumaWaveform: return "pWF";
-    case RenderOutput::rgbWaveform: return "pWFRgb";
-    case RenderOutput::rgbParade: return "pWFParade";
-    case RenderOutput::vectorscope: return "pVScope";
-    case RenderOutput::yuvParade: return "pYUVParade";
-    case RenderOutput::blackLevel: return "pBlacklevel";
-    case RenderOutput::chromaticity: return "pChroma";
-    case RenderOutput::diamond: return "pDiamond";
+    case RenderOutput::picture:
+      return "pRGBA";
+    case RenderOutput::falseColor:
+      return "pFalseC";
+    case RenderOutput::lumaWaveform:
+      return "pWF";
+    case RenderOutput::rgbWaveform:
+      return "pWFRgb";
+    case RenderOutput::rgbParade:
+      return "pWFParade";
+    case RenderOutput::vectorscope:
+      return "pVScope";
+    case RenderOutput::yuvParade:
+      return "pYUVParade";
+    case RenderOutput::blackLevel:
+      return "pBlacklevel";
+    case RenderOutput::chromaticity:
+      return "pChroma";
+    case RenderOutput::diamond:
+      return "pDiamond";
   }
   return {};
 }
@@ -46,7 +56,8 @@ std::uint32_t outputHeight(RenderOutput output, std::uint32_t frameHeight) {
   return isSquareScope(output) ? squareScopeSize : waveformHeight;
 }
 
-std::uint64_t outputBytes(RenderOutput output, std::uint32_t frameWidth, std::uint32_t frameHeight) {
+std::uint64_t outputBytes(RenderOutput output, std::uint32_t frameWidth,
+                          std::uint32_t frameHeight) {
   return rgbaImageBytes(outputWidth(output, frameWidth), outputHeight(output, frameHeight));
 }
 

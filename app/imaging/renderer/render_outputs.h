@@ -28,9 +28,10 @@ enum class RenderOutput {
 
 inline constexpr std::size_t renderOutputCount = 10;
 inline constexpr std::array<RenderOutput, renderOutputCount> allRenderOutputs{
-    RenderOutput::picture,   RenderOutput::falseColor, RenderOutput::lumaWaveform, RenderOutput::rgbWaveform,
-    RenderOutput::rgbParade, RenderOutput::vectorscope, RenderOutput::yuvParade,   RenderOutput::blackLevel,
-    RenderOutput::chromaticity, RenderOutput::diamond};
+    RenderOutput::picture,     RenderOutput::falseColor, RenderOutput::lumaWaveform,
+    RenderOutput::rgbWaveform, RenderOutput::rgbParade,  RenderOutput::vectorscope,
+    RenderOutput::yuvParade,   RenderOutput::blackLevel, RenderOutput::chromaticity,
+    RenderOutput::diamond};
 
 constexpr std::size_t indexOf(RenderOutput output) { return static_cast<std::size_t>(output); }
 constexpr int liveSlotOf(RenderOutput output) { return 2 * static_cast<int>(output); }

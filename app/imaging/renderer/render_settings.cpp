@@ -35,7 +35,8 @@ MaskRect liveMaskRect(const core::MaskState& mask) {
   };
 }
 
-core::SizeF effectivePreviewSize(const core::SizeF& previewSize, std::uint32_t frameWidth, std::uint32_t frameHeight) {
+core::SizeF effectivePreviewSize(const core::SizeF& previewSize, std::uint32_t frameWidth,
+                                 std::uint32_t frameHeight) {
   if (previewSize.width > 0 && previewSize.height > 0) {
     return previewSize;
   }

@@ -20,7 +20,8 @@ MaskRect liveMaskRect(const core::MaskState& mask);
 
 // The preview size to scale a reference mask with: the given one when both sides are above 0,
 // else the frame's size when that is positive, else 1920 x 1080.
-core::SizeF effectivePreviewSize(const core::SizeF& previewSize, std::uint32_t frameWidth, std::uint32_t frameHeight);
+core::SizeF effectivePreviewSize(const core::SizeF& previewSize, std::uint32_t frameWidth,
+                                 std::uint32_t frameHeight);
 
 // The mask with its rectangle in coordinates of the preview, which shows the frame fitted to
 // its width and centred vertically. An inactive mask is all zeros.
@@ -29,7 +30,8 @@ MaskRect referenceMaskRect(const core::MaskState& maskInPreview, const core::Siz
 
 struct PeakingOptions {
   bool enabled = false;
-  core::nrv_rocl_edge_detection_method_e method = core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_sobel;
+  core::nrv_rocl_edge_detection_method_e method =
+      core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_sobel;
   std::vector<int> color;  // R, G, B, A, each 0..255
   double threshold = 0.0;
   double gain = 0.0;

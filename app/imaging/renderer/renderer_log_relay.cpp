@@ -8,20 +8,25 @@
 #include <string>
 #include <string_view>
 
-#include "imaging/renderer/renderer_codes.h"
 #include "core/crash/error_reporting.h"
 #include "core/log/log_service.h"
+#include "imaging/renderer/renderer_codes.h"
 
 namespace nrv::imaging {
 namespace {
 
 core::LogLevel logLevelOf(nrv_com_log_level_e level) {
   switch (level) {
-    case nrv_com_log_level_success: return core::LogLevel::success;
-    case nrv_com_log_level_info: return core::LogLevel::info;
-    case nrv_com_log_level_warning: return core::LogLevel::warning;
-    case nrv_com_log_level_error: return core::LogLevel::error;
-    case nrv_com_log_level_fatal: return core::LogLevel::fatal;
+    case nrv_com_log_level_success:
+      return core::LogLevel::success;
+    case nrv_com_log_level_info:
+      return core::LogLevel::info;
+    case nrv_com_log_level_warning:
+      return core::LogLevel::warning;
+    case nrv_com_log_level_error:
+      return core::LogLevel::error;
+    case nrv_com_log_level_fatal:
+      return core::LogLevel::fatal;
   }
   return core::LogLevel::error;
 }
@@ -38,7 +43,8 @@ std::size_t unitsUpToTerminator(const Unit* text, std::int64_t length) {
 
 std::optional<QString> decodeUtf8(const char* text, std::int64_t length) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString decoded = decoder(QByteArrayView(text, static_cast<qsizetype>(unitsUpToTerminator(text, length))));
+  QString decoded =
+      decoder(QByteArrayView(text, static_cast<qsizetype>(unitsUpToTerminator(text, length))));
   if (decoder.hasError()) {
     return std::nullopt;
   }
@@ -63,7 +69,8 @@ void relay(const Entry& entry, Decode decode) noexcept {
     }
     const std::optional<QString> text = decode(entry.text, entry.length);
     if (!text) {
-      core::postLog(core::LogLevel::error, core::LogServices::gfx, "The renderer logged a line that is not valid UTF-8.");
+      core::postLog(core::LogLevel::error, core::LogServices::gfx,
+                    "The renderer logged a line that is not valid UTF-8.");
       return;
     }
     core::postLog(level, core::LogServices::gfx, text->toStdString());
@@ -78,7 +85,9 @@ void relay(const Entry& entry, Decode decode) noexcept {
 void relayRendererLogUtf8(RendererLogEntry entry) noexcept { relay(entry, decodeUtf8); }
 
 void relayRendererLogUtf16(RendererLogEntryUtf16 entry) noexcept {
-  relay(entry, [](const std::uint16_t* text, std::int64_t length) { return std::optional<QString>(decodeUtf16(text, length)); });
+  relay(entry, [](const std::uint16_t* text, std::int64_t length) {
+    return std::optional<QString>(decodeUtf16(text, length));
+  });
 }
 
 }  // namespace nrv::imaging

@@ -15,7 +15,8 @@ constexpr std::size_t pixelYuvBytes = 3;
 
 }  // namespace
 
-RendererService::RendererService(std::filesystem::path libraryPath) : library_(std::move(libraryPath)) {}
+RendererService::RendererService(std::filesystem::path folder, std::string name)
+    : library_(std::move(folder), std::move(name)) {}
 
 void RendererService::initRenderer() {
   if (stateBuilt_) {
@@ -31,27 +32,30 @@ void RendererService::initRenderer() {
     library_.setLogCallbacks(relayRendererLogUtf8, relayRendererLogUtf16);
     loadPrograms();
   } catch (const std::exception& error) {
-    // A missing library or export, or a code the library does not define.
-    core::logService().logFatal(error.what(), core::LogServices::gfx);
+    // A missing library or export (the loader's text), or a code the library does not define.
+    core::logService().logFatal(std::string("Could not load the renderer: ") + error.what(),
+                                core::LogServices::gfx);
   }
 }
 
 void RendererService::loadPrograms() {
-  const nrv_rocl_result_e main = library_.loadProgram(RendererInstance::live);
-  if (main != nrv_rocl_res_ok) {
-    core::logService().logFatal("Error when loading the main frame renderer program: " + rendererResultText(main),
+  // The secondary program is only tried once the main one has built.
+  if (loadProgram(RendererInstance::live, "main") &&
+      loadProgram(RendererInstance::reference, "secondary")) {
+    core::logService().logSuccess("Initialized Renderer", core::LogServices::gfx);
+    initialized_ = true;
+  }
+}
+
+bool RendererService::loadProgram(RendererInstance instance, const std::string& which) {
+  const nrv_rocl_result_e result = library_.loadProgram(instance);
+  if (result != nrv_rocl_res_ok) {
+    core::logService().logFatal("Error when loading the " + which +
+                                    " frame renderer program: " + rendererResultText(result),
                                 core::LogServices::gfx);
-    return;
+    return false;
   }
-  const nrv_rocl_result_e secondary = library_.loadProgram(RendererInstance::reference);
-  if (secondary != nrv_rocl_res_ok) {
-    core::logService().logFatal(
-        "Error when loading the secondary frame renderer program: " + rendererResultText(secondary),
-        core::LogServices::gfx);
-    return;
-  }
-  core::logService().logSuccess("Initialized Renderer", core::LogServices::gfx);
-  initialized_ = true;
+  return true;
 }
 
 bool RendererService::isInitialized() {
@@ -79,22 +83,24 @@ void RendererService::releaseRendererResources() {
   core::logService().logSuccess("Released ColorMap.", core::LogServices::gfx);
 }
 
-core::PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t y, RendererInstance instance) {
+core::PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t y,
+                                                 RendererInstance instance) {
   initRenderer();
   // Without the library (logged at start-up) or after shutdown there is nothing to read.
   if (!libraryOpened_ || pixelRgba_.empty() || pixelYuv_.empty()) {
     return {};
   }
   const auto logFailure = [x, y](const std::string& reason) {
-    core::logService().logError(
-        "Error when getting color at pixel " + std::to_string(x) + " " + std::to_string(y) + ": " + reason,
-        core::LogServices::gfx);
+    core::logService().logError("Error when getting color at pixel " + std::to_string(x) + " " +
+                                    std::to_string(y) + ": " + reason,
+                                core::LogServices::gfx);
   };
   std::uint8_t* rgba = pixelRgba_.data();
   std::uint8_t* yuv = pixelYuv_.data();
   try {
-    const nrv_rocl_result_e result = library_.getPixelData(instance, x, y, std::span<std::uint8_t, pixelRgbaBytes>(rgba, pixelRgbaBytes),
-                                                           std::span<std::uint8_t, pixelYuvBytes>(yuv, pixelYuvBytes));
+    const nrv_rocl_result_e result = library_.getPixelData(
+        instance, x, y, std::span<std::uint8_t, pixelRgbaBytes>(rgba, pixelRgbaBytes),
+        std::span<std::uint8_t, pixelYuvBytes>(yuv, pixelYuvBytes));
     if (result != nrv_rocl_res_ok && result != nrv_rocl_res_no_frame) {
       logFailure(rendererResultText(result));
     }
@@ -105,7 +111,7 @@ core::PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t 
 }
 
 RendererService& rendererService() {
-  static RendererService service(defaultRendererLibraryPath());
+  static RendererService service;
   return service;
 }
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "imaging/renderer/native_buffer.h"
 #include "core/observable/observable.h"
 #include "core/state/color_picker_data.h"
 #include "core/state/ui_state.h"
+#include "imaging/renderer/native_buffer.h"
 #include "imaging/renderer/render_request.h"
 #include "imaging/renderer/renderer_library.h"
 
@@ -18,7 +18,9 @@ namespace nrv::imaging {
 // shutdown. UI thread only; workers that render keep a RendererLibrary of their own.
 class RendererService {
  public:
-  explicit RendererService(std::filesystem::path libraryPath);
+  // The library lib<name>.so in folder; by default the bin folder beside the program.
+  explicit RendererService(std::filesystem::path folder = input::programLibraryFolder(),
+                           std::string name = rendererLibraryName);
   RendererService(const RendererService&) = delete;
   RendererService& operator=(const RendererService&) = delete;
 
@@ -50,6 +52,7 @@ class RendererService {
 
  private:
   void loadPrograms();
+  bool loadProgram(RendererInstance instance, const std::string& which);
 
   RendererLibrary library_;
   bool stateBuilt_ = false;

@@ -18,7 +18,8 @@ void releaseLater(std::shared_ptr<const QImage> image) {
   if (image == nullptr || app == nullptr) {
     return;
   }
-  QTimer::singleShot(replacedFrameLifetime, app, [held = std::move(image)]() mutable { held.reset(); });
+  QTimer::singleShot(replacedFrameLifetime, app,
+                     [held = std::move(image)]() mutable { held.reset(); });
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void sendFrameToRenderer(int slot, NativeBuffer buffer, int width, int height) {
   try {
     image = textureInterface().updateFrame(slot, width, height, std::move(buffer));
   } catch (const TextureChannelError& error) {
-    core::logService().logError(std::string("Could not show a frame: ") + error.what(), core::LogServices::textures);
+    core::logService().logError(std::string("Could not show a frame: ") + error.what(),
+                                core::LogServices::textures);
     return;
   }
   registry.publish(slot, TextureSlot{current.id, width, height, std::move(image)});

@@ -27,23 +27,28 @@ int TextureInterface::registerTexture(int slot) {
   return textureId;
 }
 
-std::shared_ptr<const QImage> TextureInterface::updateFrame(int slot, int width, int height, NativeBuffer buffer) {
+std::shared_ptr<const QImage> TextureInterface::updateFrame(int slot, int width, int height,
+                                                            NativeBuffer buffer) {
   if (!isRegistered(slot)) {
     throw TextureChannelError(slotText(slot) + " has no texture.");
   }
   constexpr int maxWidth = std::numeric_limits<int>::max() / static_cast<int>(rgbaBytesPerPixel);
   if (width <= 0 || height <= 0 || width > maxWidth) {
-    throw TextureChannelError("A frame of " + std::to_string(width) + " x " + std::to_string(height) +
-                              " cannot be shown in " + slotText(slot) + ".");
+    throw TextureChannelError("A frame of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " cannot be shown in " + slotText(slot) +
+                              ".");
   }
-  const std::uint64_t needed = rgbaImageBytes(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+  const std::uint64_t needed =
+      rgbaImageBytes(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
   if (buffer.sizeBytes() < needed) {
-    throw TextureChannelError("A frame of " + std::to_string(width) + " x " + std::to_string(height) + " needs " +
-                              std::to_string(needed) + " bytes, the buffer for " + slotText(slot) + " holds " +
+    throw TextureChannelError("A frame of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " needs " + std::to_string(needed) +
+                              " bytes, the buffer for " + slotText(slot) + " holds " +
                               std::to_string(buffer.sizeBytes()) + ".");
   }
   std::uint8_t* pixels = buffer.data();
-  QImage image(pixels, width, height, static_cast<qsizetype>(width) * static_cast<qsizetype>(rgbaBytesPerPixel),
+  QImage image(pixels, width, height,
+               static_cast<qsizetype>(width) * static_cast<qsizetype>(rgbaBytesPerPixel),
                QImage::Format_RGBA8888, freeAdoptedBuffer, pixels);
   if (image.isNull()) {
     // Qt refused the size; it has not taken the buffer, which is freed with `buffer`.

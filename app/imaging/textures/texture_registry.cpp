@@ -7,7 +7,8 @@ const core::Observable<TextureSlot>* TextureRegistry::find(int slot) const {
   return found == slots_.end() ? nullptr : found->second.get();
 }
 
-core::Subscription TextureRegistry::watch(int slot, std::function<void(const TextureSlot&)> listener) {
+core::Subscription TextureRegistry::watch(int slot,
+                                          std::function<void(const TextureSlot&)> listener) {
   const auto found = slots_.find(slot);
   if (found == slots_.end()) {
     return {};
@@ -25,7 +26,9 @@ std::vector<int> TextureRegistry::registeredSlots() const {
 }
 
 bool TextureRegistry::add(int slot, TextureSlot initial) {
-  return slots_.try_emplace(slot, std::make_unique<core::Observable<TextureSlot>>(std::move(initial))).second;
+  return slots_
+      .try_emplace(slot, std::make_unique<core::Observable<TextureSlot>>(std::move(initial)))
+      .second;
 }
 
 bool TextureRegistry::publish(int slot, TextureSlot value) {

@@ -18,7 +18,8 @@ class TextureRegistry {
   const core::Observable<TextureSlot>* find(int slot) const;
   // Calls listener with every later value of a registered slot, for as long as the
   // subscription lives; an inactive subscription when the slot is not registered.
-  [[nodiscard]] core::Subscription watch(int slot, std::function<void(const TextureSlot&)> listener);
+  [[nodiscard]] core::Subscription watch(int slot,
+                                         std::function<void(const TextureSlot&)> listener);
   bool contains(int slot) const { return slots_.contains(slot); }
   // Registered slots in ascending order.
   std::vector<int> registeredSlots() const;

@@ -159,7 +159,7 @@ void handleFrame(LentFrame& lent, imaging::RendererLibrary& renderer, CaptureWor
 
 void deckLinkCaptureLoop(CaptureWorkerPort& port, const DeckLinkCaptureStart& start) {
   const DeckLinkBinding binding(start.libraryFolder);
-  imaging::RendererLibrary renderer(start.rendererLibraryPath);
+  imaging::RendererLibrary renderer(start.rendererLibraryFolder);
   CaptureWorkerState state{start.settings};
   if (!startCapture(binding, port, start.persistentId)) return;
   const CaptureStopper stopper(binding, port);

@@ -15,7 +15,7 @@ namespace nrv::input {
 
 struct DeckLinkCaptureStart {
   std::filesystem::path libraryFolder;
-  std::filesystem::path rendererLibraryPath;
+  std::filesystem::path rendererLibraryFolder;
   std::int64_t persistentId = 0;
   CaptureSettings settings;
 };

@@ -35,10 +35,6 @@ CaptureHostOptions captureHostOptions() {
   };
 }
 
-std::filesystem::path rendererPathOr(const std::filesystem::path& path) {
-  return path.empty() ? imaging::defaultRendererLibraryPath() : path;
-}
-
 }  // namespace
 
 DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed) {
@@ -149,7 +145,7 @@ std::optional<SourceOpening> DeckLinkService::prepareOpen(const SourceKey& key) 
 }
 
 void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings) {
-  capture_.start([start = DeckLinkCaptureStart{options_.libraryFolder, rendererPathOr(options_.rendererLibraryPath),
+  capture_.start([start = DeckLinkCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder,
                                                persistentId, settings}](CaptureWorkerPort& port) {
     deckLinkCaptureLoop(port, start);
   });
@@ -188,8 +184,6 @@ DeckLinkService& deckLinkService() {
   if (service == nullptr) service = std::make_unique<DeckLinkService>().release();
   return *service;
 }
-
-bool hasDeckLinkService() { return servicePointer() != nullptr; }
 
 void shutdownDeckLink(std::function<void()> done) {
   DeckLinkService* service = servicePointer();

@@ -33,7 +33,7 @@ DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed);
 
 struct DeckLinkServiceOptions {
   std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryPath;  // empty: the renderer beside the program
+  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
   core::StateHolders* holders = nullptr;       // null: the application's
 };
 
@@ -58,8 +58,6 @@ class DeckLinkService final : public CaptureService {
 
   // The capture worker of one device; a worker that runs is stopped at once first.
   void startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings);
-  void stopDeckLinkCaptureNow() { capture_.stopNow(); }
-  CaptureWorkerHost& capture() { return capture_; }
 
   bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
   // The log worker's orderly stop (see NativeLogRelay::stop).
@@ -90,7 +88,6 @@ class DeckLinkService final : public CaptureService {
 // The application's service, created on first use from bin/ beside the program. A creation
 // that throws keeps no service, so the next call tries again.
 DeckLinkService& deckLinkService();
-bool hasDeckLinkService();
 
 // The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
 // log worker; then the service is gone and done runs.

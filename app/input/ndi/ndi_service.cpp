@@ -4,7 +4,6 @@
 
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
-#include "imaging/renderer/renderer_library.h"
 #include "input/ndi/ndi_video_worker.h"
 
 namespace nrv::input {
@@ -212,8 +211,7 @@ void NdiService::getFrames(const NdiSource& source, const CaptureSettings& setti
   core::addBreadcrumb(std::nullopt, "ndi", "Start NDI Frame Capture");
   NdiVideoStart start{
       .libraryFolder = options_.libraryFolder,
-      .rendererLibraryPath = options_.rendererLibraryPath.empty() ? imaging::defaultRendererLibraryPath()
-                                                                  : options_.rendererLibraryPath,
+      .rendererLibraryFolder = options_.rendererLibraryFolder,
       .receiver = receiver_,
       .source = source,
       .settings = settings,

@@ -25,7 +25,7 @@ namespace nrv::input {
 
 struct NdiServiceOptions {
   std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryPath;  // empty: the renderer beside the program
+  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
   core::StateHolders* holders = nullptr;       // null: the application's
   NdiSearchTiming searchTiming;
 };

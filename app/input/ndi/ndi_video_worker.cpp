@@ -103,7 +103,7 @@ void handleFrame(const NdiVideoFrame& frame, LentVideoFrame& lent, imaging::Rend
 
 void ndiVideoFrameLoop(CaptureWorkerPort& port, const NdiVideoStart& start) {
   NdiLibrary library(start.libraryFolder);
-  imaging::RendererLibrary renderer(start.rendererLibraryPath);
+  imaging::RendererLibrary renderer(start.rendererLibraryFolder);
   CaptureWorkerState state{start.settings};
   {
     const NDIlib_source_t source = start.source.connectionRecord();

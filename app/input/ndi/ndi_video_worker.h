@@ -18,7 +18,7 @@ namespace nrv::input {
 
 struct NdiVideoStart {
   std::filesystem::path libraryFolder;
-  std::filesystem::path rendererLibraryPath;
+  std::filesystem::path rendererLibraryFolder;
   NDIlib_recv_instance_t receiver = nullptr;  // the service's; it outlives the worker
   NdiSource source;                           // a copy, so nothing points into the finder's list
   CaptureSettings settings;

@@ -29,12 +29,13 @@ void CaptureWorkerPort::sendFrame(FrameResult frame) {
   channel_->wakeMain();
 }
 
+std::optional<CaptureControl> CaptureWorkerPort::nextControl(std::chrono::milliseconds wait) {
+  return wait.count() > 0 ? channel_->control.pop(stop_, wait) : channel_->control.tryPop();
+}
+
 void CaptureWorkerPort::handleControls(CaptureWorkerState& state, std::chrono::milliseconds wait) {
-  std::optional<CaptureControl> message =
-      wait.count() > 0 ? channel_->control.pop(stop_, wait) : channel_->control.tryPop();
-  while (message) {
+  for (std::optional<CaptureControl> message = nextControl(wait); message; message = nextControl()) {
     state.apply(*message);
-    message = channel_->control.tryPop();
   }
   if (mustEnd()) state.ended = true;
 }

@@ -59,6 +59,10 @@ class CaptureWorkerPort {
   // Hands the frame and its images to the UI thread; a frame that cannot wait is freed.
   void sendFrame(FrameResult frame);
 
+  // The next control message, waiting up to `wait` for one (not at all for 0); none when none
+  // came or the worker must end.
+  std::optional<CaptureControl> nextControl(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+
   // Applies the waiting control messages to state. With a wait, blocks first for up to that
   // long until a message comes (a paused worker, or one that must not retry at once). Sets
   // the end flag when the worker must end.

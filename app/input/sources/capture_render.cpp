@@ -1,5 +1,6 @@
 #include "input/sources/capture_render.h"
 
+#include "imaging/renderer/render_settings.h"
 #include "imaging/renderer/renderer_codes.h"
 
 namespace nrv::input {
@@ -8,15 +9,8 @@ CaptureRender renderCaptureFrame(imaging::RendererLibrary& renderer, const Captu
                                  const CaptureFrameView& frame) {
   const std::vector<imaging::RenderOutput> wanted = wantedOutputs(settings);
   CaptureRender render{imaging::RenderOutputs::allocate(frame.width, frame.height, wanted), nrv_rocl_res_ok};
-  const imaging::RenderRequest request{
-      .frame = frame.bytes,
-      .size = FrameSize{imaging::truncateToInt32(frame.width), imaging::truncateToInt32(frame.height)},
-      .pixelFormat = frame.pixelFormat,
-      .colorSpace = imaging::rendererColorSpace(settings.colorSpace),
-      .mask = imaging::liveMaskRect(settings.mask),
-      .peaking = imaging::peakingSettings(settings.peaking),
-      .zebra = imaging::zebraSettings(settings.zebraEnabled, settings.zebraThreshold),
-  };
+  const FrameSize size{imaging::truncateToInt32(frame.width), imaging::truncateToInt32(frame.height)};
+  const imaging::RenderRequest request = renderRequest(settings, frame.bytes, size, frame.pixelFormat);
   render.result = renderer.renderPipeline(imaging::RendererInstance::live, request, render.outputs);
   return render;
 }

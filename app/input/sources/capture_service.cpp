@@ -31,14 +31,14 @@ CaptureServiceRegistry& captureServices() {
   return registry;
 }
 
-void sendCaptureControl(const CaptureControl& message) {
-  for (CaptureService* service : captureServices().all()) {
+void CaptureServiceRegistry::sendCaptureControl(const CaptureControl& message) const {
+  for (CaptureService* service : all()) {
     if (service->isCaptureRunning()) service->sendCaptureControl(message);
   }
 }
 
-void stopAllCaptureWorkers(std::function<void()> done) {
-  const std::vector<CaptureService*> services = captureServices().all();
+void CaptureServiceRegistry::stopAllCaptureWorkers(std::function<void()> done) const {
+  const std::vector<CaptureService*> services = all();
   if (services.empty()) {
     if (done) done();
     return;
@@ -52,5 +52,9 @@ void stopAllCaptureWorkers(std::function<void()> done) {
     });
   }
 }
+
+void sendCaptureControl(const CaptureControl& message) { captureServices().sendCaptureControl(message); }
+
+void stopAllCaptureWorkers(std::function<void()> done) { captureServices().stopAllCaptureWorkers(std::move(done)); }
 
 }  // namespace nrv::input

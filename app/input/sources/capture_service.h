@@ -54,6 +54,11 @@ class CaptureServiceRegistry {
   // NDI, camera, DeckLink: the order in which controls reach them.
   std::vector<CaptureService*> all() const;
 
+  // Sends a control message to every listed service whose worker runs.
+  void sendCaptureControl(const CaptureControl& message) const;
+  // Stops the workers of every listed service, all at once; done runs when the last ended.
+  void stopAllCaptureWorkers(std::function<void()> done) const;
+
  private:
   std::array<CaptureService*, 3> services_{};
 };
@@ -73,10 +78,8 @@ class CaptureServiceRegistration {
   CaptureService& service_;
 };
 
-// Sends a control message to every capture service whose worker runs (NDI, camera, DeckLink).
+// The same through the application's registry.
 void sendCaptureControl(const CaptureControl& message);
-
-// Stops the workers of every kind, all at once; done runs when the last has ended.
 void stopAllCaptureWorkers(std::function<void()> done);
 
 }  // namespace nrv::input

@@ -1,41 +1,17 @@
 #include "input/sources/capture_settings.h"
 
 #include "core/settings/peaking_color.h"
+#include "imaging/renderer/live_render_inputs.h"
 
 namespace nrv::input {
 namespace {
 
-using imaging::RenderOutput;
-
-RenderOutput waveformOf(core::ScopeTypes kind) {
-  switch (kind) {
-    case core::ScopeTypes::luma: return RenderOutput::lumaWaveform;
-    case core::ScopeTypes::rgbOverlayed: return RenderOutput::rgbWaveform;
-    case core::ScopeTypes::rgbParade: return RenderOutput::rgbParade;
-    case core::ScopeTypes::yuvParade: return RenderOutput::yuvParade;
-    case core::ScopeTypes::rgbBlackLevel: return RenderOutput::blackLevel;
-  }
-  return RenderOutput::lumaWaveform;
-}
-
-RenderOutput squareScopeOf(core::SquareScopeTypes kind) {
-  switch (kind) {
-    case core::SquareScopeTypes::vector: return RenderOutput::vectorscope;
-    case core::SquareScopeTypes::chroma: return RenderOutput::chromaticity;
-    case core::SquareScopeTypes::diamond: return RenderOutput::diamond;
-  }
-  return RenderOutput::vectorscope;
-}
-
-void applyPeaking(imaging::PeakingOptions& peaking, const core::PeakingUpdate& update) {
-  if (update.enabled) peaking.enabled = *update.enabled;
-  if (update.threshold) peaking.threshold = *update.threshold;
-  if (update.color) {
-    const core::RgbaBytes bytes = core::rgbaBytesFromColor(*update.color);
-    peaking.color = {bytes[0], bytes[1], bytes[2], bytes[3]};
-  }
-  if (update.edgeDetectionMethod) peaking.method = *update.edgeDetectionMethod;
-  if (update.gain) peaking.gain = *update.gain;
+void applyPeaking(core::AppSettings& settings, const core::PeakingUpdate& update) {
+  if (update.enabled) settings.peakingEnabled = *update.enabled;
+  if (update.threshold) settings.peakingThreshold = *update.threshold;
+  if (update.color) settings.peakingColor = core::rgbaBytesFromColor(*update.color);
+  if (update.edgeDetectionMethod) settings.edgeDetectionMethod = *update.edgeDetectionMethod;
+  if (update.gain) settings.peakingGain = *update.gain;
 }
 
 }  // namespace
@@ -52,21 +28,20 @@ std::int64_t systemClockNowUs() {
 CaptureSettings captureSettingsFrom(const core::StateHolders& holders) {
   const core::AppSettings& settings = holders.settings.value();
   return CaptureSettings{
-      .mask = holders.mask.value(),
+      .app = settings,
       .scopeKinds = ScopeKindSet(settings.scopeLayout.begin(), settings.scopeLayout.end()),
-      .squareScope = settings.squareScopeType,
-      .colorSpace = settings.colorSpaceOverride,
-      .peaking = imaging::peakingOptionsFrom(settings),
+      .mask = holders.mask.value(),
       .zebraEnabled = holders.viewOptions.value().zebra,
-      .zebraThreshold = settings.zebraThreshold,
   };
 }
 
-std::vector<RenderOutput> wantedOutputs(const CaptureSettings& settings) {
-  std::vector<RenderOutput> wanted{RenderOutput::picture, RenderOutput::falseColor};
-  for (core::ScopeTypes kind : settings.scopeKinds) wanted.push_back(waveformOf(kind));
-  wanted.push_back(squareScopeOf(settings.squareScope));
-  return wanted;
+std::vector<imaging::RenderOutput> wantedOutputs(const CaptureSettings& settings) {
+  return imaging::wantedLiveOutputs(settings.scopeKinds, settings.app.squareScopeType);
+}
+
+imaging::RenderRequest renderRequest(const CaptureSettings& settings, std::span<const std::uint8_t> frame,
+                                     FrameSize size, nrv_rocl_pixfmt_e pixelFormat) {
+  return imaging::liveRenderRequest(frame, size, pixelFormat, settings.app, settings.mask, settings.zebraEnabled);
 }
 
 void CaptureWorkerState::apply(const CaptureControl& control) {
@@ -80,15 +55,15 @@ void CaptureWorkerState::apply(const CaptureControl& control) {
       }
     }
     void operator()(const ScopeKindSet& kinds) const { state.settings.scopeKinds = kinds; }
-    void operator()(core::SquareScopeTypes kind) const { state.settings.squareScope = kind; }
+    void operator()(core::SquareScopeTypes kind) const { state.settings.app.squareScopeType = kind; }
     void operator()(const core::MaskState& mask) const { state.settings.mask = mask; }
-    void operator()(const core::PeakingUpdate& update) const { applyPeaking(state.settings.peaking, update); }
+    void operator()(const core::PeakingUpdate& update) const { applyPeaking(state.settings.app, update); }
     void operator()(const ZebraChange& zebra) const {
       state.settings.zebraEnabled = zebra.enabled;
-      state.settings.zebraThreshold = zebra.threshold;
+      state.settings.app.zebraThreshold = zebra.threshold;
     }
     void operator()(const FrameRequest& request) const { state.frameRequest = request.reply; }
-    void operator()(core::nrv_rocl_colorspace_e colorSpace) const { state.settings.colorSpace = colorSpace; }
+    void operator()(core::nrv_rocl_colorspace_e colorSpace) const { state.settings.app.colorSpaceOverride = colorSpace; }
   };
   std::visit(Apply{*this}, control);
 }

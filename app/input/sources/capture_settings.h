@@ -3,33 +3,37 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/state/state_holders.h"
 #include "imaging/renderer/render_outputs.h"
-#include "imaging/renderer/render_settings.h"
+#include "imaging/renderer/render_request.h"
 #include "input/sources/capture_messages.h"
 
 namespace nrv::input {
 
 struct CaptureSettings {
-  core::MaskState mask;  // frame pixels
-  ScopeKindSet scopeKinds;
-  core::SquareScopeTypes squareScope = core::SquareScopeTypes::vector;
-  core::nrv_rocl_colorspace_e colorSpace = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_none;
-  imaging::PeakingOptions peaking;
+  // Read for the square-scope kind, the colour space, peaking and the zebra threshold, which
+  // control messages replace; the scope layout is read through scopeKinds instead.
+  core::AppSettings app;
+  ScopeKindSet scopeKinds;  // the distinct kinds of the scope layout
+  core::MaskState mask;     // frame pixels
   bool zebraEnabled = false;
-  double zebraThreshold = 0.0;
 
   bool operator==(const CaptureSettings&) const = default;
 };
 
-// The start values of a worker: the scope kinds are the distinct kinds of the scope layout.
+// The start values of a worker.
 CaptureSettings captureSettingsFrom(const core::StateHolders& holders);
 
 // The images a frame is rendered into: always the picture and false colour, a waveform for
 // each active scope kind and the square scope of the current kind.
 std::vector<imaging::RenderOutput> wantedOutputs(const CaptureSettings& settings);
+
+// The request for one frame with these settings; the frame bytes are borrowed.
+imaging::RenderRequest renderRequest(const CaptureSettings& settings, std::span<const std::uint8_t> frame,
+                                     FrameSize size, nrv_rocl_pixfmt_e pixelFormat);
 
 // A worker's own state: its settings and what the control messages asked for.
 struct CaptureWorkerState {

@@ -47,6 +47,15 @@ void CaptureWorkerHost::start(CaptureWorkerBody body) {
 
 bool CaptureWorkerHost::sendControl(CaptureControl message) {
   if (!worker_) return false;
+  if (const auto* command = std::get_if<CaptureCommand>(&message)) {
+    if (*command == CaptureCommand::pause) pausedByRequest_ = true;
+    if (*command == CaptureCommand::resume) pausedByRequest_ = false;
+  }
+  return push(std::move(message));
+}
+
+bool CaptureWorkerHost::push(CaptureControl message) {
+  if (!channel_) return false;
   const core::PushResult pushed = channel_->control.push(std::move(message));
   return pushed == core::PushResult::accepted || pushed == core::PushResult::acceptedDroppingOldest;
 }
@@ -59,7 +68,7 @@ void CaptureWorkerHost::stop(std::function<void()> done) {
   if (done) stopWaiters_.push_back(std::move(done));
   if (ending_) return;
   ending_ = true;
-  sendControl(CaptureCommand::end);
+  push(CaptureCommand::end);
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr) {
     stopNow();
@@ -94,6 +103,7 @@ void CaptureWorkerHost::endRun() {
   }
   channel_.reset();
   ending_ = false;
+  pausedByRequest_ = false;
   std::vector<std::shared_ptr<SingleFrameReply>> pending = std::move(pendingFrames_);
   pendingFrames_.clear();
   for (const auto& reply : pending) reply->complete(std::nullopt);
@@ -145,14 +155,17 @@ void CaptureWorkerHost::drain() {
 }
 
 void CaptureWorkerHost::deliver(FrameResult frame) {
-  sendControl(CaptureCommand::pause);
+  // The worker holds still while its images change hands; a worker that was paused on request
+  // stays paused.
+  const bool holdWorker = !pausedByRequest_;
+  if (holdWorker) push(CaptureCommand::pause);
   imaging::sendOutputsToSlots(std::move(frame.outputs), frame.width, frame.height, imaging::SlotSide::live);
   std::chrono::microseconds renderDuration{0};
   if (frame.renderStartTimeUs) {
     renderDuration = std::chrono::microseconds(std::max<std::int64_t>(0, systemClockNowUs() - *frame.renderStartTimeUs));
   }
   if (onFrame_) onFrame_(frame, renderDuration);
-  sendControl(CaptureCommand::resume);
+  if (holdWorker) push(CaptureCommand::resume);
 }
 
 void CaptureWorkerHost::logLine(const CaptureLogLine& line) const {

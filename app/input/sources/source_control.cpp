@@ -89,7 +89,7 @@ void SourceSwitcher::open(const SourceKey& key, std::vector<std::function<void()
   core::logService().logInfo(opening->openingLogLine);
   selectedSource().set(opening->source);
   auto shared = std::make_shared<SourceOpening>(std::move(*opening));
-  stopAllCaptureWorkers([this, shared, transaction, done = std::move(done)]() mutable {
+  services_.stopAllCaptureWorkers([this, shared, transaction, done = std::move(done)]() mutable {
     if (wanted_) {
       // A newer request came while the workers stopped: it decides what runs.
       transaction.finish(core::SpanStatus::cancelled);
@@ -105,7 +105,7 @@ void SourceSwitcher::open(const SourceKey& key, std::vector<std::function<void()
 
 void SourceSwitcher::stopAll(std::vector<std::function<void()>> done) {
   core::logService().logInfo("Stopping capture of all sources.");
-  stopAllCaptureWorkers([this, done = std::move(done)]() mutable {
+  services_.stopAllCaptureWorkers([this, done = std::move(done)]() mutable {
     core::resetSourceStats(holders_.sourceStats);
     selectedSource().set(std::nullopt);
     core::logService().logSuccess("All sources stopped.");

@@ -1,97 +1,87 @@
-/* Frame decoding: one display pixel of any layout into the signal every output uses.
+/* Frame decoding, eight display pixels of a row at a time.
  *
- * A Sample holds R'G'B' full range in 8-bit units (0..255, YCbCr sources may go beyond),
- * Y'CbCr studio codes in 8-bit units (Y 16..235, C 16..240, kept as read) and alpha 0..255.
- * Coordinates are display coordinates: the bottom-up layout is flipped here. Every read
- * stays inside p->frameBytes, also for odd sizes whose last chroma is cut short. */
+ * Samples8 holds, per lane: R'G'B' full range in 8-bit units (0..255; YCbCr sources may go
+ * beyond), Y'CbCr studio codes in 8-bit units (Y 16..235, C 16..240, kept as read) and
+ * alpha 0..255. Coordinates are display coordinates: the bottom-up layout is flipped here.
+ * Every read stays inside p->frameBytes, also for odd sizes whose last chroma is cut short.
+ *
+ * The usual layouts load a whole group with vector loads; the rest (v210, groups at the
+ * right edge, odd chroma) go pixel by pixel through rawPixel. The colour maths then runs
+ * on all eight lanes at once: CPU devices run a work-item's code as written, so this is
+ * where they get their vector units. */
 
-typedef struct Sample {
-    float3 rgb;
-    float3 ycc;
-    float alpha;
-} Sample;
+typedef struct Samples8 {
+    float8 r, g, b;
+    float8 y, cb, cr;
+    float8 alpha;
+} Samples8;
 
 #define NEUTRAL_CHROMA 128.0f
 
-static inline float3 yccFromRgb(float3 rgb, const FrameParams* p)
+static inline bool layoutIsYcc(int layout)
 {
-    const float luma = p->lumaRed * rgb.x + p->lumaGreen * rgb.y + p->lumaBlue * rgb.z;
-    return (float3)(16.0f + (219.0f / 255.0f) * luma,
-                    128.0f + (224.0f / 255.0f) * (rgb.z - luma) / (2.0f * (1.0f - p->lumaBlue)),
-                    128.0f + (224.0f / 255.0f) * (rgb.x - luma) / (2.0f * (1.0f - p->lumaRed)));
+    return layout >= NRV_LAYOUT_UYVY && layout <= NRV_LAYOUT_V210;
 }
 
-static inline float3 rgbFromYcc(float3 ycc, const FrameParams* p)
+static inline void yccFromRgb(Samples8* s, const FrameParams* p)
 {
-    const float luma = (ycc.x - 16.0f) * (255.0f / 219.0f);
-    const float blue = luma + (ycc.y - 128.0f) * (255.0f / 224.0f) * 2.0f * (1.0f - p->lumaBlue);
-    const float red = luma + (ycc.z - 128.0f) * (255.0f / 224.0f) * 2.0f * (1.0f - p->lumaRed);
-    const float green = (luma - p->lumaRed * red - p->lumaBlue * blue) / p->lumaGreen;
-    return (float3)(red, green, blue);
+    const float8 luma = p->lumaRed * s->r + p->lumaGreen * s->g + p->lumaBlue * s->b;
+    s->y = 16.0f + (219.0f / 255.0f) * luma;
+    s->cb = 128.0f + (s->b - luma) * p->cbPerBlueDifference;
+    s->cr = 128.0f + (s->r - luma) * p->crPerRedDifference;
 }
 
-static inline Sample sampleFromRgb(float r, float g, float b, float alpha, const FrameParams* p)
+static inline void rgbFromYcc(Samples8* s, const FrameParams* p)
 {
-    Sample s;
-    s.rgb = (float3)(r, g, b);
-    s.ycc = yccFromRgb(s.rgb, p);
-    s.alpha = alpha;
-    return s;
+    const float8 luma = (s->y - 16.0f) * (255.0f / 219.0f);
+    s->b = luma + (s->cb - 128.0f) * p->blueDifferencePerCb;
+    s->r = luma + (s->cr - 128.0f) * p->redDifferencePerCr;
+    s->g = (luma - p->lumaRed * s->r - p->lumaBlue * s->b) * p->greenPerLuma;
 }
 
-static inline Sample sampleFromYcc(float y, float cb, float cr, const FrameParams* p)
-{
-    Sample s;
-    s.ycc = (float3)(y, cb, cr);
-    s.rgb = rgbFromYcc(s.ycc, p);
-    s.alpha = 255.0f;
-    return s;
-}
+/* ---- One pixel at a time: (R, G, B, A) or (Y, Cb, Cr, A) as the layout stores it ---- */
 
 static inline float byteAt(__global const uchar* frame, int offset) { return (float)frame[offset]; }
 
 /* 4:2:2 packed in pairs of pixels (4 bytes). `yFirst` is 0 for U Y0 V Y1 and 1 for
  * Y0 U Y1 V. With an odd width the last pair holds one pixel and no V: that pixel takes
  * the chroma of its left neighbour's pair. */
-static inline Sample decodePacked422(__global const uchar* frame, const FrameParams* p, int x, int y,
-                              int yFirst)
+static inline float4 rawPacked422(__global const uchar* frame, const FrameParams* p, int x, int y, int yFirst)
 {
     const int rowStart = y * p->width * 2;
-    const int pair = x >> 1;
-    const int lumaOffset = rowStart + x * 2 + (yFirst ? 0 : 1);
-    const float luma = byteAt(frame, lumaOffset);
-    int chromaPair = pair;
-    if (pair * 2 + 1 >= p->width) {
-        chromaPair = pair - 1; /* cut pair: no V of its own */
+    const float luma = byteAt(frame, rowStart + x * 2 + (yFirst ? 0 : 1));
+    int chromaPair = x >> 1;
+    if (chromaPair * 2 + 1 >= p->width) {
+        chromaPair -= 1; /* cut pair: no V of its own */
     }
     if (chromaPair < 0) {
-        return sampleFromYcc(luma, NEUTRAL_CHROMA, NEUTRAL_CHROMA, p);
+        return (float4)(luma, NEUTRAL_CHROMA, NEUTRAL_CHROMA, 255.0f);
     }
     const int pairStart = rowStart + chromaPair * 4;
-    const float u = byteAt(frame, pairStart + (yFirst ? 1 : 0));
-    const float v = byteAt(frame, pairStart + (yFirst ? 3 : 2));
-    return sampleFromYcc(luma, u, v, p);
+    return (float4)(luma, byteAt(frame, pairStart + (yFirst ? 1 : 0)), byteAt(frame, pairStart + (yFirst ? 3 : 2)),
+                    255.0f);
 }
 
-/* Y plane, then rows of U,V pairs with the stride of the width. Sizes that are odd in
- * either direction leave the last pair or the last chroma row short; such pixels reuse
- * the pair to their left and the last chroma row that is whole. */
-static inline Sample decodeNv12(__global const uchar* frame, const FrameParams* p, int x, int y)
+/* NV12 chroma row of pixel row y for the pairs up to `lastPair`, or -1 when no whole pair
+ * is left: sizes that are odd in either direction cut the last pair or chroma row short,
+ * and such pixels reuse the pair to their left and the last chroma row that is whole. */
+static inline int nv12ChromaRow(const FrameParams* p, int y, int lastPair)
 {
-    const int planeBytes = p->width * p->height;
+    const int spare = p->frameBytes - p->width * p->height - lastPair * 2 - 2;
+    return spare < 0 ? -1 : min(y >> 1, spare / p->width);
+}
+
+static inline float4 rawNv12(__global const uchar* frame, const FrameParams* p, int x, int y)
+{
     const float luma = byteAt(frame, y * p->width + x);
     const int pairsPerRow = p->width >> 1;
-    if (pairsPerRow == 0) {
-        return sampleFromYcc(luma, NEUTRAL_CHROMA, NEUTRAL_CHROMA, p);
-    }
     const int pair = min(x >> 1, pairsPerRow - 1);
-    const int spare = p->frameBytes - planeBytes - pair * 2 - 2;
-    if (spare < 0) {
-        return sampleFromYcc(luma, NEUTRAL_CHROMA, NEUTRAL_CHROMA, p);
+    const int row = pairsPerRow > 0 ? nv12ChromaRow(p, y, pair) : -1;
+    if (row < 0) {
+        return (float4)(luma, NEUTRAL_CHROMA, NEUTRAL_CHROMA, 255.0f);
     }
-    const int chromaRow = min(y >> 1, spare / p->width);
-    const int offset = planeBytes + chromaRow * p->width + pair * 2;
-    return sampleFromYcc(luma, byteAt(frame, offset), byteAt(frame, offset + 1), p);
+    const int offset = p->width * p->height + row * p->width + pair * 2;
+    return (float4)(luma, byteAt(frame, offset), byteAt(frame, offset + 1), 255.0f);
 }
 
 static inline uint wordAt(__global const uchar* block, int word)
@@ -102,7 +92,7 @@ static inline uint wordAt(__global const uchar* block, int word)
 
 /* v210: rows of 128-byte groups; each 16-byte block holds 6 pixels in four little-endian
  * words of three 10-bit values: Cb0 Y0 Cr0 | Y1 Cb2 Y2 | Cr2 Y3 Cb4 | Y4 Cr4 Y5. */
-static inline Sample decodeV210(__global const uchar* frame, const FrameParams* p, int x, int y)
+static inline float4 rawV210(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
     const int stride = ((p->width + 47) / 48) * 128;
     __global const uchar* block = frame + y * stride + (x / 6) * 16;
@@ -126,58 +116,154 @@ static inline Sample decodeV210(__global const uchar* frame, const FrameParams* 
     case 1: cb = w1 >> 10; cr = w2; break;
     default: cb = w2 >> 20; cr = w3 >> 10; break;
     }
-    return sampleFromYcc((float)(luma & 0x3ffu) * 0.25f, (float)(cb & 0x3ffu) * 0.25f,
-                         (float)(cr & 0x3ffu) * 0.25f, p);
+    return (float4)((float)(luma & 0x3ffu) * 0.25f, (float)(cb & 0x3ffu) * 0.25f, (float)(cr & 0x3ffu) * 0.25f,
+                    255.0f);
 }
 
 /* The internal signal plane: R'G'B' at 10 bits a channel in one 32-bit word. */
-static inline float3 unpackSignal10(uint word)
-{
-    return (float3)((float)(word & 0x3ffu), (float)((word >> 10) & 0x3ffu),
-                    (float)((word >> 20) & 0x3ffu)) * (255.0f / 1023.0f);
-}
-
 static inline uint packSignal10(float3 rgb255)
 {
     const uint3 q = convert_uint3(clamp(rgb255 * (1023.0f / 255.0f) + 0.5f, 0.0f, 1023.0f));
     return q.x | (q.y << 10) | (q.z << 20);
 }
 
-static inline Sample decodePixel(__global const uchar* frame, const FrameParams* p, int x, int y)
+static inline float3 unpackSignal10(uint word)
+{
+    return (float3)((float)(word & 0x3ffu), (float)((word >> 10) & 0x3ffu), (float)((word >> 20) & 0x3ffu)) *
+           (255.0f / 1023.0f);
+}
+
+static inline float4 rawPixel(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
     const int pixel = y * p->width + x;
     switch (p->layout) {
-    case NRV_LAYOUT_RGBA: {
-        __global const uchar* q = frame + pixel * 4;
-        return sampleFromRgb(q[0], q[1], q[2], q[3], p);
+    case NRV_LAYOUT_RGBA: return convert_float4(vload4(pixel, frame));
+    case NRV_LAYOUT_BGRA: return convert_float4(vload4(pixel, frame).zyxw);
+    case NRV_LAYOUT_ARGB: return convert_float4(vload4(pixel, frame).yzwx);
+    case NRV_LAYOUT_BGRX: return (float4)(convert_float3(vload4(pixel, frame).zyx), 255.0f);
+    case NRV_LAYOUT_BGR_INVERSE_Y:
+        return (float4)(convert_float3(vload3((p->height - 1 - y) * p->width + x, frame).zyx), 255.0f);
+    case NRV_LAYOUT_RGB: return (float4)(convert_float3(vload3(pixel, frame)), 255.0f);
+    case NRV_LAYOUT_UYVY: return rawPacked422(frame, p, x, y, 0);
+    case NRV_LAYOUT_YUYV: return rawPacked422(frame, p, x, y, 1);
+    case NRV_LAYOUT_NV12: return rawNv12(frame, p, x, y);
+    case NRV_LAYOUT_V210: return rawV210(frame, p, x, y);
+    default: return (float4)(unpackSignal10(((__global const uint*)frame)[pixel]), 255.0f);
     }
-    case NRV_LAYOUT_BGRA: {
-        __global const uchar* q = frame + pixel * 4;
-        return sampleFromRgb(q[2], q[1], q[0], q[3], p);
+}
+
+/* ---- Eight at a time ---- */
+
+/* Whole groups of the common layouts, read with vector loads. `x` is a multiple of 8 and
+ * the group lies inside the row. Returns false when the layout has no such path. */
+static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, int x, int y, float8* c0, float8* c1,
+                             float8* c2, float8* alpha)
+{
+    const int pixel = y * p->width + x;
+    *alpha = (float8)(255.0f);
+    switch (p->layout) {
+    case NRV_LAYOUT_UYVY:
+    case NRV_LAYOUT_YUYV: {
+        /* Whole pairs only: with an odd width the cut last pair lies past x + 7. */
+        const uchar16 v = vload16(0, frame + pixel * 2);
+        if (p->layout == NRV_LAYOUT_UYVY) {
+            *c0 = convert_float8(v.s13579bdf);
+            *c1 = convert_float8(v.s004488cc);
+            *c2 = convert_float8(v.s2266aaee);
+        } else {
+            *c0 = convert_float8(v.s02468ace);
+            *c1 = convert_float8(v.s115599dd);
+            *c2 = convert_float8(v.s3377bbff);
+        }
+        return true;
     }
-    case NRV_LAYOUT_ARGB: {
-        __global const uchar* q = frame + pixel * 4;
-        return sampleFromRgb(q[1], q[2], q[3], q[0], p);
+    case NRV_LAYOUT_NV12: {
+        const int lastPair = (x >> 1) + 3;
+        if (lastPair > (p->width >> 1) - 1) {
+            return false;
+        }
+        const int row = nv12ChromaRow(p, y, lastPair);
+        if (row < 0 || row != nv12ChromaRow(p, y, x >> 1)) {
+            return false; /* the cut chroma row ends inside this group */
+        }
+        *c0 = convert_float8(vload8(0, frame + pixel));
+        const uchar8 chroma = vload8(0, frame + p->width * p->height + row * p->width + x);
+        *c1 = convert_float8(chroma.s00224466);
+        *c2 = convert_float8(chroma.s11335577);
+        return true;
     }
+    case NRV_LAYOUT_RGBA:
+    case NRV_LAYOUT_BGRA:
+    case NRV_LAYOUT_ARGB:
     case NRV_LAYOUT_BGRX: {
-        __global const uchar* q = frame + pixel * 4;
-        return sampleFromRgb(q[2], q[1], q[0], 255.0f, p);
+        const uchar16 lo = vload16(0, frame + pixel * 4);
+        const uchar16 hi = vload16(1, frame + pixel * 4);
+        const float8 b0 = convert_float8((uchar8)(lo.s048c, hi.s048c));
+        const float8 b1 = convert_float8((uchar8)(lo.s159d, hi.s159d));
+        const float8 b2 = convert_float8((uchar8)(lo.s26ae, hi.s26ae));
+        const float8 b3 = convert_float8((uchar8)(lo.s37bf, hi.s37bf));
+        switch (p->layout) {
+        case NRV_LAYOUT_RGBA: *c0 = b0; *c1 = b1; *c2 = b2; *alpha = b3; break;
+        case NRV_LAYOUT_BGRA: *c0 = b2; *c1 = b1; *c2 = b0; *alpha = b3; break;
+        case NRV_LAYOUT_ARGB: *c0 = b1; *c1 = b2; *c2 = b3; *alpha = b0; break;
+        default: *c0 = b2; *c1 = b1; *c2 = b0; break;
+        }
+        return true;
     }
-    case NRV_LAYOUT_BGR_INVERSE_Y: {
-        __global const uchar* q = frame + ((p->height - 1 - y) * p->width + x) * 3;
-        return sampleFromRgb(q[2], q[1], q[0], 255.0f, p);
+    case NRV_LAYOUT_SIGNAL10: {
+        const uint8 w = vload8(0, (__global const uint*)frame + pixel);
+        const float scale = 255.0f / 1023.0f;
+        *c0 = convert_float8(w & 0x3ffu) * scale;
+        *c1 = convert_float8((w >> 10) & 0x3ffu) * scale;
+        *c2 = convert_float8((w >> 20) & 0x3ffu) * scale;
+        return true;
     }
-    case NRV_LAYOUT_RGB: {
-        __global const uchar* q = frame + pixel * 3;
-        return sampleFromRgb(q[0], q[1], q[2], 255.0f, p);
+    default: return false;
     }
-    case NRV_LAYOUT_UYVY: return decodePacked422(frame, p, x, y, 0);
-    case NRV_LAYOUT_YUYV: return decodePacked422(frame, p, x, y, 1);
-    case NRV_LAYOUT_NV12: return decodeNv12(frame, p, x, y);
-    case NRV_LAYOUT_V210: return decodeV210(frame, p, x, y);
-    default: {
-        const float3 rgb = unpackSignal10(((__global const uint*)frame)[pixel]);
-        return sampleFromRgb(rgb.x, rgb.y, rgb.z, 255.0f, p);
+}
+
+/* The eight pixels x .. x + 7 of row y (x a multiple of 8). Lanes past the right edge
+ * repeat the last pixel; callers ignore them. */
+static inline Samples8 decodeGroup(__global const uchar* frame, const FrameParams* p, int x, int y)
+{
+    float8 c0;
+    float8 c1;
+    float8 c2;
+    float8 alpha;
+    if (x + 8 > p->width || !loadGroup(frame, p, x, y, &c0, &c1, &c2, &alpha)) {
+        float raw[4][8];
+        for (int lane = 0; lane < 8; ++lane) {
+            const float4 v = rawPixel(frame, p, min(x + lane, p->width - 1), y);
+            raw[0][lane] = v.x;
+            raw[1][lane] = v.y;
+            raw[2][lane] = v.z;
+            raw[3][lane] = v.w;
+        }
+        c0 = vload8(0, raw[0]);
+        c1 = vload8(0, raw[1]);
+        c2 = vload8(0, raw[2]);
+        alpha = vload8(0, raw[3]);
     }
+    Samples8 s;
+    s.alpha = alpha;
+    if (layoutIsYcc(p->layout)) {
+        s.y = c0;
+        s.cb = c1;
+        s.cr = c2;
+        rgbFromYcc(&s, p);
+    } else {
+        s.r = c0;
+        s.g = c1;
+        s.b = c2;
+        yccFromRgb(&s, p);
     }
+    return s;
+}
+
+/* One lane of a group as (R, G, B) / (Y, Cb, Cr) / alpha. */
+static inline float lane8(float8 v, int lane)
+{
+    float values[8];
+    vstore8(v, 0, values);
+    return values[lane];
 }

@@ -78,7 +78,7 @@ typedef struct FrameParams {
     float lutIntensity;  /* 0..1 */
     int stopCount;       /* false-colour stops */
     int zebraEnabled;
-    float zebraThreshold; /* fraction of 100 IRE */
+    float zebraLuma;     /* luma code (8-bit units) from which stripes are drawn */
     int peakingMethod;   /* NRV_EDGE_* */
     float peakingThreshold;
     float peakingGain;
@@ -89,6 +89,12 @@ typedef struct FrameParams {
     float lumaRed;       /* Kr, Kg, Kb of the colour space */
     float lumaGreen;
     float lumaBlue;
+    /* The same matrix as factors, so no pixel needs a division. */
+    float cbPerBlueDifference; /* 224/255 / (2 (1 - Kb)) */
+    float crPerRedDifference;  /* 224/255 / (2 (1 - Kr)) */
+    float blueDifferencePerCb; /* its inverse */
+    float redDifferencePerCr;
+    float greenPerLuma;        /* 1 / Kg */
     float rgbToXyz[9];   /* linear R'G'B' to CIE XYZ, row-major */
     float xyzToRgb[9];   /* its inverse */
     int tileColumns;     /* waveform columns per first-pass tile */

@@ -5,7 +5,24 @@
  * frame columns whose first output column lies there. It alone writes its slice of the
  * overlay histograms, so increments need no atomics. A parade column may take frame
  * columns of two neighbouring tiles; each tile writes its parade columns into the slot of
- * its parity, and the colouring pass adds the two slots. */
+ * its parity, and the colouring pass adds the two slots. Pixels go eight at a time
+ * (groups aligned to multiples of 8 in the frame), lanes outside the tile left out.
+ *
+ * Histogram layout, one channel a block of 580 columns x 256 rows, so a tile's slice of a
+ * channel is one contiguous run: overlay [band][channel][column][row], parade
+ * [band][slot][kind][column][row]. */
+
+#define CHANNEL_BINS (NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT)
+
+static inline __global uint* overlayChannel(__global uint* overlay, int band, int channel)
+{
+    return overlay + ((size_t)band * NRV_OVERLAY_CHANNELS + channel) * CHANNEL_BINS;
+}
+
+static inline __global uint* paradeChannel(__global uint* parade, int band, int slot, int kind)
+{
+    return parade + (((size_t)band * 2 + slot) * NRV_PARADE_KINDS + kind) * CHANNEL_BINS;
+}
 
 typedef struct TilePlan {
     int firstColumn;  /* waveform columns [firstColumn, endColumn) */
@@ -29,110 +46,237 @@ static inline TilePlan planTile(int tile, const FrameParams* p)
     return plan;
 }
 
-static inline void zeroHistograms(__global uint* histograms, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        histograms[i] = 0;
-    }
-}
-
 /* Zeroes the slices this work-item owns before it adds to them. */
 static inline void clearTileHistograms(const TilePlan* plan, int band, const FrameParams* p,
                                        __global const ushort8* columns, __global uint* overlay,
                                        __global uint* parade)
 {
-    if (p->outputs & NRV_OUT_OVERLAY_WAVEFORMS) {
-        const int columnBins = NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT;
-        zeroHistograms(overlay + ((size_t)band * NRV_WAVEFORM_WIDTH + plan->firstColumn) * columnBins,
-                       (plan->endColumn - plan->firstColumn) * columnBins);
+    const int wanted[NRV_OVERLAY_CHANNELS] = {
+        p->outputs & NRV_OUT_LUMA,        p->outputs & NRV_OUT_RGB,         p->outputs & NRV_OUT_RGB,
+        p->outputs & NRV_OUT_RGB,         p->outputs & NRV_OUT_BLACK_LEVEL, p->outputs & NRV_OUT_BLACK_LEVEL,
+        p->outputs & NRV_OUT_BLACK_LEVEL,
+    };
+    for (int channel = 0; channel < NRV_OVERLAY_CHANNELS; ++channel) {
+        if (wanted[channel]) {
+            zeroHistograms(overlayChannel(overlay, band, channel) + plan->firstColumn * NRV_BIN_COUNT,
+                           (plan->endColumn - plan->firstColumn) * NRV_BIN_COUNT);
+        }
     }
-    if ((p->outputs & NRV_OUT_PARADES) && plan->ownedEnd > plan->ownedStart) {
-        const int columnBins = NRV_PARADE_KINDS * NRV_BIN_COUNT;
-        const ushort8 first = columns[plan->ownedStart];
-        const ushort8 last = columns[plan->ownedEnd - 1];
-        const int slot = (plan->firstColumn / p->tileColumns) & 1;
-        __global uint* slotStart = parade + ((size_t)band * 2 + slot) * NRV_WAVEFORM_WIDTH * columnBins;
-        zeroHistograms(slotStart + first.s2 * columnBins, (last.s3 - first.s2 + 1) * columnBins);
-        zeroHistograms(slotStart + first.s4 * columnBins, (last.s5 - first.s4 + 1) * columnBins);
-        zeroHistograms(slotStart + first.s6 * columnBins, (last.s7 - first.s6 + 1) * columnBins);
+    if (plan->ownedEnd <= plan->ownedStart) {
+        return;
+    }
+    const ushort8 first = columns[plan->ownedStart];
+    const ushort8 last = columns[plan->ownedEnd - 1];
+    const int slot = (plan->firstColumn / p->tileColumns) & 1;
+    const int kinds[NRV_PARADE_KINDS] = {p->outputs & NRV_OUT_RGB_PARADE, p->outputs & NRV_OUT_YUV_PARADE};
+    for (int kind = 0; kind < NRV_PARADE_KINDS; ++kind) {
+        if (kinds[kind]) {
+            __global uint* bins = paradeChannel(parade, band, slot, kind);
+            zeroHistograms(bins + first.s2 * NRV_BIN_COUNT, (last.s3 - first.s2 + 1) * NRV_BIN_COUNT);
+            zeroHistograms(bins + first.s4 * NRV_BIN_COUNT, (last.s5 - first.s4 + 1) * NRV_BIN_COUNT);
+            zeroHistograms(bins + first.s6 * NRV_BIN_COUNT, (last.s7 - first.s6 + 1) * NRV_BIN_COUNT);
+        }
     }
 }
 
-static inline int blackLevelRow(float value)
+/* Histogram rows of a group: row 0 at the top, value v at row 255 - v. */
+typedef struct GroupRows {
+    int8 luma;
+    int8 red, green, blue;
+    int8 cb, cr;
+    int8 blackRed, blackGreen, blackBlue; /* -1: above 15 %, off the black-level scale */
+} GroupRows;
+
+static inline int8 blackLevelRows(float8 value)
 {
     /* 0..15 % of full range (codes 0..38.25) fills the 256 rows; higher is off the scale. */
-    const float row = 255.0f - value * (20.0f / 3.0f);
-    return row < -0.5f ? -1 : codeOf(row);
+    const float8 row = 255.0f - value * (20.0f / 3.0f);
+    return select(codesOf(row), (int8)(-1), row < -0.5f);
 }
 
-static inline void addOverlaySample(__global uint* column, Sample s, int outputs)
+static inline GroupRows groupRows(const Samples8* s)
 {
-    if (outputs & NRV_OUT_LUMA) {
-        column[NRV_CH_LUMA * NRV_BIN_COUNT + 255 - codeOf(s.ycc.x)] += 1;
-    }
-    if (outputs & NRV_OUT_RGB) {
-        column[NRV_CH_RED * NRV_BIN_COUNT + 255 - codeOf(s.rgb.x)] += 1;
-        column[NRV_CH_GREEN * NRV_BIN_COUNT + 255 - codeOf(s.rgb.y)] += 1;
-        column[NRV_CH_BLUE * NRV_BIN_COUNT + 255 - codeOf(s.rgb.z)] += 1;
-    }
-    if (outputs & NRV_OUT_BLACK_LEVEL) {
-        const int red = blackLevelRow(s.rgb.x);
-        const int green = blackLevelRow(s.rgb.y);
-        const int blue = blackLevelRow(s.rgb.z);
-        if (red >= 0) {
-            column[NRV_CH_BLACK_RED * NRV_BIN_COUNT + red] += 1;
-        }
-        if (green >= 0) {
-            column[NRV_CH_BLACK_GREEN * NRV_BIN_COUNT + green] += 1;
-        }
-        if (blue >= 0) {
-            column[NRV_CH_BLACK_BLUE * NRV_BIN_COUNT + blue] += 1;
-        }
-    }
+    GroupRows rows;
+    rows.luma = 255 - codesOf(s->y);
+    rows.red = 255 - codesOf(s->r);
+    rows.green = 255 - codesOf(s->g);
+    rows.blue = 255 - codesOf(s->b);
+    rows.cb = 255 - codesOf(s->cb);
+    rows.cr = 255 - codesOf(s->cr);
+    rows.blackRed = blackLevelRows(s->r);
+    rows.blackGreen = blackLevelRows(s->g);
+    rows.blackBlue = blackLevelRows(s->b);
+    return rows;
 }
 
-static inline void addParadeSample(__global uint* slotStart, int first, int last, float rgbValue,
-                                   float yccValue, int outputs)
+/* Adds one to bins[offset + row] for the lanes first..end-1; rows below 0 are off the scale. */
+static inline void addLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
 {
-    for (int column = first; column <= last; ++column) {
-        __global uint* bins = slotStart + column * NRV_PARADE_KINDS * NRV_BIN_COUNT;
-        if (outputs & NRV_OUT_RGB_PARADE) {
-            bins[NRV_PARADE_RGB * NRV_BIN_COUNT + 255 - codeOf(rgbValue)] += 1;
+    addBins(bins, select(offsets + rows, (int8)(-1), rows < 0), first, end);
+}
+
+/* Adds the lanes first..end-1 to the waveforms, each lane to the columns its frame column
+ * spreads over: frames narrower than 580, where a column may feed several. */
+static inline void addGroupSpread(const GroupRows* rows, int x, int first, int end, const TilePlan* plan,
+                                  const FrameParams* p, __global const ushort8* columns, __global uint* overlay,
+                                  __global uint* parade, int band, int slot)
+{
+    int luma[8], red[8], green[8], blue[8], cb[8], cr[8], blackRed[8], blackGreen[8], blackBlue[8];
+    vstore8(rows->luma, 0, luma);
+    vstore8(rows->red, 0, red);
+    vstore8(rows->green, 0, green);
+    vstore8(rows->blue, 0, blue);
+    vstore8(rows->cb, 0, cb);
+    vstore8(rows->cr, 0, cr);
+    vstore8(rows->blackRed, 0, blackRed);
+    vstore8(rows->blackGreen, 0, blackGreen);
+    vstore8(rows->blackBlue, 0, blackBlue);
+    for (int lane = first; lane < end; ++lane) {
+        const int frameColumn = x + lane;
+        const ushort8 at = columns[frameColumn];
+        const int last = min((int)at.s1, plan->endColumn - 1);
+        for (int c = max((int)at.s0, plan->firstColumn); c <= last; ++c) {
+            const int column = c * NRV_BIN_COUNT;
+            if (p->outputs & NRV_OUT_LUMA) {
+                overlayChannel(overlay, band, NRV_CH_LUMA)[column + luma[lane]] += 1;
+            }
+            if (p->outputs & NRV_OUT_RGB) {
+                overlayChannel(overlay, band, NRV_CH_RED)[column + red[lane]] += 1;
+                overlayChannel(overlay, band, NRV_CH_GREEN)[column + green[lane]] += 1;
+                overlayChannel(overlay, band, NRV_CH_BLUE)[column + blue[lane]] += 1;
+            }
+            if (p->outputs & NRV_OUT_BLACK_LEVEL) {
+                const int black[3] = {blackRed[lane], blackGreen[lane], blackBlue[lane]};
+                for (int k = 0; k < 3; ++k) {
+                    if (black[k] >= 0) {
+                        overlayChannel(overlay, band, NRV_CH_BLACK_RED + k)[column + black[k]] += 1;
+                    }
+                }
+            }
         }
-        if (outputs & NRV_OUT_YUV_PARADE) {
-            bins[NRV_PARADE_YUV * NRV_BIN_COUNT + 255 - codeOf(yccValue)] += 1;
+        if (frameColumn < plan->ownedStart) {
+            continue; /* a neighbour's column spreading into this tile: its parade is the neighbour's */
+        }
+        const ushort firsts[3] = {at.s2, at.s4, at.s6};
+        const ushort lasts[3] = {at.s3, at.s5, at.s7};
+        const int rgbRows[3] = {red[lane], green[lane], blue[lane]};
+        const int yccRows[3] = {luma[lane], cb[lane], cr[lane]};
+        for (int third = 0; third < 3; ++third) {
+            for (int c = firsts[third]; c <= lasts[third]; ++c) {
+                if (p->outputs & NRV_OUT_RGB_PARADE) {
+                    paradeChannel(parade, band, slot, NRV_PARADE_RGB)[c * NRV_BIN_COUNT + rgbRows[third]] += 1;
+                }
+                if (p->outputs & NRV_OUT_YUV_PARADE) {
+                    paradeChannel(parade, band, slot, NRV_PARADE_YUV)[c * NRV_BIN_COUNT + yccRows[third]] += 1;
+                }
+            }
         }
     }
 }
 
-/* Picture (with zebra), false colour and the planes of the later passes, for one pixel. */
-static inline void writePixelOutputs(Sample s, int x, int y, const FrameParams* p,
-                                     __global const float* stopLevels, __global const uchar4* stopColors,
+/* The same for frames at least 580 wide, where every frame column lands in exactly one
+ * column of each waveform: `folded` holds, per frame column, the start of that column's
+ * bins in the overlay and in each parade third. */
+static inline void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
+                                  __global const int* folded, __global uint* overlay, __global uint* parade, int band,
+                                  int slot)
+{
+    const int width = p->width;
+    const int8 overlayAt = vload8(0, folded + x);
+    if (p->outputs & NRV_OUT_LUMA) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_LUMA), overlayAt, rows->luma, first, end);
+    }
+    if (p->outputs & NRV_OUT_RGB) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_RED), overlayAt, rows->red, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_GREEN), overlayAt, rows->green, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLUE), overlayAt, rows->blue, first, end);
+    }
+    if (p->outputs & NRV_OUT_BLACK_LEVEL) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_RED), overlayAt, rows->blackRed, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_GREEN), overlayAt, rows->blackGreen, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_BLUE), overlayAt, rows->blackBlue, first, end);
+    }
+    if (p->outputs & NRV_OUT_PARADES) {
+        const int8 thirds[3] = {vload8(0, folded + width + x), vload8(0, folded + 2 * width + x),
+                                vload8(0, folded + 3 * width + x)};
+        if (p->outputs & NRV_OUT_RGB_PARADE) {
+            __global uint* bins = paradeChannel(parade, band, slot, NRV_PARADE_RGB);
+            addLanes(bins, thirds[0], rows->red, first, end);
+            addLanes(bins, thirds[1], rows->green, first, end);
+            addLanes(bins, thirds[2], rows->blue, first, end);
+        }
+        if (p->outputs & NRV_OUT_YUV_PARADE) {
+            __global uint* bins = paradeChannel(parade, band, slot, NRV_PARADE_YUV);
+            addLanes(bins, thirds[0], rows->luma, first, end);
+            addLanes(bins, thirds[1], rows->cb, first, end);
+            addLanes(bins, thirds[2], rows->cr, first, end);
+        }
+    }
+}
+
+/* Picture (with zebra), false colour and the planes of the later passes, for the lanes
+ * first..end-1 of a group. */
+static inline void writePixelOutputs(const Samples8* s, int x, int y, int first, int end, const FrameParams* p,
+                                     __global const float* stopLumas, __global const uchar4* stopColors,
                                      __global uchar* picture, __global uchar* falseColor,
                                      __global ushort* lumaPlane, __global uint* signalPlane)
 {
     const int pixel = y * p->width + x;
+    const bool whole = first == 0 && end == 8;
     if (p->outputs & NRV_OUT_PICTURE) {
-        vstore4(pictureBytes(withZebra(s.rgb, s.ycc.x, x, y, p), s.alpha), pixel, picture);
+        const uint8 rgba = pictureGroup(s, x, y, p);
+        if (whole) {
+            vstore16(as_uchar16(rgba.lo), 0, picture + pixel * 4);
+            vstore16(as_uchar16(rgba.hi), 1, picture + pixel * 4);
+        } else {
+            uint words[8];
+            vstore8(rgba, 0, words);
+            for (int lane = first; lane < end; ++lane) {
+                vstore4(as_uchar4(words[lane]), pixel + lane, picture);
+            }
+        }
     }
     if (p->outputs & NRV_OUT_FALSE_COLOR) {
-        vstore4(falseColorOf(s.ycc.x, stopLevels, stopColors, p->stopCount), pixel, falseColor);
+        float lumas[8];
+        vstore8(s->y, 0, lumas);
+        for (int lane = first; lane < end; ++lane) {
+            vstore4(falseColorOf(lumas[lane], stopLumas, stopColors, p->stopCount), pixel + lane, falseColor);
+        }
     }
     if (p->outputs & NRV_OUT_LUMA_PLANE) {
-        lumaPlane[pixel] = (ushort)(pictureLuma(s.rgb, p) * 65535.0f + 0.5f);
+        const ushort8 luma = convert_ushort8(pictureLuma(s, p) * 65535.0f + 0.5f);
+        if (whole) {
+            vstore8(luma, 0, lumaPlane + pixel);
+        } else {
+            ushort values[8];
+            vstore8(luma, 0, values);
+            for (int lane = first; lane < end; ++lane) {
+                lumaPlane[pixel + lane] = values[lane];
+            }
+        }
     }
     if (p->outputs & NRV_OUT_SIGNAL_PLANE) {
-        signalPlane[pixel] = packSignal10(s.rgb);
+        const uint8 packed = packSignalGroup(s);
+        if (whole) {
+            vstore8(packed, 0, signalPlane + pixel);
+        } else {
+            uint values[8];
+            vstore8(packed, 0, values);
+            for (int lane = first; lane < end; ++lane) {
+                signalPlane[pixel + lane] = values[lane];
+            }
+        }
     }
 }
 
-__kernel void renderFrameTiles(__global const uchar* frame, FrameParams params,
-                               __global const float4* lut, __global const float* stopLevels,
+__kernel void renderFrameTiles(__global const uchar* frame, FrameParams argument,
+                               __global const float4* lut, __global const float* stopLumas,
                                __global const uchar4* stopColors, __global const ushort8* columns,
-                               __global uchar* picture, __global uchar* falseColor,
+                               __global const int* folded, __global uchar* picture, __global uchar* falseColor,
                                __global ushort* lumaPlane, __global uint* signalPlane,
                                __global uint* overlay, __global uint* parade)
 {
+    const FrameParams params = argument; /* private: the compiler keeps it in registers */
     const FrameParams* p = &params;
     const int tile = get_global_id(0);
     const int band = get_global_id(1);
@@ -154,41 +298,35 @@ __kernel void renderFrameTiles(__global const uchar* frame, FrameParams params,
         rowEnd = min(rowEnd, p->maskBottom);
         scanStart = max(scanStart, p->maskLeft);
         scanEnd = min(scanEnd, p->maskRight);
+        if (!waveforms) {
+            return;
+        }
     }
-    const int columnBins = NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT;
-    __global uint* bandOverlay = overlay + (size_t)band * NRV_WAVEFORM_WIDTH * columnBins;
+    const bool narrow = p->width < NRV_WAVEFORM_WIDTH;
     const int slot = tile & 1;
-    __global uint* slotStart =
-        parade + ((size_t)band * 2 + slot) * NRV_WAVEFORM_WIDTH * NRV_PARADE_KINDS * NRV_BIN_COUNT;
 
     for (int y = rowStart; y < rowEnd; ++y) {
         const bool rowInMask = waveforms && y >= p->maskTop && y < p->maskBottom;
-        for (int x = scanStart; x < scanEnd; ++x) {
-            const bool owned = x >= plan.ownedStart;
-            const bool inMask = rowInMask && x >= p->maskLeft && x < p->maskRight;
-            if (!owned && !inMask) {
-                continue;
-            }
-            const Sample s = signalAt(frame, p, lut, x, y);
-            if (owned) {
-                writePixelOutputs(s, x, y, p, stopLevels, stopColors, picture, falseColor, lumaPlane,
-                                  signalPlane);
-            }
-            if (!inMask) {
-                continue;
-            }
-            const ushort8 at = columns[x];
-            if (p->outputs & NRV_OUT_OVERLAY_WAVEFORMS) {
-                const int first = max((int)at.s0, plan.firstColumn);
-                const int last = min((int)at.s1, plan.endColumn - 1);
-                for (int column = first; column <= last; ++column) {
-                    addOverlaySample(bandOverlay + column * columnBins, s, p->outputs);
+        for (int x = scanStart & ~7; x < scanEnd; x += 8) {
+            const Samples8 s = signalGroup(frame, p, lut, x, y);
+            if (wholeRows) {
+                const int first = clamp(plan.ownedStart - x, 0, 8);
+                const int end = clamp(scanEnd - x, 0, 8);
+                if (first < end) {
+                    writePixelOutputs(&s, x, y, first, end, p, stopLumas, stopColors, picture, falseColor, lumaPlane,
+                                      signalPlane);
                 }
             }
-            if (owned && (p->outputs & NRV_OUT_PARADES)) {
-                addParadeSample(slotStart, at.s2, at.s3, s.rgb.x, s.ycc.x, p->outputs);
-                addParadeSample(slotStart, at.s4, at.s5, s.rgb.y, s.ycc.y, p->outputs);
-                addParadeSample(slotStart, at.s6, at.s7, s.rgb.z, s.ycc.z, p->outputs);
+            if (!rowInMask) {
+                continue;
+            }
+            const GroupRows rows = groupRows(&s);
+            const int first = clamp(max(scanStart, p->maskLeft) - x, 0, 8);
+            const int end = clamp(min(scanEnd, p->maskRight) - x, 0, 8);
+            if (narrow) {
+                addGroupSpread(&rows, x, first, end, &plan, p, columns, overlay, parade, band, slot);
+            } else {
+                addGroupFolded(&rows, x, first, end, p, folded, overlay, parade, band, slot);
             }
         }
     }

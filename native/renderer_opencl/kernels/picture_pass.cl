@@ -75,9 +75,13 @@ __kernel void readPixel(__global const uchar* snapshot, FrameParams params, __gl
     if (get_global_id(0) != 0) {
         return;
     }
-    const Sample s = signalAt(snapshot, p, lut, x, y);
-    vstore4(pictureBytes(s.rgb, s.alpha), 0, result);
-    result[4] = (uchar)codeOf(s.ycc.x);
-    result[5] = (uchar)codeOf(s.ycc.y);
-    result[6] = (uchar)codeOf(s.ycc.z);
+    const Samples8 s = signalGroup(snapshot, p, lut, x & ~7, y);
+    const int lane = x & 7;
+    result[0] = (uchar)codeOf(lane8(s.r, lane));
+    result[1] = (uchar)codeOf(lane8(s.g, lane));
+    result[2] = (uchar)codeOf(lane8(s.b, lane));
+    result[3] = (uchar)codeOf(lane8(s.alpha, lane));
+    result[4] = (uchar)codeOf(lane8(s.y, lane));
+    result[5] = (uchar)codeOf(lane8(s.cb, lane));
+    result[6] = (uchar)codeOf(lane8(s.cr, lane));
 }

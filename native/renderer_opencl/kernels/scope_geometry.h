@@ -25,14 +25,34 @@ static inline int nrvOverlayLastColumn(int x, int width)
     return nrvSpreadEnd(nrvOverlayFirstColumn(x, width), nrvOverlayFirstColumn(x + 1, width));
 }
 
-static inline int nrvParadeFirstColumn(int third, int x, int width)
+/* Last column of a parade third: 192, 385, 579. */
+static inline int nrvParadeThirdEnd(int third)
+{
+    return (third + 1) * NRV_WAVEFORM_WIDTH / 3 - 1;
+}
+
+/* floor((i + x / W) * 580 / 3): the position the colour-picker ticks use. */
+static inline int nrvParadeRawColumn(int third, int x, int width)
 {
     return (third * width + x) * NRV_WAVEFORM_WIDTH / (3 * width);
 }
 
+static inline int nrvMinimum(int a, int b)
+{
+    return a < b ? a : b;
+}
+
+/* Held inside the third: unclamped, the right edge of a wide frame spills into the next
+ * third's first column (x = 1920 of 1921 gives 193.2 in third 0). */
+static inline int nrvParadeFirstColumn(int third, int x, int width)
+{
+    return nrvMinimum(nrvParadeRawColumn(third, x, width), nrvParadeThirdEnd(third));
+}
+
 static inline int nrvParadeLastColumn(int third, int x, int width)
 {
-    return nrvSpreadEnd(nrvParadeFirstColumn(third, x, width), nrvParadeFirstColumn(third, x + 1, width));
+    const int last = nrvSpreadEnd(nrvParadeRawColumn(third, x, width), nrvParadeRawColumn(third, x + 1, width));
+    return nrvMinimum(last, nrvParadeThirdEnd(third));
 }
 
 /* First frame column whose first output column is at or after column c (c = 580 gives W). */
@@ -44,7 +64,7 @@ static inline int nrvFirstOwnedFrameColumn(int column, int width)
 /* Parade third of an output column. */
 static inline int nrvParadeThird(int column)
 {
-    return column < 193 ? 0 : (column < 386 ? 1 : 2);
+    return column <= nrvParadeThirdEnd(0) ? 0 : (column <= nrvParadeThirdEnd(1) ? 1 : 2);
 }
 
 #endif

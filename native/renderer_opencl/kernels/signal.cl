@@ -1,5 +1,9 @@
-/* The signal: a decoded pixel after the instance's 3D LUT. Every output reads this one
+/* The signal: decoded pixels after the instance's 3D LUT. Every output reads this one
  * value, so the picture, the scopes and the pixel read-back always agree. */
+
+/* Round half up to a byte. Truncation after the clamp is floor: the value is not negative. */
+static inline int codeOf(float value) { return (int)clamp(value + 0.5f, 0.0f, 255.0f); }
+static inline int8 codesOf(float8 value) { return convert_int8(clamp(value + 0.5f, 0.0f, 255.0f)); }
 
 /* Trilinear lookup in a LUT of edge n, entries in .cube order (red fastest). */
 static inline float3 lookUpLut(float3 rgb01, __global const float4* lut, int n)
@@ -19,57 +23,61 @@ static inline float3 lookUpLut(float3 rgb01, __global const float4* lut, int n)
     return mix(mix(c00, c10, f.y), mix(c01, c11, f.y), f.z);
 }
 
-/* With a LUT on, the signal is the blend of the clamped input and the LUT's output,
- * held at 10 bits a channel: the precision of the signal plane the second pass reads. */
-static inline Sample applyLut(Sample s, const FrameParams* p, __global const float4* lut)
+/* With a LUT on, the signal is the blend of the clamped input and the LUT's output, held
+ * at 10 bits a channel: the precision of the signal plane the square scopes read. */
+static inline void applyLut(Samples8* s, const FrameParams* p, __global const float4* lut)
 {
     if (p->lutSize < 2) {
-        return s;
+        return;
     }
-    const float3 in = clamp(s.rgb * (1.0f / 255.0f), 0.0f, 1.0f);
-    const float3 graded = clamp(mix(in, lookUpLut(in, lut, p->lutSize), p->lutIntensity), 0.0f, 1.0f);
-    const float3 held = unpackSignal10(packSignal10(graded * 255.0f));
-    Sample out;
-    out.rgb = held;
-    out.ycc = yccFromRgb(held, p);
-    out.alpha = s.alpha;
-    return out;
+    float r[8];
+    float g[8];
+    float b[8];
+    vstore8(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f), 0, r);
+    vstore8(clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f), 0, g);
+    vstore8(clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f), 0, b);
+    for (int lane = 0; lane < 8; ++lane) {
+        const float3 in = (float3)(r[lane], g[lane], b[lane]);
+        const float3 graded = clamp(mix(in, lookUpLut(in, lut, p->lutSize), p->lutIntensity), 0.0f, 1.0f);
+        const float3 held = convert_float3(convert_uint3(graded * 1023.0f + 0.5f)) * (255.0f / 1023.0f);
+        r[lane] = held.x;
+        g[lane] = held.y;
+        b[lane] = held.z;
+    }
+    s->r = vload8(0, r);
+    s->g = vload8(0, g);
+    s->b = vload8(0, b);
+    yccFromRgb(s, p);
 }
 
-static inline Sample signalAt(__global const uchar* frame, const FrameParams* p, __global const float4* lut,
-                       int x, int y)
+static inline Samples8 signalGroup(__global const uchar* frame, const FrameParams* p, __global const float4* lut,
+                                   int x, int y)
 {
-    return applyLut(decodePixel(frame, p, x, y), p, lut);
+    Samples8 s = decodeGroup(frame, p, x, y);
+    applyLut(&s, p, lut);
+    return s;
 }
 
-/* ---- Values derived from a sample ---- */
-
-static inline int codeOf(float value) { return (int)clamp(floor(value + 0.5f), 0.0f, 255.0f); }
-
-static inline uchar4 pictureBytes(float3 rgb, float alpha)
-{
-    return (uchar4)((uchar)codeOf(rgb.x), (uchar)codeOf(rgb.y), (uchar)codeOf(rgb.z), (uchar)codeOf(alpha));
-}
+/* ---- Values derived from the signal ---- */
 
 /* Luma of the shown picture, 0..1, for edge detection. */
-static inline float pictureLuma(float3 rgb, const FrameParams* p)
+static inline float8 pictureLuma(const Samples8* s, const FrameParams* p)
 {
-    const float3 shown = clamp(rgb, 0.0f, 255.0f);
-    return (p->lumaRed * shown.x + p->lumaGreen * shown.y + p->lumaBlue * shown.z) * (1.0f / 255.0f);
+    const float8 luma = p->lumaRed * clamp(s->r, 0.0f, 255.0f) + p->lumaGreen * clamp(s->g, 0.0f, 255.0f) +
+                        p->lumaBlue * clamp(s->b, 0.0f, 255.0f);
+    return clamp(luma * (1.0f / 255.0f), 0.0f, 1.0f);
 }
 
-static inline float ireOf(float lumaCode) { return (lumaCode - 16.0f) * (100.0f / 219.0f); }
-
-/* The stop with the highest level at or below the pixel's IRE; none below the first. */
-static inline uchar4 falseColorOf(float lumaCode, __global const float* levels, __global const uchar4* colors,
-                           int count)
+/* The stop with the highest level at or below the pixel's IRE; none below the first. The
+ * stops arrive as the luma codes where they start, ascending. */
+static inline uchar4 falseColorOf(float lumaCode, __global const float* startLumas, __global const uchar4* colors,
+                                  int count)
 {
-    const float ire = ireOf(lumaCode);
     int low = 0;
     int high = count;
     while (low < high) {
         const int middle = (low + high) >> 1;
-        if (levels[middle] <= ire) {
+        if (startLumas[middle] <= lumaCode) {
             low = middle + 1;
         } else {
             high = middle;
@@ -78,11 +86,30 @@ static inline uchar4 falseColorOf(float lumaCode, __global const float* levels, 
     return low == 0 ? (uchar4)(0, 0, 0, 0) : colors[low - 1];
 }
 
-/* 45-degree stripes, 4 pixels on and 4 off, fixed to the frame. */
-static inline float3 withZebra(float3 rgb, float lumaCode, int x, int y, const FrameParams* p)
+/* Picture of a group as eight RGBA words, R in the low byte: stored little-endian (every
+ * device the renderer accepts) they are the bytes R G B A. Zebra: 45-degree stripes, 4
+ * pixels on and 4 off, fixed to the frame, the bytes halved toward black (rounding up)
+ * where the luma reaches the threshold. */
+static inline uint8 pictureGroup(const Samples8* s, int x, int y, const FrameParams* p)
 {
-    if (p->zebraEnabled && (lumaCode - 16.0f) / 219.0f >= p->zebraThreshold && ((x + y) & 7) < 4) {
-        return clamp(rgb, 0.0f, 255.0f) * 0.5f;
+    int8 r = codesOf(s->r);
+    int8 g = codesOf(s->g);
+    int8 b = codesOf(s->b);
+    if (p->zebraEnabled) {
+        const int8 diagonal = ((int8)(x + y) + (int8)(0, 1, 2, 3, 4, 5, 6, 7)) & 7;
+        const int8 striped = (s->y >= (float8)(p->zebraLuma)) & (diagonal < 4);
+        r = select(r, (r + 1) >> 1, striped);
+        g = select(g, (g + 1) >> 1, striped);
+        b = select(b, (b + 1) >> 1, striped);
     }
-    return rgb;
+    return as_uint8(r | (g << 8) | (b << 16) | (codesOf(s->alpha) << 24));
+}
+
+static inline uint8 packSignalGroup(const Samples8* s)
+{
+    const float scale = 1023.0f / 255.0f;
+    const uint8 r = convert_uint8(clamp(s->r * scale + 0.5f, 0.0f, 1023.0f));
+    const uint8 g = convert_uint8(clamp(s->g * scale + 0.5f, 0.0f, 1023.0f));
+    const uint8 b = convert_uint8(clamp(s->b * scale + 0.5f, 0.0f, 1023.0f));
+    return r | (g << 10) | (b << 20);
 }

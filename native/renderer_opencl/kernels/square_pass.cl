@@ -11,38 +11,49 @@
 /* 256 pixels span 0.9 chromaticity units on both axes. */
 #define CHROMA_SCALE (256.0f / 0.9f)
 
-static inline float3 linearLight(float3 rgb255)
+/* x^2.4 for x in 0..1 (BT.1886 linear light), as exp2(2.4 log2 x) with short series:
+ * relative error below 1e-4, exact at 1. The built-in pow is some fifty times slower on
+ * CPU devices, and this runs three times a pixel. */
+static inline float8 power24(float8 x)
 {
-    return powr(clamp(rgb255 * (1.0f / 255.0f), 0.0f, 1.0f), 2.4f);
+    const int8 bits = as_int8(max(x, 1e-10f));
+    const float8 exponent = convert_float8((bits >> 23) - 127);
+    const float8 mantissa = as_float8((bits & 0x007fffff) | 0x3f800000); /* 1..2 */
+    /* log2(m) = 2 / ln 2 * atanh(t), t = (m - 1) / (m + 1) in 0..1/3 */
+    const float8 t = (mantissa - 1.0f) / (mantissa + 1.0f);
+    const float8 t2 = t * t;
+    const float8 atanh = t * (1.0f + t2 * (1.0f / 3.0f + t2 * (1.0f / 5.0f + t2 * (1.0f / 7.0f + t2 * (1.0f / 9.0f)))));
+    const float8 y = 2.4f * (exponent + atanh * 2.8853900817779268f); /* 2 / ln 2 */
+    int8 whole = convert_int8(y); /* towards zero; floor below, without a library call */
+    whole += convert_float8(whole) > y;  /* true is -1 */
+    const float8 f = y - convert_float8(whole);
+    const float8 fraction =
+        1.0f + f * (0.6931471806f + f * (0.2402265070f + f * (0.0555041087f + f * (0.0096181291f + f * 0.0013333558f))));
+    return as_float8(as_int8(fraction) + (max(whole, -126) << 23));
 }
 
-static inline float3 multiply(const float* m, float3 v)
+/* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9. */
+static inline int8 chromaBins(const Samples8* s, const FrameParams* p)
 {
-    return (float3)(m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
-                    m[6] * v.x + m[7] * v.y + m[8] * v.z);
+    const float* m = p->rgbToXyz;
+    const float8 r = power24(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f));
+    const float8 g = power24(clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f));
+    const float8 b = power24(clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f));
+    const float8 bigX = m[0] * r + m[1] * g + m[2] * b;
+    const float8 bigY = m[3] * r + m[4] * g + m[5] * b;
+    const float8 bigZ = m[6] * r + m[7] * g + m[8] * b;
+    const float8 inverseSum = 1.0f / max(bigX + bigY + bigZ, 1e-12f);
+    const float8 x = bigX * inverseSum;
+    const float8 y = bigY * inverseSum;
+    const int8 outside = (bigY < 1e-4f) | (x < 0.0f) | (y < 0.0f) | (x >= 0.9f) | (y >= 0.9f);
+    const int8 column = min(convert_int8(max(x, 0.0f) * CHROMA_SCALE), 255);
+    const int8 row = 255 - min(convert_int8(max(y, 0.0f) * CHROMA_SCALE), 255);
+    return select(row * NRV_SQUARE_SIZE + column, (int8)(-1), outside);
 }
 
-/* Bin of the pixel's xy chromaticity, or -1 for black and points outside 0..0.9. */
-static inline int chromaBin(float3 rgb, const FrameParams* p)
+static inline int8 squareBins(float8 column, float8 row)
 {
-    const float3 xyz = multiply(p->rgbToXyz, linearLight(rgb));
-    const float sum = xyz.x + xyz.y + xyz.z;
-    if (xyz.y < 1e-4f || sum <= 0.0f) {
-        return -1;
-    }
-    const float x = xyz.x / sum;
-    const float y = xyz.y / sum;
-    if (x < 0.0f || y < 0.0f || x >= 0.9f || y >= 0.9f) {
-        return -1;
-    }
-    const int column = min((int)(x * CHROMA_SCALE), 255);
-    const int row = 255 - min((int)(y * CHROMA_SCALE), 255);
-    return row * NRV_SQUARE_SIZE + column;
-}
-
-static inline int squareBin(float column, float row)
-{
-    return codeOf(row) * NRV_SQUARE_SIZE + codeOf(column);
+    return codesOf(row) * NRV_SQUARE_SIZE + codesOf(column);
 }
 
 __kernel void accumulateSquareScopes(__global const uchar* source, FrameParams params,
@@ -73,26 +84,39 @@ __kernel void accumulateSquareScopes(__global const uchar* source, FrameParams p
     const int rowStart = max(band * p->squareBandRows, p->maskTop);
     const int rowEnd = min((band + 1) * p->squareBandRows, p->maskBottom);
     for (int y = rowStart; y < rowEnd; ++y) {
-        for (int x = p->maskLeft; x < p->maskRight; ++x) {
-            const Sample s = signalAt(source, p, lut, x, y);
+        for (int x = p->maskLeft & ~7; x < p->maskRight; x += 8) {
+            const Samples8 s = signalGroup(source, p, lut, x, y);
+            const int first = max(p->maskLeft - x, 0);
+            const int end = min(p->maskRight - x, 8);
             if (wantVector) {
-                const int bin = squareBin(s.ycc.y, 255.0f - s.ycc.z);
-                vectorCount[bin] += 1;
-                vectorLuma[bin] += codeOf(s.ycc.x);
-            }
-            if (wantChroma) {
-                const int bin = chromaBin(s.rgb, p);
-                if (bin >= 0) {
-                    chroma[bin] += 1;
+                const int8 bins = squareBins(s.cb, 255.0f - s.cr);
+                addBins(vectorCount, bins, first, end);
+                int at[8];
+                int lumas[8];
+                vstore8(bins, 0, at);
+                vstore8(codesOf(s.y), 0, lumas);
+                for (int lane = first; lane < end; ++lane) {
+                    vectorLuma[at[lane]] += lumas[lane];
                 }
             }
+            if (wantChroma) {
+                addBins(chroma, chromaBins(&s, p), first, end);
+            }
             if (wantDiamond) {
-                const float3 c = clamp(s.rgb, 0.0f, 255.0f);
-                diamond[squareBin(128.0f + (c.z - c.y) * 0.5f, 128.0f - (c.z + c.y) * 0.25f)] += 1;
-                diamond[squareBin(128.0f + (c.x - c.y) * 0.5f, 128.0f + (c.x + c.y) * 0.25f)] += 1;
+                const float8 r = clamp(s.r, 0.0f, 255.0f);
+                const float8 g = clamp(s.g, 0.0f, 255.0f);
+                const float8 b = clamp(s.b, 0.0f, 255.0f);
+                addBins(diamond, squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), first, end);
+                addBins(diamond, squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), first, end);
             }
         }
     }
+}
+
+static inline float3 multiply(const float* m, float3 v)
+{
+    return (float3)(m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
+                    m[6] * v.x + m[7] * v.y + m[8] * v.z);
 }
 
 static inline float sumBands(__global const uint* planes, int bands, int plane, int bin)
@@ -132,8 +156,12 @@ __kernel void colorSquareScope(FrameParams params, int kind, __global const uint
         if (count > 0.0f) {
             /* The bins' pixels' average colour: their mean luma with the bin's chroma. */
             const float luma = sumBands(planes, bands, NRV_SQ_VECTOR_LUMA, bin) / count;
-            const float3 rgb = rgbFromYcc((float3)(luma, (float)column, (float)(255 - row)), p);
-            light = fullBrightness(rgb) * traceBrightness(count, reference);
+            Samples8 bin;
+            bin.y = (float8)(luma);
+            bin.cb = (float8)((float)column);
+            bin.cr = (float8)((float)(255 - row));
+            rgbFromYcc(&bin, p);
+            light = fullBrightness((float3)(bin.r.s0, bin.g.s0, bin.b.s0)) * traceBrightness(count, reference);
         }
     } else if (kind == NRV_OUT_CHROMA) {
         const float count = sumBands(planes, bands, NRV_SQ_CHROMA, bin);

@@ -11,26 +11,24 @@ static inline float columnSamples(int2 range, const FrameParams* p)
     return (float)(max(last - first + 1, 0) * rows);
 }
 
+/* Histogram layouts as the first pass writes them: see frame_pass.cl. */
 static inline float overlayCount(__global const uint* overlay, int bands, int column, int channel, int row)
 {
-    const size_t bandStride = (size_t)NRV_WAVEFORM_WIDTH * NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT;
-    __global const uint* bin = overlay + ((size_t)column * NRV_OVERLAY_CHANNELS + channel) * NRV_BIN_COUNT + row;
     uint sum = 0;
     for (int band = 0; band < bands; ++band) {
-        sum += bin[band * bandStride];
+        sum += overlay[((size_t)band * NRV_OVERLAY_CHANNELS + channel) * CHANNEL_BINS + column * NRV_BIN_COUNT + row];
     }
     return (float)sum;
 }
 
 static inline float paradeCount(__global const uint* parade, int bands, uchar slots, int column, int kind, int row)
 {
-    const size_t slotStride = (size_t)NRV_WAVEFORM_WIDTH * NRV_PARADE_KINDS * NRV_BIN_COUNT;
-    __global const uint* bin = parade + ((size_t)column * NRV_PARADE_KINDS + kind) * NRV_BIN_COUNT + row;
     uint sum = 0;
     for (int band = 0; band < bands; ++band) {
         for (int slot = 0; slot < 2; ++slot) {
             if (slots & (1 << slot)) {
-                sum += bin[(band * 2 + slot) * slotStride];
+                sum += parade[(((size_t)band * 2 + slot) * NRV_PARADE_KINDS + kind) * CHANNEL_BINS +
+                              column * NRV_BIN_COUNT + row];
             }
         }
     }

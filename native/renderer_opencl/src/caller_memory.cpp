@@ -2,18 +2,10 @@
 
 #include "renderer_error.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 namespace nrv::renderer {
 namespace {
-
-bool inPlaceAllowed()
-{
-    const char* value = std::getenv("NRV_OPENCL_ZERO_COPY");
-    return value == nullptr || std::string_view(value) != "0";
-}
 
 ClMem wrap(cl_context context, cl_mem_flags access, void* memory, size_t bytes)
 {
@@ -25,8 +17,8 @@ ClMem wrap(cl_context context, cl_mem_flags access, void* memory, size_t bytes)
 
 } // namespace
 
-CallerMemory::CallerMemory(cl_context context, bool deviceSharesHostMemory)
-    : context_(context), inPlace_(deviceSharesHostMemory && inPlaceAllowed())
+CallerMemory::CallerMemory(cl_context context, bool inPlace)
+    : context_(context), inPlace_(inPlace)
 {
 }
 

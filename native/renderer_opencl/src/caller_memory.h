@@ -3,7 +3,7 @@
 // On devices that share host memory (CPU devices, integrated GPUs) the caller's memory is
 // used in place: no upload and no read-back copy. Elsewhere the frame is uploaded into a
 // device buffer kept across frames and each image is read straight into the caller's
-// buffer. NRV_OPENCL_ZERO_COPY=0 forces the second way.
+// buffer (DeviceChoice::usesHostMemoryInPlace chooses).
 #pragma once
 
 #include "cl_call.h"
@@ -18,7 +18,7 @@ class CallerMemory {
 public:
     static constexpr size_t maxOutputs = 10;
 
-    CallerMemory(cl_context context, bool deviceSharesHostMemory);
+    CallerMemory(cl_context context, bool inPlace);
 
     bool inPlace() const { return inPlace_; }
 

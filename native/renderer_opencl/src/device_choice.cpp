@@ -53,6 +53,12 @@ T deviceValue(cl_device_id device, cl_device_info what, T fallback)
     return clGetDeviceInfo(device, what, sizeof(value), &value, nullptr) == CL_SUCCESS ? value : fallback;
 }
 
+bool inPlaceAllowed()
+{
+    const char* value = std::getenv("NRV_OPENCL_ZERO_COPY");
+    return value == nullptr || std::string_view(value) != "0";
+}
+
 std::vector<cl_platform_id> platforms()
 {
     cl_uint count = 0;
@@ -75,6 +81,10 @@ std::optional<DeviceChoice> firstDevice(cl_device_type type)
         if (clGetDeviceIDs(platform, type, 1, &device, &found) != CL_SUCCESS || found == 0) {
             continue;
         }
+        // The kernels write pixels as little-endian words.
+        if (deviceValue<cl_bool>(device, CL_DEVICE_ENDIAN_LITTLE, CL_FALSE) != CL_TRUE) {
+            continue;
+        }
         DeviceChoice choice;
         choice.platform = platform;
         choice.device = device;
@@ -86,7 +96,8 @@ std::optional<DeviceChoice> firstDevice(cl_device_type type)
         });
         choice.name = deviceName + " (" + platformName + ")";
         choice.isCpu = (deviceValue<cl_device_type>(device, CL_DEVICE_TYPE, 0) & CL_DEVICE_TYPE_CPU) != 0;
-        choice.hostUnifiedMemory = deviceValue<cl_bool>(device, CL_DEVICE_HOST_UNIFIED_MEMORY, CL_FALSE) == CL_TRUE;
+        choice.usesHostMemoryInPlace =
+            deviceValue<cl_bool>(device, CL_DEVICE_HOST_UNIFIED_MEMORY, CL_FALSE) == CL_TRUE && inPlaceAllowed();
         choice.computeUnits = std::max<cl_uint>(1, deviceValue<cl_uint>(device, CL_DEVICE_MAX_COMPUTE_UNITS, 1));
         return choice;
     }

@@ -1,5 +1,6 @@
 // Picking the OpenCL device: a GPU when one is present, else a CPU device.
-// NRV_OPENCL_DEVICE=gpu|cpu restricts the choice to that kind.
+// NRV_OPENCL_DEVICE=gpu|cpu restricts the choice to that kind. Both variables are read once,
+// when the program is built.
 #pragma once
 
 #include "cl_call.h"
@@ -13,7 +14,9 @@ struct DeviceChoice {
     cl_device_id device = nullptr;
     std::string name;         // "<device> (<platform>)"
     bool isCpu = false;
-    bool hostUnifiedMemory = false; // device reads and writes host memory in place
+    // Use the caller's memory in place: the device shares host memory (CPU devices,
+    // integrated GPUs) and NRV_OPENCL_ZERO_COPY is not "0".
+    bool usesHostMemoryInPlace = false;
     cl_uint computeUnits = 1;
 };
 

@@ -48,6 +48,19 @@ int requestedOutputs(const RenderRequest& request, const InstanceSettings& setti
     return outputs;
 }
 
+void setColorFactors(FrameParams& p, const ColorCoefficients& color)
+{
+    p.lumaRed = color.lumaRed;
+    p.lumaGreen = color.lumaGreen;
+    p.lumaBlue = color.lumaBlue;
+    const double studioChroma = 224.0 / 255.0;
+    p.cbPerBlueDifference = static_cast<float>(studioChroma / (2.0 * (1.0 - color.lumaBlue)));
+    p.crPerRedDifference = static_cast<float>(studioChroma / (2.0 * (1.0 - color.lumaRed)));
+    p.blueDifferencePerCb = static_cast<float>(2.0 * (1.0 - color.lumaBlue) / studioChroma);
+    p.redDifferencePerCr = static_cast<float>(2.0 * (1.0 - color.lumaRed) / studioChroma);
+    p.greenPerLuma = static_cast<float>(1.0 / color.lumaGreen);
+}
+
 FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings, const WorkPlan& plan)
 {
     const ColorCoefficients color = coefficientsOf(request.standard);
@@ -63,9 +76,9 @@ FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings
     p.outputs = requestedOutputs(request, settings);
     p.lutSize = settings.lutApplies() ? settings.lut().size : 0;
     p.lutIntensity = settings.lutIntensity();
-    p.stopCount = static_cast<int>(settings.falseColorMap().levels.size());
+    p.stopCount = static_cast<int>(settings.falseColorMap().startLumas.size());
     p.zebraEnabled = request.zebra.enabled != 0 ? 1 : 0;
-    p.zebraThreshold = request.zebra.threshold;
+    p.zebraLuma = static_cast<float>(lumaCodeOfIre(100.0 * request.zebra.threshold));
     p.peakingMethod = request.peaking.edgeDetectionMethod;
     p.peakingThreshold = request.peaking.threshold;
     p.peakingGain = request.peaking.gain;
@@ -73,9 +86,7 @@ FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings
     p.peakingGreen = request.peaking.g;
     p.peakingBlue = request.peaking.b;
     p.peakingMix = static_cast<float>(request.peaking.a) / 255.0f;
-    p.lumaRed = color.lumaRed;
-    p.lumaGreen = color.lumaGreen;
-    p.lumaBlue = color.lumaBlue;
+    setColorFactors(p, color);
     std::copy(color.rgbToXyz.begin(), color.rgbToXyz.end(), p.rgbToXyz);
     std::copy(color.xyzToRgb.begin(), color.xyzToRgb.end(), p.xyzToRgb);
     p.tileColumns = plan.tileColumns;

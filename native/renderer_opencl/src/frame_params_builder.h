@@ -26,6 +26,9 @@ WorkPlan planWork(const DeviceChoice& device, int frameHeight);
 // NRV_OUT_* bits of the images the request asks for, plus the intermediate planes they need.
 int requestedOutputs(const RenderRequest& request, const InstanceSettings& settings);
 
+// Kr, Kg, Kb and the factors the kernels use in place of divisions.
+void setColorFactors(FrameParams& p, const ColorCoefficients& color);
+
 FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings, const WorkPlan& plan);
 
 } // namespace nrv::renderer

@@ -63,7 +63,7 @@ FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
                program_->createKernel("accumulateSquareScopes"), program_->createKernel("colorSquareScope"),
                program_->createKernel("applyPeaking"),           program_->createKernel("copyFrame"),
                program_->createKernel("readPixel")},
-      caller_(program_->context(), program_->device().hostUnifiedMemory)
+      caller_(program_->context(), program_->device().usesHostMemoryInPlace)
 {
 }
 
@@ -75,13 +75,13 @@ void FramePipeline::uploadSettings(const InstanceSettings& settings)
         lutVersion_ = settings.lutVersion();
     }
     if (falseColorVersion_ != settings.falseColorVersion()) {
-        uploadVector(queue_.get(), context, stopLevels_, settings.falseColorMap().levels);
+        uploadVector(queue_.get(), context, stopLumas_, settings.falseColorMap().startLumas);
         uploadVector(queue_.get(), context, stopColors_, settings.falseColorMap().colors);
         falseColorVersion_ = settings.falseColorVersion();
     }
     // Kernels always get valid buffers, even for an empty LUT or map.
     lut_.ensure(context, sizeof(cl_float4));
-    stopLevels_.ensure(context, sizeof(cl_float));
+    stopLumas_.ensure(context, sizeof(cl_float));
     stopColors_.ensure(context, sizeof(cl_uchar4));
 }
 
@@ -94,6 +94,7 @@ void FramePipeline::prepareScopeTables(int width, int tileColumns)
     ScopeTables tables = buildScopeTables(width, tileColumns);
     const cl_context context = program_->context();
     uploadVector(queue_.get(), context, columns_, tables.columns);
+    uploadVector(queue_.get(), context, foldedColumns_, tables.foldedColumns);
     uploadVector(queue_.get(), context, overlayRanges_, tables.overlayRanges);
     uploadVector(queue_.get(), context, paradeRanges_, tables.paradeRanges);
     uploadVector(queue_.get(), context, paradeSlots_, tables.paradeSlots);
@@ -148,9 +149,10 @@ void FramePipeline::runFramePass(cl_mem frame, const FrameParams& params, const 
         wanted(NRV_OUT_OVERLAY_WAVEFORMS) ? overlayHistograms_.ensure(context, overlayBytes) : nullptr;
     const cl_mem parade = wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
 
-    setKernelArguments(kernels_.frameTiles.get(), frame, params, lut_.get(), stopLevels_.get(), stopColors_.get(),
-                       columns_.get(), images[0], images[1], luma, signal, overlay, parade);
-    launch(queue_.get(), kernels_.frameTiles.get(), static_cast<size_t>(tileCount(params.tileColumns)), bands);
+    setKernelArguments(kernels_.frameTiles.get(), frame, params, lut_.get(), stopLumas_.get(), stopColors_.get(),
+                       columns_.get(), foldedColumns_.get(), images[0], images[1], luma, signal, overlay, parade);
+    launch(queue_.get(), kernels_.frameTiles.get(), static_cast<size_t>(tileCount(params.tileColumns)), bands,
+           WorkGroups::ofOne);
 }
 
 void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, const OutputImages& images)
@@ -167,7 +169,8 @@ void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, con
         sourceFrame = signalPlane_.get();
     }
     setKernelArguments(kernels_.accumulateSquare.get(), sourceFrame, source, lut_.get(), histograms);
-    launch(queue_.get(), kernels_.accumulateSquare.get(), static_cast<size_t>(params.squareBandCount));
+    launch(queue_.get(), kernels_.accumulateSquare.get(), static_cast<size_t>(params.squareBandCount), 1,
+           WorkGroups::ofOne);
     for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
         const int kind = outputSlots[slot].flag;
         if ((kind & NRV_OUT_SQUARE_SCOPES) != 0 && images[slot] != nullptr) {

@@ -63,7 +63,7 @@ private:
 
     // Settings on the device, with the versions they came from.
     DeviceBuffer lut_;
-    DeviceBuffer stopLevels_;
+    DeviceBuffer stopLumas_;
     DeviceBuffer stopColors_;
     uint64_t lutVersion_ = 0;
     uint64_t falseColorVersion_ = 0;
@@ -71,6 +71,7 @@ private:
     // Waveform geometry of the last frame width.
     std::optional<ScopeTables> tables_;
     DeviceBuffer columns_;
+    DeviceBuffer foldedColumns_;
     DeviceBuffer overlayRanges_;
     DeviceBuffer paradeRanges_;
     DeviceBuffer paradeSlots_;

@@ -22,6 +22,11 @@ float lutValue(float value)
 
 } // namespace
 
+double lumaCodeOfIre(double ire)
+{
+    return 16.0 + ire * 219.0 / 100.0;
+}
+
 LutTable copyLut(const float* triples, uint32_t size)
 {
     if (triples == nullptr) {
@@ -76,7 +81,7 @@ FalseColorMap copyFalseColorMap(const FalseColorStop* stops, uint32_t count)
                      [](const FalseColorStop& a, const FalseColorStop& b) { return a.level < b.level; });
     FalseColorMap map;
     for (const FalseColorStop& stop : kept) {
-        map.levels.push_back(stop.level);
+        map.startLumas.push_back(static_cast<cl_float>(lumaCodeOfIre(stop.level)));
         map.colors.push_back(cl_uchar4{{stop.r, stop.g, stop.b, stop.a}});
     }
     return map;

@@ -16,10 +16,15 @@ struct LutTable {
     std::vector<cl_float4> entries; // N^3 entries, red fastest; NaN replaced by 0
 };
 
+// Stops as the luma codes where they begin (16 + level * 2.19, worked out in double), so
+// the device compares exact values: a 100 IRE stop catches Y = 235 on every device.
 struct FalseColorMap {
-    std::vector<cl_float> levels; // ascending
+    std::vector<cl_float> startLumas; // ascending
     std::vector<cl_uchar4> colors;
 };
+
+// Luma code (8-bit units) of an IRE level.
+double lumaCodeOfIre(double ire);
 
 inline constexpr uint32_t minLutSize = 2;
 inline constexpr uint32_t maxLutSize = 256;

@@ -30,13 +30,23 @@ void setKernelArguments(cl_kernel kernel, const Arguments&... arguments)
     (detail::setArgument(kernel, index++, arguments), ...);
 }
 
-inline void launch(cl_command_queue queue, cl_kernel kernel, size_t width, size_t height = 1)
+enum class WorkGroups {
+    chosenByDevice, // data-parallel kernels: one work-item a pixel
+    ofOne,          // kernels whose work-items each own a slice of histograms and walk many pixels
+};
+
+// `groups` matters on CPU devices, which run a work-group on one thread: the driver would
+// put a few dozen histogram owners into one group and run them one after another.
+inline void launch(cl_command_queue queue, cl_kernel kernel, size_t width, size_t height = 1,
+                   WorkGroups groups = WorkGroups::chosenByDevice)
 {
     if (width == 0 || height == 0) {
         return;
     }
     const size_t global[2] = {width, height};
-    checkCl(clEnqueueNDRangeKernel(queue, kernel, height > 1 ? 2 : 1, nullptr, global, nullptr, 0, nullptr, nullptr),
+    const size_t single[2] = {1, 1};
+    checkCl(clEnqueueNDRangeKernel(queue, kernel, height > 1 ? 2 : 1, nullptr, global,
+                                   groups == WorkGroups::ofOne ? single : nullptr, 0, nullptr, nullptr),
             "clEnqueueNDRangeKernel");
 }
 

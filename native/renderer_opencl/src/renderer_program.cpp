@@ -75,7 +75,8 @@ std::shared_ptr<const RendererProgram> RendererProgram::build()
         built->createKernel(name);
     }
     logMessage(LogLevel::info, "Built " + path.string() + " for " + built->device().name + " in " +
-                                   std::to_string(took.count()) + " ms.");
+                                   std::to_string(took.count()) + " ms; frames and images are " +
+                                   (built->device().usesHostMemoryInPlace ? "used in place." : "copied."));
     return built;
 }
 

@@ -78,6 +78,14 @@ ScopeTables buildScopeTables(int width, int tileColumns)
             u(nrvParadeFirstColumn(2, x, width)), u(nrvParadeLastColumn(2, x, width)),
         }};
     }
+    tables.foldedColumns.resize(static_cast<size_t>(width) * 4);
+    for (int x = 0; x < width; ++x) {
+        const cl_ushort8& at = tables.columns[static_cast<size_t>(x)];
+        const std::array<cl_ushort, 4> firsts = {at.s[0], at.s[2], at.s[4], at.s[6]};
+        for (size_t run = 0; run < firsts.size(); ++run) {
+            tables.foldedColumns[run * static_cast<size_t>(width) + static_cast<size_t>(x)] = firsts[run] * NRV_BIN_COUNT;
+        }
+    }
     tables.overlayRanges.resize(NRV_WAVEFORM_WIDTH);
     fillRanges(
         width, 0, NRV_WAVEFORM_WIDTH, [&](int x) { return nrvOverlayFirstColumn(x, width); },

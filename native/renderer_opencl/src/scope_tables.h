@@ -15,6 +15,10 @@ struct ScopeTables {
     // Per frame column: first and last overlay column, then first and last parade column
     // of each third.
     std::vector<cl_ushort8> columns;
+    // The same as bin offsets (column * 256) for frames at least 580 wide, where each frame
+    // column lands in one column: overlay column of every frame column, then each parade
+    // third's column, four runs of `width` values.
+    std::vector<cl_int> foldedColumns;
     // Per waveform column: the first and last frame column that feed it.
     std::vector<cl_int2> overlayRanges;
     std::vector<cl_int2> paradeRanges;

@@ -1,6 +1,7 @@
 #include "thumbnail_renderer.h"
 
 #include "color_standard.h"
+#include "frame_params_builder.h"
 #include "kernel_launch.h"
 #include "render_request.h"
 #include "renderer_error.h"
@@ -59,7 +60,7 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
         queue_.reset();
         queue_ = program->createQueue();
         kernel_ = program->createKernel("renderThumbnail");
-        caller_ = std::make_unique<CallerMemory>(program->context(), program->device().hostUnifiedMemory);
+        caller_ = std::make_unique<CallerMemory>(program->context(), program->device().usesHostMemoryInPlace);
         program_ = program;
     }
     QueueDrain drain(queue_.get());
@@ -70,9 +71,7 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
     params.height = request.sourceSize.height;
     params.layout = request.pixelFormat;
     params.frameBytes = static_cast<int>(checked.sourceBytes);
-    params.lumaRed = color.lumaRed;
-    params.lumaGreen = color.lumaGreen;
-    params.lumaBlue = color.lumaBlue;
+    setColorFactors(params, color);
 
     const ContentRect rect = fitContent(request.sourceSize, request.destinationSize);
     const cl_int4 content{{rect.left, rect.top, rect.width, rect.height}};

@@ -104,6 +104,19 @@ TEST_F(CrashReporterTest, TransactionsRecordTheirSpansAndStatuses) {
   EXPECT_FALSE(json["spans"][2].contains("status"));
 }
 
+TEST_F(CrashReporterTest, ATransactionCarriesItsDataAndAFailedPrecondition) {
+  reporter_.init(options_);
+  Transaction transaction = reporter_.startTransaction("Enumerate", "enumerate_sources");
+  transaction.setData("sources", {{"count", 2}});
+  transaction.setData("sources", {{"count", 3}});  // the later value counts
+  transaction.finish(SpanStatus::failedPrecondition);
+
+  const auto lines = events();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["status"], "failed_precondition");
+  EXPECT_EQ(lines[0]["data"]["sources"]["count"], 3);
+}
+
 TEST_F(CrashReporterTest, AnInactiveTransactionsSpansDoNothing) {
   Transaction inactive;
   Span span = inactive.startChild("x");

@@ -46,7 +46,8 @@ TEST(BufferChecks, AFrameShorterThanItsFormatNeedsIsRefused) {
   const auto reason = checkFrameBuffer(frame, FrameSize{1920, 1080}, nrv_rocl_pixfmt_uyvy_422);
   ASSERT_TRUE(reason.has_value());
   EXPECT_EQ(*reason,
-            "The 1920 x 1080 frame in nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_uyvy_422 holds 4147199 bytes but needs 4147200.");
+            "The 1920 x 1080 frame in nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_uyvy_422 holds 4147199 "
+            "bytes but needs 4147200.");
 
   const std::vector<std::uint8_t> exact(4'147'200);
   EXPECT_EQ(checkFrameBuffer(exact, FrameSize{1920, 1080}, nrv_rocl_pixfmt_uyvy_422), std::nullopt);
@@ -57,10 +58,14 @@ TEST(BufferChecks, FramesWithoutAFormatOrAPositiveSizeAreRefused) {
   EXPECT_TRUE(checkFrameBuffer(frame, FrameSize{4, 4}, nrv_rocl_pixfmt_none).has_value());
   EXPECT_TRUE(checkFrameBuffer(frame, FrameSize{0, 4}, nrv_rocl_pixfmt_rgba_8888).has_value());
   EXPECT_TRUE(checkFrameBuffer(frame, FrameSize{4, -4}, nrv_rocl_pixfmt_rgba_8888).has_value());
+  EXPECT_EQ(*checkFrameSize(FrameSize{8193, 16}),
+            "A frame of 8193 x 16 cannot be rendered: each side must be 1 to 8192.");
+  EXPECT_EQ(checkFrameSize(FrameSize{8192, 8192}), std::nullopt);
 }
 
 TEST(BufferChecks, EveryWantedOutputMustHoldItsImage) {
-  RenderOutputs outputs = RenderOutputs::allocate(8, 4, std::array{RenderOutput::picture, RenderOutput::lumaWaveform});
+  RenderOutputs outputs =
+      RenderOutputs::allocate(8, 4, std::array{RenderOutput::picture, RenderOutput::lumaWaveform});
   EXPECT_EQ(checkOutputBuffers(outputs, FrameSize{8, 4}), std::nullopt);
   // The same picture buffer is too short for a larger frame.
   const auto reason = checkOutputBuffers(outputs, FrameSize{8, 5});
@@ -75,7 +80,8 @@ TEST(BufferChecks, ALutMustHoldThreeValuesPerLatticePoint) {
   EXPECT_EQ(lutFloatCount(33), 107'811u);
   EXPECT_EQ(checkLut(107'811, 33), std::nullopt);
   ASSERT_TRUE(checkLut(107'810, 33).has_value());
-  EXPECT_EQ(*checkLut(107'810, 33), "A LUT of size 33 needs 107811 values, the table holds 107810.");
+  EXPECT_EQ(*checkLut(107'810, 33),
+            "A LUT of size 33 needs 107811 values, the table holds 107810.");
   EXPECT_EQ(checkLut(24, 2), std::nullopt);
   EXPECT_EQ(*checkLut(3, 1), "A LUT of size 1 is outside 2..256.");
   // An edge whose cube would wrap around to a small count is refused before any arithmetic.

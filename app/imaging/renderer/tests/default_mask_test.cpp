@@ -29,7 +29,7 @@ TEST(DefaultMask, AHiddenOrDestroyedViewLeavesTheMaskAlone) {
   destroyed->show();
   scheduleDefaultMask(destroyed, [&](const core::RectF&) { ++calls; });
   delete destroyed;
-  testing::processEventsFor(200);
+  testing::processEventsUntil([] { return false; }, 200);  // well past the delay
   EXPECT_EQ(calls, 0);
 }
 

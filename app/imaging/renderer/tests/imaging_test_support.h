@@ -1,9 +1,6 @@
-// Helpers for the imaging tests: the renderer library of this build, the log lines a test
-// caused, and waiting on the Qt event loop.
+// Helpers for the imaging tests: the renderer library of this build and the log lines a test
+// caused.
 #pragma once
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +13,19 @@
 #include <vector>
 
 #include "core/log/log_service.h"
+#include "core/testing/event_loop.h"
 #include "core/testing/temp_home.h"
 
 namespace nrv::imaging::testing {
 
-// The renderer library built beside these tests (NRV_BUILD_DIR/bin).
-inline std::filesystem::path builtRendererLibrary() {
+// The folder of the native libraries built beside these tests (NRV_BUILD_DIR/bin).
+inline std::filesystem::path builtLibraryFolder() {
   const char* buildDir = std::getenv("NRV_BUILD_DIR");
-  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin" / "libnorvantapro_renderer_opencl.so";
+  return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin";
+}
+
+inline bool rendererLibraryBuilt() {
+  return std::filesystem::exists(builtLibraryFolder() / "libnorvantapro_renderer_opencl.so");
 }
 
 // Keeps the log file of the test run out of the real documents folder; made once per program.
@@ -44,7 +46,8 @@ class LogWatch {
   }
 
   // The first new entry of the level and module whose text starts with prefix.
-  std::optional<core::LogEntry> find(core::LogLevel level, core::LogServices module, const std::string& prefix) const {
+  std::optional<core::LogEntry> find(core::LogLevel level, core::LogServices module,
+                                     const std::string& prefix) const {
     for (const core::LogEntry& entry : entries()) {
       if (entry.level == level && entry.module == module && entry.text.rfind(prefix, 0) == 0) {
         return entry;
@@ -69,7 +72,8 @@ class LogWatch {
   std::string dump() const {
     std::string text;
     for (const core::LogEntry& entry : entries()) {
-      text += core::toString(entry.level) + " " + core::toString(entry.module) + " " + entry.text + "\n";
+      text += core::toString(entry.level) + " " + core::toString(entry.module) + " " + entry.text +
+              "\n";
     }
     return text;
   }
@@ -78,22 +82,6 @@ class LogWatch {
   std::uint64_t mark_;
 };
 
-// Runs the event loop until done() or the time is up; returns done().
-inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < timeoutMs) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return done();
-}
-
-inline void processEventsFor(int durationMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < durationMs) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-}
+using nrv::testing::processEventsUntil;
 
 }  // namespace nrv::imaging::testing

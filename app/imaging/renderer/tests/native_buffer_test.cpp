@@ -14,7 +14,8 @@ TEST(NativeBuffer, AllocatesZeroedMemoryOfTheAskedSize) {
   NativeBuffer buffer = NativeBuffer::allocateZeroed(593'920);
   ASSERT_FALSE(buffer.empty());
   EXPECT_EQ(buffer.sizeBytes(), 593'920u);
-  EXPECT_TRUE(std::all_of(buffer.bytes().begin(), buffer.bytes().end(), [](std::uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(std::all_of(buffer.bytes().begin(), buffer.bytes().end(),
+                          [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(NativeBuffer, MovingHandsOwnershipOnAndTheOldHolderIsEmpty) {
@@ -51,7 +52,8 @@ TEST(NativeBuffer, AFailedAllocationSaysHowManyBytes) {
     NativeBuffer::allocateZeroed(impossible);
     FAIL() << "allocation of " << impossible << " bytes succeeded";
   } catch (const std::invalid_argument& error) {
-    EXPECT_EQ(std::string(error.what()), "Could not allocate " + std::to_string(impossible) + " bytes.");
+    EXPECT_EQ(std::string(error.what()),
+              "Could not allocate " + std::to_string(impossible) + " bytes.");
   }
 }
 

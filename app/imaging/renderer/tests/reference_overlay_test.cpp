@@ -31,7 +31,8 @@ ReferenceRenderJob stillJob(std::size_t byteCount = stillWidth * stillHeight * 3
       .pixelFormat = nrv_rocl_pixfmt_rgb_888,
       .maskInPreview = core::MaskState{core::RectF{0, 0, 32, 18}, true},
       .previewSize = core::SizeF{32, 18},
-      .peaking = PeakingOptions{.enabled = true, .color = {255, 255, 0}, .threshold = 0.2, .gain = 1.0},
+      .peaking =
+          PeakingOptions{.enabled = true, .color = {255, 255, 0}, .threshold = 0.2, .gain = 1.0},
   };
 }
 
@@ -39,7 +40,7 @@ class ReferenceOverlay : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::useTemporaryHome();
-    if (!std::filesystem::exists(testing::builtRendererLibrary())) {
+    if (!testing::rendererLibraryBuilt()) {
       GTEST_SKIP() << "the renderer library is not part of this build yet";
     }
     // The reference instance renders only once its program is loaded, as at start-up.
@@ -50,15 +51,16 @@ class ReferenceOverlay : public ::testing::Test {
   }
   void TearDown() override { shutdownTextures(); }
 
-  RendererService service_{testing::builtRendererLibrary()};
+  RendererService service_{testing::builtLibraryFolder()};
 };
 
 TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   ReferenceRender render = renderReferenceOverlay(library, stillJob());
   EXPECT_EQ(render.result, nrv_rocl_res_ok);
   for (RenderOutput output : allRenderOutputs) {
-    EXPECT_EQ(render.outputs[output].sizeBytes(), outputBytes(output, stillWidth, stillHeight)) << resultKeyOf(output);
+    EXPECT_EQ(render.outputs[output].sizeBytes(), outputBytes(output, stillWidth, stillHeight))
+        << resultKeyOf(output);
   }
   const std::uint8_t* picture = render.outputs[RenderOutput::picture].data();
   EXPECT_NEAR(picture[0], 200, 1);
@@ -71,30 +73,46 @@ TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
 }
 
 TEST_F(ReferenceOverlay, TheImagesGoToTheOddSlotsOnly) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   showReferenceRender(renderReferenceOverlay(library, stillJob()));
   for (RenderOutput output : allRenderOutputs) {
     const TextureSlot& reference = textureRegistry().find(referenceSlotOf(output))->value();
     ASSERT_NE(reference.image, nullptr) << resultKeyOf(output);
     EXPECT_EQ(static_cast<std::uint32_t>(reference.width), outputWidth(output, stillWidth));
     EXPECT_EQ(static_cast<std::uint32_t>(reference.height), outputHeight(output, stillHeight));
-    EXPECT_EQ(textureRegistry().find(liveSlotOf(output))->value().image, nullptr) << resultKeyOf(output);
+    EXPECT_EQ(textureRegistry().find(liveSlotOf(output))->value().image, nullptr)
+        << resultKeyOf(output);
   }
 }
 
 TEST_F(ReferenceOverlay, AFailedRenderStillHandsOverEveryImage) {
-  RendererLibrary library(testing::builtRendererLibrary());
+  RendererLibrary library(testing::builtLibraryFolder());
   testing::LogWatch log;
   ReferenceRender render = renderReferenceOverlay(library, stillJob(100));  // far too few bytes
   EXPECT_EQ(render.result, nrv_rocl_res_invalid_parameters);
-  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::gfx, "RenderPipeline refused: ")) << log.dump();
+  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::gfx, "RenderPipeline refused: "))
+      << log.dump();
   for (RenderOutput output : allRenderOutputs) {
     EXPECT_FALSE(render.outputs[output].empty()) << resultKeyOf(output);
   }
 }
 
+TEST_F(ReferenceOverlay, AStillOfAnImpossibleSizeGetsNoImagesAndAnErrorLine) {
+  RendererLibrary library(testing::builtLibraryFolder());
+  testing::LogWatch log;
+  ReferenceRenderJob job = stillJob();
+  job.width = 100'000;
+  job.height = 100'000;
+  ReferenceRender render = renderReferenceOverlay(library, job);
+  EXPECT_EQ(render.result, nrv_rocl_res_invalid_parameters);
+  EXPECT_TRUE(render.outputs[RenderOutput::picture].empty());
+  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::gfx,
+                      "Could not render the reference frame: A frame of 100000 x 100000"))
+      << log.dump();
+}
+
 TEST_F(ReferenceOverlay, TheWorkerRendersOnItsOwnThreadAndShowsTheResultOnTheUiThread) {
-  ReferenceOverlayWorker worker(testing::builtRendererLibrary());
+  ReferenceOverlayWorker worker(testing::builtLibraryFolder());
   worker.render(stillJob());
   const auto* picture = textureRegistry().find(texture_ids::pictureReference);
   ASSERT_TRUE(testing::processEventsUntil([&] { return picture->value().image != nullptr; }))

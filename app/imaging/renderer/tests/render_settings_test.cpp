@@ -1,5 +1,7 @@
 #include "imaging/renderer/render_settings.h"
 
+#include "imaging/renderer/live_render_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,8 @@ core::MaskState mask(double left, double top, double right, double bottom, bool 
 }
 
 TEST(RenderSettings, LiveMaskTakesTheIntegerPartsOfTheFrameRectangle) {
-  EXPECT_EQ(fields(liveMaskRect(mask(10.9, 20.2, 110.5, 80.99))), (std::vector<std::int32_t>{1, 10, 20, 99, 60}));
+  EXPECT_EQ(fields(liveMaskRect(mask(10.9, 20.2, 110.5, 80.99))),
+            (std::vector<std::int32_t>{1, 10, 20, 99, 60}));
   EXPECT_EQ(liveMaskRect(mask(1, 2, 3, 4, false)).active, 0);
 }
 
@@ -70,6 +73,32 @@ TEST(RenderSettings, LivePeakingComesFromTheSettings) {
   EXPECT_EQ((std::vector<int>{peaking.enabled, peaking.r, peaking.g, peaking.b, peaking.a}),
             (std::vector<int>{1, 1, 2, 3, 4}));
   EXPECT_FLOAT_EQ(peaking.threshold, static_cast<float>(settings.peakingThreshold));
+}
+
+TEST(RenderSettings, LiveFramesRenderOnlyTheScopesOnShow) {
+  using core::ScopeTypes;
+  EXPECT_EQ(wantedLiveOutputs({}, core::SquareScopeTypes::chroma),
+            (std::vector<RenderOutput>{RenderOutput::picture, RenderOutput::falseColor,
+                                       RenderOutput::chromaticity}));
+  EXPECT_EQ(wantedLiveOutputs({ScopeTypes::rgbBlackLevel, ScopeTypes::luma, ScopeTypes::yuvParade},
+                              core::SquareScopeTypes::diamond),
+            (std::vector<RenderOutput>{RenderOutput::picture, RenderOutput::falseColor,
+                                       RenderOutput::lumaWaveform, RenderOutput::yuvParade,
+                                       RenderOutput::blackLevel, RenderOutput::diamond}));
+}
+
+TEST(RenderSettings, ALiveRequestCarriesTheSettingsOfTheMoment) {
+  core::AppSettings settings;
+  settings.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt2020;
+  settings.zebraThreshold = 0.9;
+  const std::vector<std::uint8_t> frame(16);
+  const RenderRequest request = liveRenderRequest(frame, FrameSize{2, 2}, nrv_rocl_pixfmt_rgba_8888,
+                                                  settings, mask(0.5, 0.5, 1.5, 2.0), true);
+  EXPECT_EQ(request.colorSpace, nrv_rocl_colorspace_bt2020);
+  EXPECT_EQ(fields(request.mask), (std::vector<std::int32_t>{1, 0, 0, 1, 1}));
+  EXPECT_EQ(request.zebra.enabled, 1);
+  EXPECT_FLOAT_EQ(request.zebra.threshold, 0.9f);
+  EXPECT_EQ(request.frame.size(), 16u);
 }
 
 TEST(RenderSettings, TruncationSaturatesInsteadOfOverflowing) {

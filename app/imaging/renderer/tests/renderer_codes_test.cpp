@@ -42,12 +42,16 @@ TEST(RendererCodes, EveryDefinedResultCodeMapsToItsMember) {
 }
 
 TEST(RendererCodes, UnknownCodesAreRefusedWithTheirNumber) {
-  EXPECT_EQ(thrownMessage([] { parseRendererResult(13); }), "Unknown value for nrv_rocl_result_e: 13");
-  EXPECT_EQ(thrownMessage([] { parseRendererResult(-1); }), "Unknown value for nrv_rocl_result_e: -1");
+  EXPECT_EQ(thrownMessage([] { parseRendererResult(13); }),
+            "Unknown value for nrv_rocl_result_e: 13");
+  EXPECT_EQ(thrownMessage([] { parseRendererResult(-1); }),
+            "Unknown value for nrv_rocl_result_e: -1");
   EXPECT_EQ(thrownMessage([] { parseRendererResult(0xFFFFFFFFLL); }),
             "Unknown value for nrv_rocl_result_e: 4294967295");
-  EXPECT_EQ(thrownMessage([] { parseNativeLogLevel(7); }), "Unknown value for nrv_com_log_level_e: 7");
-  EXPECT_EQ(thrownMessage([] { parseColorSpace(4); }), "Unknown value for nrv_rocl_colorspace_e: 4");
+  EXPECT_EQ(thrownMessage([] { parseNativeLogLevel(7); }),
+            "Unknown value for nrv_com_log_level_e: 7");
+  EXPECT_EQ(thrownMessage([] { parseColorSpace(4); }),
+            "Unknown value for nrv_rocl_colorspace_e: 4");
 }
 
 TEST(RendererCodes, LogLevelsFollowTheLibraryNumbering) {
@@ -59,7 +63,8 @@ TEST(RendererCodes, LogLevelsFollowTheLibraryNumbering) {
 }
 
 TEST(RendererCodes, TextFormsNameTheTypeAndTheMember) {
-  EXPECT_EQ(pixelFormatText(nrv_rocl_pixfmt_uyvy_10bit_422), "nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_uyvy_10bit_422");
+  EXPECT_EQ(pixelFormatText(nrv_rocl_pixfmt_uyvy_10bit_422),
+            "nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_uyvy_10bit_422");
   EXPECT_EQ(colorSpaceText(parseColorSpace(2)), "nrv_rocl_colorspace_e.nrv_rocl_colorspace_bt709");
   EXPECT_EQ(edgeDetectionMethodText(nrv_rocl_edgedet_laplacian),
             "nrv_rocl_edge_detection_method_e.nrv_rocl_edgedet_laplacian");

@@ -14,7 +14,8 @@ using core::LogServices;
 using testing::LogWatch;
 
 RendererLogEntry utf8Entry(std::uint8_t level, const char* text) {
-  return RendererLogEntry{level, text, text != nullptr ? static_cast<std::int64_t>(std::strlen(text)) : 0};
+  return RendererLogEntry{level, text,
+                          text != nullptr ? static_cast<std::int64_t>(std::strlen(text)) : 0};
 }
 
 TEST(RendererLogRelay, EachLibraryLevelBecomesTheSameLevelWithTheGfxTag) {
@@ -35,7 +36,8 @@ TEST(RendererLogRelay, AnUnknownLevelIsReportedInsteadOfUnwindingIntoTheLibrary)
   relayRendererLogUtf8(utf8Entry(7, "never shown"));
   bool reported = false;
   for (const core::LogEntry& entry : log.entries()) {
-    reported = reported || entry.text.find("Unknown value for nrv_com_log_level_e: 7") != std::string::npos;
+    reported = reported ||
+               entry.text.find("Unknown value for nrv_com_log_level_e: 7") != std::string::npos;
   }
   EXPECT_TRUE(reported) << log.dump();
 }
@@ -69,15 +71,19 @@ TEST(RendererLogRelay, Utf16TextIsRelayedAsUtf8AndMalformedUtf8IsAnError) {
   EXPECT_TRUE(log.has(LogLevel::warning, LogServices::gfx, "Gr\u00fc\u00dfe \u2713")) << log.dump();
 
   relayRendererLogUtf8(utf8Entry(nrv_com_log_level_info, "bad \xC3\x28 byte"));
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx, "The renderer logged a line that is not valid UTF-8.")) << log.dump();
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx,
+                      "The renderer logged a line that is not valid UTF-8."))
+      << log.dump();
 }
 
 TEST(RendererLogRelay, LinesFromAWorkerThreadReachTheLogOnTheUiThread) {
   LogWatch log;
-  std::thread worker([] { relayRendererLogUtf8(utf8Entry(nrv_com_log_level_info, "from a render worker")); });
+  std::thread worker(
+      [] { relayRendererLogUtf8(utf8Entry(nrv_com_log_level_info, "from a render worker")); });
   worker.join();
-  EXPECT_TRUE(testing::processEventsUntil([&] { return log.has(LogLevel::info, LogServices::gfx, "from a render worker"); }))
-      << log.dump();
+  EXPECT_TRUE(testing::processEventsUntil([&] {
+    return log.has(LogLevel::info, LogServices::gfx, "from a render worker");
+  })) << log.dump();
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ std::vector<std::uint8_t> gradientFrame() {
   return frame;
 }
 
-RenderRequest requestFor(std::span<const std::uint8_t> frame, int width = frameWidth, int height = frameHeight) {
-  return RenderRequest{.frame = frame, .size = FrameSize{width, height}, .pixelFormat = nrv_rocl_pixfmt_rgba_8888};
+RenderRequest requestFor(std::span<const std::uint8_t> frame, int width = frameWidth,
+                         int height = frameHeight) {
+  return RenderRequest{
+      .frame = frame, .size = FrameSize{width, height}, .pixelFormat = nrv_rocl_pixfmt_rgba_8888};
 }
 
 void expectNear(const core::PixelColor& color, int r, int g, int b, int a) {
@@ -62,35 +64,38 @@ class WithLibrary : public RendererServiceTest {
  protected:
   void SetUp() override {
     RendererServiceTest::SetUp();
-    if (!std::filesystem::exists(testing::builtRendererLibrary())) {
+    if (!testing::rendererLibraryBuilt()) {
       GTEST_SKIP() << "the renderer library is not part of this build yet";
     }
   }
 };
 
 TEST_F(WithLibrary, StartsWhenBothProgramsBuild) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   LogWatch log;
   EXPECT_TRUE(service.checkGpuAndRenderer(uiState));
   EXPECT_EQ(uiState.value().statusText, "Checking GPU and Renderer...");
   EXPECT_FALSE(uiState.value().isStatusError);
-  EXPECT_TRUE(log.has(LogLevel::info, LogServices::gfx, "Checking GPU and Renderer...")) << log.dump();
+  EXPECT_TRUE(log.has(LogLevel::info, LogServices::gfx, "Checking GPU and Renderer..."))
+      << log.dump();
   EXPECT_TRUE(log.has(LogLevel::success, LogServices::gfx, "Initialized Renderer")) << log.dump();
   EXPECT_EQ(log.countAtLeast(LogLevel::error), 0u) << log.dump();
 }
 
 TEST_F(RendererServiceTest, AMissingLibraryIsAFatalLineAndTheErrorStatusNotACrash) {
-  RendererService service("/nonexistent/bin/libnorvantapro_renderer_opencl.so");
+  RendererService service("/nonexistent/bin");
   LogWatch log;
   EXPECT_FALSE(service.checkGpuAndRenderer(uiState));
   EXPECT_EQ(uiState.value().statusText, "error initializing renderer.");
   EXPECT_TRUE(uiState.value().isStatusError);
-  const auto loaderLine =
-      log.find(LogLevel::fatal, LogServices::gfx,
-               "Could not open the renderer library /nonexistent/bin/libnorvantapro_renderer_opencl.so: ");
+  const auto loaderLine = log.find(LogLevel::fatal, LogServices::gfx,
+                                   "Could not load the renderer: /nonexistent/bin/"
+                                   "libnorvantapro_renderer_opencl.so: ");
   ASSERT_TRUE(loaderLine.has_value()) << log.dump();
-  EXPECT_NE(loaderLine->text.find("No such file or directory"), std::string::npos) << loaderLine->text;
-  EXPECT_TRUE(log.has(LogLevel::fatal, LogServices::gfx, "Failed to initialize renderer.")) << log.dump();
+  EXPECT_NE(loaderLine->text.find("No such file or directory"), std::string::npos)
+      << loaderLine->text;
+  EXPECT_TRUE(log.has(LogLevel::fatal, LogServices::gfx, "Failed to initialize renderer."))
+      << log.dump();
   EXPECT_FALSE(log.has(LogLevel::success, LogServices::gfx, "Initialized Renderer"));
 
   // Later calls neither crash nor log again: the fault was reported once, at start-up.
@@ -101,46 +106,53 @@ TEST_F(RendererServiceTest, AMissingLibraryIsAFatalLineAndTheErrorStatusNotACras
 
 TEST_F(RendererServiceTest, ALibraryWithoutTheExportsIsAFatalLineNamingTheFunction) {
   // A real shared library that has none of the renderer's functions.
-  const std::filesystem::path zlib = "/usr/lib/x86_64-linux-gnu/libz.so.1";
-  if (!std::filesystem::exists(zlib)) {
-    GTEST_SKIP() << zlib << " is not on this machine";
+  const std::filesystem::path systemLibraries = "/usr/lib/x86_64-linux-gnu";
+  if (!std::filesystem::exists(systemLibraries / "libz.so")) {
+    GTEST_SKIP() << "libz.so is not on this machine";
   }
-  RendererService service(zlib);
+  RendererService service(systemLibraries, "z");
   LogWatch log;
   EXPECT_FALSE(service.checkGpuAndRenderer(uiState));
   EXPECT_TRUE(uiState.value().isStatusError);
-  EXPECT_TRUE(log.has(LogLevel::fatal, LogServices::gfx, "The renderer library has no function setLogCallbacks: "))
-      << log.dump();
+  const auto loaderLine =
+      log.find(LogLevel::fatal, LogServices::gfx, "Could not load the renderer: ");
+  ASSERT_TRUE(loaderLine.has_value()) << log.dump();
+  EXPECT_NE(loaderLine->text.find("undefined symbol: setLogCallbacks"), std::string::npos)
+      << loaderLine->text;
 }
 
 TEST_F(WithLibrary, AKernelFileThatFailsToBuildStopsAtTheMainProgram) {
   // The library reads its kernel file from its own folder: a copy beside a broken kernel.
   QTemporaryDir folder;
-  const std::filesystem::path copy = std::filesystem::path(folder.path().toStdString()) / "librenderer_copy.so";
-  std::filesystem::copy_file(testing::builtRendererLibrary(), copy);
-  std::ofstream(copy.parent_path() / "nrv_renderer_opencl_program.cl") << "__kernel void broken( {\n";
+  const std::filesystem::path copyFolder = folder.path().toStdString();
+  std::filesystem::copy_file(testing::builtLibraryFolder() / "libnorvantapro_renderer_opencl.so",
+                             copyFolder / "libnorvantapro_renderer_opencl.so");
+  std::ofstream(copyFolder / "nrv_renderer_opencl_program.cl") << "__kernel void broken( {\n";
 
-  RendererService service(copy);
+  RendererService service(copyFolder);
   LogWatch log;
   EXPECT_FALSE(service.checkGpuAndRenderer(uiState));
   EXPECT_EQ(uiState.value().statusText, "error initializing renderer.");
   EXPECT_TRUE(uiState.value().isStatusError);
   EXPECT_TRUE(log.has(LogLevel::fatal, LogServices::gfx,
-                      "Error when loading the main frame renderer program: nrv_rocl_result_e.nrv_rocl_res_kernel_not_built"))
+                      "Error when loading the main frame renderer program: "
+                      "nrv_rocl_result_e.nrv_rocl_res_kernel_not_built"))
       << log.dump();
-  EXPECT_FALSE(log.has(LogLevel::fatal, LogServices::gfx, "Error when loading the secondary frame renderer program"));
+  EXPECT_FALSE(log.has(LogLevel::fatal, LogServices::gfx,
+                       "Error when loading the secondary frame renderer program"));
   EXPECT_FALSE(log.has(LogLevel::success, LogServices::gfx, "Initialized Renderer"));
   // The library's own account of the failed build reaches the log through the relay.
   const auto entries = log.entries();
   const bool relayed = std::any_of(entries.begin(), entries.end(), [](const core::LogEntry& entry) {
-    const bool ours = entry.text.starts_with("Error when loading") || entry.text.starts_with("Failed to initialize");
+    const bool ours = entry.text.starts_with("Error when loading") ||
+                      entry.text.starts_with("Failed to initialize");
     return entry.module == LogServices::gfx && entry.level >= LogLevel::error && !ours;
   });
   EXPECT_TRUE(relayed) << log.dump();
 }
 
 TEST_F(RendererServiceTest, ReleasingFreesEveryBufferWithItsThreeLines) {
-  RendererService service("/nonexistent/librenderer.so");
+  RendererService service("/nonexistent");
   service.initRenderer();
   service.holdLut(NativeBuffer::allocateZeroed(lutFloatCount(2) * sizeof(float)));
   service.holdColorMap(NativeBuffer::allocateZeroed(4 * sizeof(FalseColorStop)));
@@ -178,14 +190,17 @@ class PixelReadBack : public WithLibrary {
   // capture workers do.
   void renderGradient(RendererService& service) {
     const std::vector<std::uint8_t> frame = gradientFrame();
-    RenderOutputs outputs = RenderOutputs::allocate(frameWidth, frameHeight, std::array{RenderOutput::picture});
-    ASSERT_EQ(service.library().renderPipeline(RendererInstance::live, requestFor(frame), outputs), nrv_rocl_res_ok);
-    sendFrameToRenderer(texture_ids::picture, std::move(outputs[RenderOutput::picture]), frameWidth, frameHeight);
+    RenderOutputs outputs =
+        RenderOutputs::allocate(frameWidth, frameHeight, std::array{RenderOutput::picture});
+    ASSERT_EQ(service.library().renderPipeline(RendererInstance::live, requestFor(frame), outputs),
+              nrv_rocl_res_ok);
+    sendFrameToRenderer(texture_ids::picture, std::move(outputs[RenderOutput::picture]), frameWidth,
+                        frameHeight);
   }
 };
 
 TEST_F(PixelReadBack, BeforeAnyFrameItReadsZerosWithoutALogLine) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   LogWatch log;
   EXPECT_EQ(getColorAtPixel(service, 10, 10, false), core::PixelColor{});
@@ -194,14 +209,15 @@ TEST_F(PixelReadBack, BeforeAnyFrameItReadsZerosWithoutALogLine) {
 }
 
 TEST_F(PixelReadBack, AfterAFrameItReadsThePixelAndClampsPositionsOutsideTheFrame) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   renderGradient(service);
   LogWatch log;
 
   expectNear(getColorAtPixel(service, 10, 5, false), 40, 35, 100, 255);
   // Past the right and bottom edges: the last pixel; before the left and top: the first.
-  expectNear(getColorAtPixel(service, 5000, 5000, false), 4 * (frameWidth - 1), 7 * (frameHeight - 1), 100, 255);
+  expectNear(getColorAtPixel(service, 5000, 5000, false), 4 * (frameWidth - 1),
+             7 * (frameHeight - 1), 100, 255);
   expectNear(getColorAtPixel(service, -3, 2, false), 0, 14, 100, 255);
   const core::PixelColor sample = getColorAtPixel(service, 10, 5, false);
   EXPECT_GT(sample.y, 0) << "the scopes' Y'CbCr bytes come back too";
@@ -209,31 +225,42 @@ TEST_F(PixelReadBack, AfterAFrameItReadsThePixelAndClampsPositionsOutsideTheFram
 }
 
 TEST_F(WithLibrary, ShortBuffersAreRefusedBeforeTheLibraryReadsThem) {
-  RendererService service(testing::builtRendererLibrary());
+  RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   const std::vector<std::uint8_t> frame = gradientFrame();
   const std::span<const std::uint8_t> shortFrame(frame.data(), frame.size() - 1);
-  RenderOutputs outputs = RenderOutputs::allocate(frameWidth, frameHeight, std::array{RenderOutput::picture});
-  std::fill_n(outputs[RenderOutput::picture].data(), outputs[RenderOutput::picture].sizeBytes(), 0xAB);
+  RenderOutputs outputs =
+      RenderOutputs::allocate(frameWidth, frameHeight, std::array{RenderOutput::picture});
+  std::fill_n(outputs[RenderOutput::picture].data(), outputs[RenderOutput::picture].sizeBytes(),
+              0xAB);
 
   LogWatch log;
-  EXPECT_EQ(service.library().renderPipeline(RendererInstance::live, requestFor(shortFrame), outputs),
-            nrv_rocl_res_invalid_parameters);
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx, "RenderPipeline refused: The 64 x 36 frame")) << log.dump();
-  // The library clears every output before its own checks, so untouched bytes show it was not called.
+  EXPECT_EQ(
+      service.library().renderPipeline(RendererInstance::live, requestFor(shortFrame), outputs),
+      nrv_rocl_res_invalid_parameters);
+  EXPECT_TRUE(
+      log.has(LogLevel::error, LogServices::gfx, "RenderPipeline refused: The 64 x 36 frame"))
+      << log.dump();
+  // The library clears every output before its own checks, so untouched bytes show it was not
+  // called.
   EXPECT_EQ(outputs[RenderOutput::picture].data()[0], 0xAB);
 
   // An output too short for the frame is refused the same way.
-  const std::vector<std::uint8_t> tallFrame(static_cast<std::size_t>(frameWidth) * (frameHeight + 1) * 4);
-  EXPECT_EQ(service.library().renderPipeline(RendererInstance::live, requestFor(tallFrame, frameWidth, frameHeight + 1),
-                                             outputs),
-            nrv_rocl_res_invalid_parameters);
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx, "RenderPipeline refused: The image pRGBA holds 9216 bytes"))
+  const std::vector<std::uint8_t> tallFrame(static_cast<std::size_t>(frameWidth) *
+                                            (frameHeight + 1) * 4);
+  EXPECT_EQ(
+      service.library().renderPipeline(RendererInstance::live,
+                                       requestFor(tallFrame, frameWidth, frameHeight + 1), outputs),
+      nrv_rocl_res_invalid_parameters);
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx,
+                      "RenderPipeline refused: The image pRGBA holds 9216 bytes"))
       << log.dump();
 
   const std::vector<float> lut(lutFloatCount(17) - 1);
-  EXPECT_EQ(service.library().updateLut(RendererInstance::live, lut, 17), nrv_rocl_res_invalid_parameters);
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx, "UpdateLUT refused: A LUT of size 17 needs 14739 values"))
+  EXPECT_EQ(service.library().updateLut(RendererInstance::live, lut, 17),
+            nrv_rocl_res_invalid_parameters);
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::gfx,
+                      "UpdateLUT refused: A LUT of size 17 needs 14739 values"))
       << log.dump();
   const std::vector<float> fullLut(lutFloatCount(17), 0.5f);
   EXPECT_EQ(service.library().updateLut(RendererInstance::live, fullLut, 17), nrv_rocl_res_ok);

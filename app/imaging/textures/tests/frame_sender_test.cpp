@@ -78,13 +78,15 @@ TEST_F(FrameSender, ARefusedFrameIsLoggedAndTheSlotKeepsItsImage) {
   // The buffer is far shorter than 256 x 256 x 4 bytes.
   sendFrameToRenderer(texture_ids::vectorscope, rgbaFrame(16, 16, {9, 9, 9, 9}), 256, 256);
   EXPECT_EQ(slotValue(texture_ids::vectorscope), before);
-  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::textures, "Could not show a frame: ")) << log.dump();
+  EXPECT_TRUE(
+      log.has(core::LogLevel::error, core::LogServices::textures, "Could not show a frame: "))
+      << log.dump();
 }
 
 TEST_F(FrameSender, WatchersOfTheSlotAreToldOfEachFrame) {
   std::vector<TextureSlot> seen;
-  const core::Subscription watch =
-      textureRegistry().watch(texture_ids::diamond, [&](const TextureSlot& slot) { seen.push_back(slot); });
+  const core::Subscription watch = textureRegistry().watch(
+      texture_ids::diamond, [&](const TextureSlot& slot) { seen.push_back(slot); });
   sendFrameToRenderer(texture_ids::diamond, rgbaFrame(256, 256, {200, 100, 50, 255}), 256, 256);
   sendFrameToRenderer(texture_ids::diamond, rgbaFrame(256, 256, {0, 0, 255, 255}), 256, 256);
   ASSERT_EQ(seen.size(), 2u) << "one change per frame";

@@ -44,8 +44,10 @@ TEST(TextureInterface, UpdateFrameAdoptsTheBufferWithoutACopy) {
 TEST(TextureInterface, ABufferTooShortForItsSizeIsRefusedAndFreed) {
   TextureInterface channel;
   channel.registerTexture(0);
-  EXPECT_THROW(channel.updateFrame(0, 16, 16, NativeBuffer::allocateZeroed(16 * 16 * 4 - 1)), TextureChannelError);
-  EXPECT_THROW(channel.updateFrame(0, 0, 16, NativeBuffer::allocateZeroed(64)), TextureChannelError);
+  EXPECT_THROW(channel.updateFrame(0, 16, 16, NativeBuffer::allocateZeroed(16 * 16 * 4 - 1)),
+               TextureChannelError);
+  EXPECT_THROW(channel.updateFrame(0, 0, 16, NativeBuffer::allocateZeroed(64)),
+               TextureChannelError);
   EXPECT_THROW(channel.updateFrame(1, 4, 4, NativeBuffer::allocateZeroed(64)), TextureChannelError);
 }
 

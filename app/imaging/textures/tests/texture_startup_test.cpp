@@ -49,8 +49,10 @@ TEST_F(TextureStartup, RegistersTwentyEmptySlotsWithTheirOwnTextures) {
   EXPECT_TRUE(uiState.value().texturesInitialized);
   EXPECT_EQ(uiState.value().statusText, "Initializing renderer...");
   EXPECT_FALSE(uiState.value().isStatusError);
-  EXPECT_TRUE(log.has(LogLevel::info, LogServices::textures, "Initializing textures...")) << log.dump();
-  EXPECT_TRUE(log.has(LogLevel::success, LogServices::textures, "Initialized textures.")) << log.dump();
+  EXPECT_TRUE(log.has(LogLevel::info, LogServices::textures, "Initializing textures..."))
+      << log.dump();
+  EXPECT_TRUE(log.has(LogLevel::success, LogServices::textures, "Initialized textures."))
+      << log.dump();
 }
 
 TEST_F(TextureStartup, ASecondRunRegistersNothingAndStillReportsSuccess) {
@@ -70,10 +72,12 @@ TEST_F(TextureStartup, ARefusedRegistrationFailsTheStepAndKeepsTheSlotsBeforeIt)
   testing::LogWatch log;
   EXPECT_FALSE(initializeRenderer(uiState));
 
-  EXPECT_EQ(uiState.value().statusText, "ERROR initializing renderer:\ntexture slot 7 already has a texture.");
+  EXPECT_EQ(uiState.value().statusText,
+            "ERROR initializing renderer:\ntexture slot 7 already has a texture.");
   EXPECT_TRUE(uiState.value().isStatusError);
   EXPECT_FALSE(uiState.value().texturesInitialized);
-  const auto fatal = log.find(LogLevel::fatal, LogServices::textures, "Failed initializing textured");
+  const auto fatal =
+      log.find(LogLevel::fatal, LogServices::textures, "Failed initializing textured");
   ASSERT_TRUE(fatal.has_value()) << log.dump();
   EXPECT_NE(fatal->text.find("texture slot 7 already has a texture."), std::string::npos);
   EXPECT_FALSE(log.has(LogLevel::success, LogServices::textures, "Initialized textures."));

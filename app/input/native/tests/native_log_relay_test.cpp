@@ -61,5 +61,29 @@ TEST(NativeLogRelay, StopNowEndsARunningWorkerAtOnce) {
   EXPECT_FALSE(relay.isRunning());
 }
 
+TEST(NativeLogRelay, TheOrderlyStopWaitsForTheWorkerOrEndsItAfterItsChecks) {
+  NativeLogRelay relay(deckLinkRelay());
+  relay.start();
+  bool done = false;
+  relay.stop([&] { done = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+  EXPECT_FALSE(relay.isRunning());
+  EXPECT_TRUE(logged("Ended Log Isolate", LogLevel::info, LogServices::decklink));
+
+  NativeLogRelayOptions other = deckLinkRelay();
+  other.module = LogServices::camera;
+  NativeLogRelay stuck(other);
+  stuck.start();
+  done = false;
+  stuck.stop([&] { done = true; }, 0);  // no checks: the main thread cannot have seen it end
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(stuck.isRunning());
+  EXPECT_TRUE(logged("Log Isolate did not end in time and was stopped.", LogLevel::warning, LogServices::camera));
+
+  done = false;
+  stuck.stop([&] { done = true; });
+  EXPECT_TRUE(done) << "a relay that does not run is stopped at once";
+}
+
 }  // namespace
 }  // namespace nrv::input

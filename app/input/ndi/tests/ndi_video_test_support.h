@@ -58,8 +58,8 @@ inline imaging::TextureSlot slot(int id) { return imaging::textureRegistry().fin
 class NdiVideoTest : public NdiServiceTest {
  protected:
   static void SetUpTestSuite() {
-    if (std::filesystem::exists(imaging::testing::builtRendererLibrary())) {
-      renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtRendererLibrary());
+    if (imaging::testing::rendererLibraryBuilt()) {
+      renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
     }
   }
   static void TearDownTestSuite() { renderer_.reset(); }
@@ -74,7 +74,7 @@ class NdiVideoTest : public NdiServiceTest {
     imaging::shutdownTextures();
     ASSERT_TRUE(imaging::initializeRenderer(holders_.uiState));
     NdiServiceOptions o = options();
-    o.rendererLibraryPath = imaging::testing::builtRendererLibrary();
+    o.rendererLibraryFolder = imaging::testing::builtLibraryFolder();
     o.holders = &holders_;
     service_ = std::make_unique<NdiService>(o);
     ASSERT_TRUE(service_->isAvailable());

@@ -1,0 +1,118 @@
+// What a rendered frame changes in the state: statistics, timing, timecode, colour picker.
+
+#include "input/frames/frame_state_update.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "input/sources/tests/capture_test_support.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_registry.h"
+#include "imaging/textures/texture_startup.h"
+
+namespace nrv::input {
+namespace {
+
+using namespace std::chrono_literals;
+namespace ids = imaging::texture_ids;
+
+class FrameStateUpdate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    imaging::testing::useTemporaryHome();
+    imaging::shutdownTextures();
+  }
+  void TearDown() override { imaging::shutdownTextures(); }
+
+  // Registers the two picture slots as showing frames of these sizes.
+  void showPictures(int liveWidth, int liveHeight, int stillWidth, int stillHeight) {
+    for (const auto& [slot, width, height] : {std::tuple{ids::picture, liveWidth, liveHeight},
+                                              std::tuple{ids::pictureReference, stillWidth, stillHeight}}) {
+      imaging::registerTexture(slot);
+      imaging::textureRegistry().publish(slot, imaging::TextureSlot{slot + 1, width, height, nullptr});
+    }
+    holders.uiState.update([](core::UIState state) {
+      state.texturesInitialized = true;
+      return state;
+    });
+  }
+
+  // Answers each read with a colour that tells where it read, and remembers the reads.
+  PixelColorReader recordingReader() {
+    return [this](int x, int y, bool fromReference) {
+      reads.emplace_back(x, y, fromReference);
+      return core::PixelColor{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(fromReference ? 1 : 0),
+                              255, 0, 0, 0};
+    };
+  }
+
+  QTemporaryDir supportDirectory;
+  core::StateHolders holders{[this] { return std::optional<QString>(supportDirectory.path()); }};
+  std::vector<std::tuple<int, int, bool>> reads;
+};
+
+TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
+  const FrameFigures figures{{1920.0, 1080.0}, 25.0, 4200us, 0x32767579u, 1920.0 / 1080.0,
+                             core::DeckLinkTimecode{1, 2, 3, 4}};
+  applyFrameToState(holders, figures, recordingReader());
+
+  const core::SourceStats& stats = holders.sourceStats.value();
+  EXPECT_EQ(stats.frameSize, (core::SizeF{1920.0, 1080.0}));
+  EXPECT_EQ(stats.frameRate, 25.0);
+  EXPECT_EQ(stats.fourCC, 0x32767579u);
+  EXPECT_EQ(stats.aspectRatio, 1920.0 / 1080.0);
+  EXPECT_EQ(holders.frameTiming.value().frameCount, 1u);
+  EXPECT_EQ(holders.frameTiming.value().lastRenderDuration, 4200us);
+  EXPECT_EQ(holders.timecode.value(), std::optional<core::Timecode>(core::DeckLinkTimecode{1, 2, 3, 4}));
+  EXPECT_TRUE(reads.empty()) << "the colour picker is not shown";
+
+  // A kind that knows no pixel format keeps the one shown; one without a timecode clears it.
+  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, 1000us, std::nullopt, 0.0, std::nullopt},
+                    recordingReader());
+  EXPECT_EQ(holders.sourceStats.value().fourCC, 0x32767579u);
+  EXPECT_EQ(holders.sourceStats.value().frameSize, (core::SizeF{640.0, 480.0}));
+  EXPECT_EQ(holders.timecode.value(), std::nullopt);
+  EXPECT_EQ(holders.frameTiming.value().frameCount, 2u);
+}
+
+TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSplit) {
+  showPictures(200, 100, 40, 20);
+  holders.viewOptions.update([](core::ViewOptions options) {
+    options.overlayEnabled = true;
+    options.overlayMode = core::OverlayMode::splitVertical;
+    options.splitPosition = 0.5;
+    return options;
+  });
+  holders.colorPicker.set(core::ColorPickerData{{{1, {{}, {0.25, 0.25}}}, {2, {{}, {0.9, 0.9}}}}, 2});
+  holders.uiState.update([](core::UIState state) {
+    state.showColorPicker = true;
+    return state;
+  });
+
+  applyFrameToState(holders, FrameFigures{}, recordingReader());
+
+  const std::vector<std::tuple<int, int, bool>> expected{{10, 5, true}, {180, 90, false}};
+  EXPECT_EQ(reads, expected) << "marker 1 lies left of the split, on the still; it scales by the still's size";
+  const core::ColorPickerData& data = holders.colorPicker.value();
+  EXPECT_EQ(data.markers.at(1), (core::ColorPickerMarkerData{{10, 5, 1, 255, 0, 0, 0}, {0.25, 0.25}}));
+  EXPECT_EQ(data.markers.at(2), (core::ColorPickerMarkerData{{180, 90, 0, 255, 0, 0, 0}, {0.9, 0.9}}));
+  EXPECT_EQ(data.selectedMarkerIndex, 2);
+}
+
+TEST_F(FrameStateUpdate, MarkersAreReadUnscaledBeforeAPictureHasASizeAndNotAtAllWithoutTextures) {
+  holders.colorPicker.set(core::ColorPickerData{{{3, {{}, {0.5, 0.5}}}}, std::nullopt});
+  refreshColorPickerSamples(holders, recordingReader());
+  EXPECT_TRUE(reads.empty()) << "no textures yet";
+
+  showPictures(0, 0, 0, 0);
+  refreshColorPickerSamples(holders, recordingReader());
+  const std::vector<std::tuple<int, int, bool>> expected{{0, 0, false}};
+  EXPECT_EQ(reads, expected);
+}
+
+}  // namespace
+}  // namespace nrv::input

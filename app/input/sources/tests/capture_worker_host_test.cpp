@@ -1,0 +1,256 @@
+// The UI thread's side of a capture worker, with worker bodies of the test's own on real
+// threads: log lines, frames and their hand-off to the textures, control messages, single
+// frames, and every way a worker ends.
+
+#include "input/sources/capture_worker_host.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "input/sources/tests/capture_test_support.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_registry.h"
+#include "imaging/textures/texture_startup.h"
+#include "input/sources/single_frame_reply.h"
+
+namespace nrv::input {
+namespace {
+
+using namespace std::chrono_literals;
+using core::LogLevel;
+using core::LogServices;
+using imaging::RenderOutput;
+using testing::LogWatch;
+using testing::processEventsFor;
+using testing::processEventsUntil;
+namespace ids = imaging::texture_ids;
+
+constexpr auto kModule = LogServices::camera;
+
+CaptureHostOptions testOptions() {
+  return CaptureHostOptions{
+      .workerName = "NRV test capture",
+      .module = kModule,
+      .errorPrefix = "Test Capture Error: ",
+      .warningPrefix = "Test Capture Warning: ",
+      .endedText = "Ended Capturing",
+      .stuckText = "The test capture did not end in time.",
+      .stopTimeout = 300ms,
+      .singleFrameTimeout = 200ms,
+  };
+}
+
+FrameResult frameOf(std::uint32_t width, std::uint32_t height, std::initializer_list<RenderOutput> wanted) {
+  const std::vector<RenderOutput> outputs(wanted);
+  return FrameResult{.width = width,
+                     .height = height,
+                     .outputs = imaging::RenderOutputs::allocate(width, height, outputs),
+                     .frameRate = 25.0,
+                     .renderStartTimeUs = systemClockNowUs()};
+}
+
+// Handles control messages until the worker must end.
+void runUntilEnded(CaptureWorkerPort& port, CaptureWorkerState& state) {
+  while (!state.ended) port.handleControls(state, 20ms);
+}
+
+class CaptureWorkerHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    imaging::shutdownTextures();
+    ASSERT_TRUE(imaging::initializeRenderer(uiState));
+  }
+  void TearDown() override {
+    host.stopNow();
+    imaging::shutdownTextures();
+  }
+
+  static const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
+  bool ended() { return processEventsUntil([&] { return !host.isRunning(); }); }
+
+  core::Observable<core::UIState> uiState;
+  LogWatch log;
+  std::vector<std::pair<std::uint32_t, std::chrono::microseconds>> delivered;
+  CaptureWorkerHost host{testOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+                           delivered.emplace_back(frame.width, renderDuration);
+                         }};
+};
+
+TEST_F(CaptureWorkerHostTest, LogsWhatTheWorkerSaysAndThatItEnded) {
+  host.start([](CaptureWorkerPort& port) {
+    port.info("hello");
+    port.error("bad frame");
+    port.log(LogLevel::warning, "odd frame");
+  });
+  EXPECT_TRUE(host.isRunning());
+  ASSERT_TRUE(ended());
+  EXPECT_TRUE(log.has(LogLevel::info, kModule, "hello"));
+  EXPECT_TRUE(log.has(LogLevel::error, kModule, "Test Capture Error: bad frame"));
+  EXPECT_TRUE(log.has(LogLevel::warning, kModule, "Test Capture Warning: odd frame"));
+  EXPECT_TRUE(log.has(LogLevel::info, kModule, "Ended Capturing"));
+  EXPECT_FALSE(host.sendControl(CaptureCommand::pause)) << "no control reaches a worker that has ended";
+}
+
+TEST_F(CaptureWorkerHostTest, AWorkerThatThrowsIsReportedAndEnds) {
+  host.start([](CaptureWorkerPort&) { throw std::runtime_error("Unknown value for BMDDisplayMode: 7"); });
+  ASSERT_TRUE(ended());
+  EXPECT_TRUE(log.has(LogLevel::error, kModule, "Test Capture Error: Unknown value for BMDDisplayMode: 7"));
+  EXPECT_TRUE(log.has(LogLevel::info, kModule, "Ended Capturing"));
+}
+
+TEST_F(CaptureWorkerHostTest, AFrameGoesToItsSlotsWhileTheWorkerHoldsStill) {
+  auto controls = std::make_shared<std::vector<CaptureControl>>();
+  host.start([controls](CaptureWorkerPort& port) {
+    port.sendFrame(frameOf(64, 36, {RenderOutput::picture, RenderOutput::lumaWaveform}));
+    while (!port.mustEnd()) {
+      if (auto message = port.nextControl(20ms)) {
+        controls->push_back(*message);
+        if (*message == CaptureControl{CaptureCommand::end}) return;
+      }
+    }
+  });
+  ASSERT_TRUE(processEventsUntil([&] { return !delivered.empty(); }));
+  EXPECT_EQ(delivered.front().first, 64u);
+  EXPECT_GE(delivered.front().second, 0us);
+  EXPECT_EQ(slot(ids::picture).width, 64);
+  EXPECT_EQ(slot(ids::picture).height, 36);
+  EXPECT_NE(slot(ids::picture).image, nullptr);
+  EXPECT_EQ(slot(ids::lumaWaveform).width, 580);
+  EXPECT_EQ(slot(ids::lumaWaveform).height, 256);
+  EXPECT_EQ(slot(ids::falseColor).image, nullptr) << "an image that was not computed is not handed on";
+
+  bool stopped = false;
+  host.stop([&] { stopped = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return stopped; }));
+  const std::vector<CaptureControl> expected{CaptureCommand::pause, CaptureCommand::resume, CaptureCommand::end};
+  EXPECT_EQ(*controls, expected);
+  EXPECT_FALSE(log.has(LogLevel::warning, kModule, "The test capture did not end in time."));
+}
+
+TEST_F(CaptureWorkerHostTest, AWorkerPausedOnRequestStaysPausedWhileItsLastFrameIsHandedOn) {
+  std::atomic<bool> sendFrame{false};
+  auto state = std::make_shared<CaptureWorkerState>();
+  host.start([&sendFrame, state](CaptureWorkerPort& port) {
+    while (!state->ended) {
+      port.handleControls(*state, 10ms);
+      if (sendFrame.exchange(false)) port.sendFrame(frameOf(8, 8, {RenderOutput::picture}));
+    }
+  });
+  host.sendControl(CaptureCommand::pause);
+  sendFrame = true;  // a frame already under way when the pause was sent
+  ASSERT_TRUE(processEventsUntil([&] { return !delivered.empty(); }));
+  host.stop();
+  ASSERT_TRUE(ended());
+  EXPECT_TRUE(state->paused);
+}
+
+TEST_F(CaptureWorkerHostTest, ControlMessagesReachTheWorkerInTheOrderSent) {
+  auto state = std::make_shared<CaptureWorkerState>();
+  host.start([state](CaptureWorkerPort& port) { runUntilEnded(port, *state); });
+  EXPECT_TRUE(host.sendControl(ScopeKindSet{core::ScopeTypes::luma}));
+  EXPECT_TRUE(host.sendControl(ScopeKindSet{core::ScopeTypes::yuvParade}));
+  EXPECT_TRUE(host.sendControl(core::SquareScopeTypes::diamond));
+  EXPECT_TRUE(host.sendControl(ZebraChange{true, 0.5}));
+  host.stop();
+  ASSERT_TRUE(ended());
+  EXPECT_EQ(state->settings.scopeKinds, ScopeKindSet{core::ScopeTypes::yuvParade});
+  EXPECT_EQ(state->settings.app.squareScopeType, core::SquareScopeTypes::diamond);
+  EXPECT_TRUE(state->settings.zebraEnabled);
+}
+
+TEST_F(CaptureWorkerHostTest, AWorkerThatDoesNotEndAfterEndIsStoppedAtOnce) {
+  host.start([](CaptureWorkerPort& port) {
+    while (!port.mustEnd()) std::this_thread::sleep_for(5ms);  // never reads its messages
+  });
+  bool stopped = false;
+  host.stop([&] { stopped = true; });
+  host.stop([&] { EXPECT_TRUE(stopped); });  // a second request waits for the same stop
+  ASSERT_TRUE(processEventsUntil([&] { return stopped; }));
+  EXPECT_FALSE(host.isRunning());
+  EXPECT_TRUE(log.has(LogLevel::warning, kModule, "The test capture did not end in time."));
+}
+
+TEST_F(CaptureWorkerHostTest, ASingleFrameIsAnsweredOnceOrWithNone) {
+  host.requestSingleFrame([](std::optional<CapturedFrame> frame) { EXPECT_FALSE(frame) << "no worker runs"; });
+
+  auto state = std::make_shared<CaptureWorkerState>();
+  host.start([state](CaptureWorkerPort& port) {
+    while (!state->ended) {
+      port.handleControls(*state, 10ms);
+      if (state->frameRequest && !state->paused) {
+        state->frameRequest->answer(RawFrame{std::vector<std::uint8_t>(8, 3), 2, 2, nrv_rocl_pixfmt_uyvy_422});
+        state->frameRequest.reset();
+      }
+    }
+  });
+  std::vector<std::optional<CapturedFrame>> answers;
+  host.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
+  ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 1; }));
+  ASSERT_TRUE(answers[0]);
+  EXPECT_EQ(answers[0]->width, 2);
+  EXPECT_EQ(*answers[0]->bytes, std::vector<std::uint8_t>(8, 3));
+
+  host.sendControl(CaptureCommand::pause);  // a paused worker does not answer: the request times out
+  host.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
+  ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
+  EXPECT_FALSE(answers[1]);
+
+  host.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
+  host.stopNow();
+  ASSERT_EQ(answers.size(), 3u) << "a worker that ends answers what waits with none";
+  EXPECT_FALSE(answers[2]);
+  processEventsFor(300);
+  EXPECT_EQ(answers.size(), 3u) << "each request is answered once";
+}
+
+TEST_F(CaptureWorkerHostTest, FramesThatWaitAreReplacedByTheNewest) {
+  std::atomic<bool> sent{false};
+  host.start([&sent](CaptureWorkerPort& port) {
+    for (std::uint32_t i = 1; i <= 5; ++i) port.sendFrame(frameOf(10 * i, 10, {RenderOutput::picture}));
+    sent = true;
+    while (!port.mustEnd()) port.nextControl(20ms);
+  });
+  while (!sent) std::this_thread::sleep_for(1ms);  // the UI thread is busy meanwhile
+  ASSERT_TRUE(processEventsUntil([&] { return !delivered.empty(); }));
+  processEventsFor(50);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered.front().first, 50u);
+  host.stopNow();
+  EXPECT_EQ(host.skippedFrameCount(), 4u);
+  EXPECT_TRUE(log.has(LogLevel::info, kModule, "Frames replaced by newer ones before the display could take them: 4"));
+}
+
+// Every image of a thousand frames is freed once: those of unregistered slots at once, the
+// replaced ones shortly after, the last ones with their slots (AddressSanitizer checks).
+TEST_F(CaptureWorkerHostTest, AThousandFramesLeaveNoImageBehind) {
+  // The square scopes and the slots after them are not shown in this test.
+  imaging::shutdownTextures();
+  for (int id = 0; id < ids::vectorscope; ++id) imaging::registerTexture(id);
+
+  constexpr int kFrames = 1000;
+  host.start([](CaptureWorkerPort& port) {
+    for (int i = 0; i < kFrames && !port.mustEnd(); ++i) {
+      port.sendFrame(FrameResult{.width = 16, .height = 9, .outputs = imaging::RenderOutputs::allocateAll(16, 9)});
+      // Each frame waits until the UI thread has taken it.
+      for (auto m = port.nextControl(50ms); !port.mustEnd(); m = port.nextControl(50ms)) {
+        if (m && *m == CaptureControl{CaptureCommand::resume}) break;
+      }
+    }
+  });
+  std::weak_ptr<const QImage> first;
+  bool seen = false;
+  const core::Subscription watch = imaging::textureRegistry().watch(ids::picture, [&](const imaging::TextureSlot& shown) {
+    if (!seen) first = shown.image;
+    seen = true;
+  });
+  ASSERT_TRUE(processEventsUntil([&] { return !host.isRunning(); }, 60000));
+  EXPECT_EQ(delivered.size(), static_cast<std::size_t>(kFrames));
+  EXPECT_TRUE(processEventsUntil([&] { return first.expired(); }, 2000)) << "a replaced image is let go";
+  EXPECT_NE(slot(ids::picture).image, nullptr);
+}
+
+}  // namespace
+}  // namespace nrv::input
