@@ -26,7 +26,7 @@ namespace nrv::input {
 struct NdiServiceOptions {
   std::filesystem::path libraryFolder = programLibraryFolder();
   std::filesystem::path rendererLibraryFolder = programLibraryFolder();
-  core::StateHolders* holders = nullptr;       // null: the application's
+  core::StateHolders* holders = nullptr;  // null: the application's
   NdiSearchTiming searchTiming;
 };
 
@@ -66,7 +66,6 @@ class NdiService final : public CaptureService {
   bool isVideoWorkerRunning() const { return video_.isRunning(); }
   // The orderly stop of the receiver workers; done runs once they have ended.
   void stopNdiWorkers(std::function<void()> done);
-  CaptureWorkerHost& videoCapture() { return video_; }
 
   SourceKind kind() const override { return SourceKind::ndi; }
   // The sender at the key's position in the present list.

@@ -24,9 +24,10 @@ namespace nrv::input::testing {
 inline constexpr const char* kSenderName = "STUDIO (Camera 1)";
 inline constexpr const char* kSenderUrl = "10.0.0.1:5961";
 
-// Runs the event loop until done() or the time is up; returns done().
+// Runs the event loop until done() or the time is up; returns done(). The bound is wide: the
+// first frames of a fresh build wait for the OpenCL runtime to compile its kernels.
 template <class Predicate>
-bool waitFor(Predicate done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+bool waitFor(Predicate done, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
   return QTest::qWaitFor(done, static_cast<int>(timeout.count()));
 }
 

@@ -252,6 +252,9 @@ TEST_F(NdiVideoWorkerTest, SingleFrameIsTheNextFrameUnprocessed) {
   NdiSimSenderConfig config = smallSender(NDIlib_FourCC_video_type_BGRA, 32, 18);
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   startReceiving();
+  // A shown frame first: the request waits a bounded time, and the renderer's first frame
+  // may be slow while the OpenCL runtime compiles.
+  ASSERT_TRUE(emitAndShow(1, 32, 18));
   answer.reset();
   service_->requestSingleFrame([&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
   // The request is taken between captures: the first frame or the second answers it.
