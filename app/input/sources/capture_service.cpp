@@ -57,4 +57,9 @@ void sendCaptureControl(const CaptureControl& message) { captureServices().sendC
 
 void stopAllCaptureWorkers(std::function<void()> done) { captureServices().stopAllCaptureWorkers(std::move(done)); }
 
+void connectPeakingUpdates(core::SettingsService& settings, CaptureServiceRegistry& services) {
+  settings.setPeakingUpdateSender(
+      [&services](const core::PeakingUpdate& update) { services.sendCaptureControl(update); });
+}
+
 }  // namespace nrv::input

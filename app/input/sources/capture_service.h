@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/settings/settings_service.h"
 #include "input/sources/capture_messages.h"
 #include "input/sources/capture_settings.h"
 #include "input/sources/capture_worker_host.h"
@@ -81,5 +82,8 @@ class CaptureServiceRegistration {
 // The same through the application's registry.
 void sendCaptureControl(const CaptureControl& message);
 void stopAllCaptureWorkers(std::function<void()> done);
+
+// Makes the settings hand every peaking change to the running capture workers.
+void connectPeakingUpdates(core::SettingsService& settings, CaptureServiceRegistry& services = captureServices());
 
 }  // namespace nrv::input

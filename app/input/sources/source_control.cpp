@@ -140,25 +140,25 @@ void getSingleFrame(SingleFrameDone done) {
   service->requestSingleFrame(std::move(done));
 }
 
-void refreshSources(SourceRefreshHooks hooks) {
+void refreshSources(SourceRefreshHooks hooks, const CaptureServiceRegistry& services) {
   auto shared = std::make_shared<SourceRefreshHooks>(std::move(hooks));
   const auto refreshSelector = [shared] {
     if (shared->refreshSelector) shared->refreshSelector();
   };
-  const auto refreshDeckLink = [refreshSelector] {
-    CaptureService* deckLink = captureServices().find(SourceKind::deckLink);
+  const auto refreshDeckLink = [refreshSelector, &services] {
+    CaptureService* deckLink = services.find(SourceKind::deckLink);
     if (deckLink == nullptr) {
       refreshSelector();
       return;
     }
     deckLink->refreshSources(refreshSelector);
   };
-  const auto afterCameras = [shared, refreshSelector, refreshDeckLink] {
+  const auto afterCameras = [shared, refreshSelector, refreshDeckLink, &services] {
     if (shared->selectorShown && !shared->selectorShown()) return;
-    if (CaptureService* ndi = captureServices().find(SourceKind::ndi)) ndi->refreshSources(refreshSelector);
+    if (CaptureService* ndi = services.find(SourceKind::ndi)) ndi->refreshSources(refreshSelector);
     refreshDeckLink();
   };
-  if (CaptureService* camera = captureServices().find(SourceKind::camera)) {
+  if (CaptureService* camera = services.find(SourceKind::camera)) {
     camera->refreshSources(afterCameras);
   } else {
     afterCameras();

@@ -66,6 +66,6 @@ struct SourceRefreshHooks {
   std::function<bool()> selectorShown;
   std::function<void()> refreshSelector;
 };
-void refreshSources(SourceRefreshHooks hooks);
+void refreshSources(SourceRefreshHooks hooks, const CaptureServiceRegistry& services = captureServices());
 
 }  // namespace nrv::input

@@ -26,6 +26,7 @@ using testing::processEventsUntil;
 struct WorkerCount {
   std::atomic<int> running{0};
   std::atomic<int> most{0};
+  std::vector<SourceKind> refreshed;  // UI thread
 };
 
 // A source kind with a list of two sources whose workers need 50 ms to end after "end".
@@ -47,7 +48,10 @@ class StandInService final : public CaptureService {
   bool sendCaptureControl(const CaptureControl& message) override { return host_.sendControl(message); }
   void stopCaptureWorker(std::function<void()> done) override { host_.stop(std::move(done)); }
   void requestSingleFrame(SingleFrameDone done) override { host_.requestSingleFrame(std::move(done)); }
-  void refreshSources(std::function<void()> done) override { done(); }
+  void refreshSources(std::function<void()> done) override {
+    count_.refreshed.push_back(kind_);
+    done();
+  }
 
   std::vector<CaptureControl> received() const {
     std::lock_guard lock(mutex_);
@@ -165,6 +169,29 @@ TEST_F(SourceSwitcherTest, ControlsReachOnlyTheRunningWorker) {
   ASSERT_TRUE(processEventsUntil([&] { return !ndi.received().empty(); }));
   EXPECT_EQ(ndi.received().front(), CaptureControl{core::SquareScopeTypes::chroma});
   EXPECT_TRUE(camera.received().empty());
+}
+
+TEST_F(SourceSwitcherTest, ARefreshListsCamerasFirstAndTheRestOnlyWhileTheSelectorShows) {
+  int selectorRefreshes = 0;
+  refreshSources({[] { return true; }, [&] { ++selectorRefreshes; }}, services);
+  EXPECT_EQ(count.refreshed, (std::vector{SourceKind::camera, SourceKind::ndi}));
+  EXPECT_GE(selectorRefreshes, 1);
+
+  count.refreshed.clear();
+  selectorRefreshes = 0;
+  refreshSources({[] { return false; }, [&] { ++selectorRefreshes; }}, services);
+  EXPECT_EQ(count.refreshed, std::vector{SourceKind::camera});
+  EXPECT_EQ(selectorRefreshes, 0);
+}
+
+TEST_F(SourceSwitcherTest, PeakingChangesOfTheSettingsReachTheRunningWorker) {
+  connectPeakingUpdates(holders.settings, services);
+  switcher.openSource({.ndiPosition = 0});
+  ASSERT_TRUE(settled());
+  const core::PeakingUpdate update{.gain = 2.5};
+  holders.settings.sendPeakingUpdate(update);
+  ASSERT_TRUE(processEventsUntil([&] { return !ndi.received().empty(); }));
+  EXPECT_EQ(ndi.received().front(), CaptureControl{update});
 }
 
 TEST(SingleFrame, IsNoneWithoutASelectedSource) {
