@@ -115,14 +115,17 @@ std::vector<uint8_t> makeFrame(int32_t format, int width, int height)
     return frame;
 }
 
-enum class Layout { everything, live };
+// Everything, the default live screen, or one output alone (the picture always: the app
+// asks for it with every frame).
+enum class Layout { everything, live, single };
 
 struct Extras {
     bool lut = false;
     bool overlays = false;
 };
 
-void renderFrames(benchmark::State& state, int32_t format, int width, int height, Layout layout, Extras extras)
+void renderFrames(benchmark::State& state, int32_t format, int width, int height, Layout layout, Extras extras,
+                  int single = -1)
 {
     if (LoadProgram(0) != nrv_rocl_res_ok) {
         state.SkipWithError("LoadProgram failed");
@@ -138,6 +141,16 @@ void renderFrames(benchmark::State& state, int32_t format, int width, int height
     if (layout == Layout::live) {
         // The default live screen: three waveform panels (luma, RGB parade, YUV parade) and the vectorscope.
         outputs.pWFRgb = outputs.pBlacklevel = outputs.pChroma = outputs.pDiamond = nullptr;
+    }
+    if (layout == Layout::single) {
+        uint8_t** images[] = {&outputs.pRGBA,       &outputs.pFalseC,    &outputs.pWF,      &outputs.pWFRgb,
+                              &outputs.pWFParade,   &outputs.pBlacklevel, &outputs.pYUVParade, &outputs.pVScope,
+                              &outputs.pChroma,     &outputs.pDiamond};
+        for (int i = 1; i < 10; ++i) {
+            if (i != single) {
+                *images[i] = nullptr;
+            }
+        }
     }
     const FalseColorStop stops[] = {{-9, 43, 14, 43, 255}, {0, 80, 39, 81, 255}, {24, 133, 133, 133, 255},
                                     {54, 236, 181, 188, 255}, {93, 255, 139, 0, 255}, {100, 255, 0, 0, 255}};
@@ -156,6 +169,9 @@ void renderFrames(benchmark::State& state, int32_t format, int width, int height
     ToggleLUT(0, extras.lut);
     const PeakingSettings peaking{uint8_t(extras.overlays), nrv_rocl_edgedet_sobel, 255, 0, 0, 255, 0.4f, 4.0f};
     const ZebraSettings zebra{uint8_t(extras.overlays), 0.8f};
+    // The first render of a size compiles the kernels for it (the driver's one-time work).
+    RenderPipeline(0, frame.data(), FrameSize{width, height}, format, outputs, nrv_rocl_colorspace_none, MaskRect{},
+                   peaking, zebra);
     for (auto _ : state) {
         if (RenderPipeline(0, frame.data(), FrameSize{width, height}, format, outputs, nrv_rocl_colorspace_none,
                            MaskRect{}, peaking, zebra) != nrv_rocl_res_ok) {
@@ -182,11 +198,11 @@ void registerAll()
                               {"uyvy_10bit_422", nrv_rocl_pixfmt_uyvy_10bit_422},
                               {"nv12", nrv_rocl_pixfmt_nv12},
                               {"bgra_8888", nrv_rocl_pixfmt_bgra_8888}};
-    const auto add = [](const std::string& name, int32_t format, const Size& size, Layout layout, Extras extras) {
-        benchmark::RegisterBenchmark(name.c_str(), renderFrames, format, size.width, size.height, layout, extras)
+    const auto add = [](const std::string& name, int32_t format, const Size& size, Layout layout, Extras extras,
+                        int single = -1) {
+        benchmark::RegisterBenchmark(name.c_str(), renderFrames, format, size.width, size.height, layout, extras, single)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+            ->UseRealTime();
     };
     for (const Size& size : sizes) {
         for (const Format& format : formats) {
@@ -197,6 +213,12 @@ void registerAll()
             {true, false});
         add(std::string("all_ten_zebra_peaking/uyvy_422/") + size.name, nrv_rocl_pixfmt_uyvy_422, size,
             Layout::everything, {false, true});
+    }
+    const char* names[] = {"picture",    "false_colour", "luma",         "rgb",        "rgb_parade",
+                           "black_level", "yuv_parade", "vectorscope", "chromaticity", "diamond"};
+    for (int output = 0; output < 10; ++output) {
+        add(std::string("picture_and/") + names[output] + "/uyvy_422/3840x2160", nrv_rocl_pixfmt_uyvy_422, sizes[1],
+            Layout::single, {}, output);
     }
 }
 

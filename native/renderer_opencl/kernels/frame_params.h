@@ -41,7 +41,8 @@
 #define NRV_OUT_PARADES (NRV_OUT_RGB_PARADE | NRV_OUT_YUV_PARADE)
 #define NRV_OUT_SQUARE_SCOPES (NRV_OUT_VECTORSCOPE | NRV_OUT_CHROMA | NRV_OUT_DIAMOND)
 
-/* Histogram channels of the overlaid waveforms, per output column. */
+/* Histogram channels per waveform column. Cb and Cr feed only the YUV parade, which (like
+ * the RGB parade) frames at least 580 wide add up from these columns. */
 #define NRV_CH_LUMA 0
 #define NRV_CH_RED 1
 #define NRV_CH_GREEN 2
@@ -49,14 +50,16 @@
 #define NRV_CH_BLACK_RED 4
 #define NRV_CH_BLACK_GREEN 5
 #define NRV_CH_BLACK_BLUE 6
-#define NRV_OVERLAY_CHANNELS 7
+#define NRV_CH_CB 7
+#define NRV_CH_CR 8
+#define NRV_OVERLAY_CHANNELS 9
 /* Parade histograms per parade column: the RGB parade's and the YUV parade's. */
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1
 #define NRV_PARADE_KINDS 2
-/* Square-scope planes per band: vectorscope count and luma sum, chromaticity, diamond. */
-#define NRV_SQ_VECTOR_COUNT 0
-#define NRV_SQ_VECTOR_LUMA 1
+/* Square-scope planes per band, in 32-bit words: the vectorscope's 64-bit bins (count in
+ * the low 24 bits, luma sum above, so one addition counts a pixel) fill planes 0 and 1. */
+#define NRV_SQ_VECTOR 0
 #define NRV_SQ_CHROMA 2
 #define NRV_SQ_DIAMOND 3
 #define NRV_SQ_PLANES 4
@@ -100,8 +103,7 @@ typedef struct FrameParams {
     int tileColumns;     /* waveform columns per first-pass tile */
     int bandRows;        /* frame rows per first-pass band */
     int bandCount;
-    int squareBandRows;  /* frame rows per square-scope band */
-    int squareBandCount;
+    int squareOwners;    /* square-scope work-items, each with its own histogram planes */
 } FrameParams;
 
 #endif

@@ -5,7 +5,9 @@
  * frame columns whose first output column lies there. It alone writes its slice of the
  * overlay histograms, so increments need no atomics. A parade column may take frame
  * columns of two neighbouring tiles; each tile writes its parade columns into the slot of
- * its parity, and the colouring pass adds the two slots. Pixels go eight at a time
+ * its parity, and the colouring pass adds the two slots. That is only needed for frames
+ * narrower than 580: from 580 on, every waveform column falls inside one parade column, so
+ * the colouring pass adds the parades up from the per-column histograms. Pixels go eight at a time
  * (groups aligned to multiples of 8 in the frame), lanes outside the tile left out.
  *
  * Histogram layout, one channel a block of 580 columns x 256 rows, so a tile's slice of a
@@ -47,22 +49,37 @@ static inline TilePlan planTile(int tile, const FrameParams* p)
 }
 
 /* Zeroes the slices this work-item owns before it adds to them. */
+/* The per-column channels a render fills: those of the wanted waveforms, and for wide
+ * frames those the parades are added up from. */
+static inline bool channelWanted(int channel, const FrameParams* p)
+{
+    const int outputs = p->outputs;
+    const bool wide = p->width >= NRV_WAVEFORM_WIDTH;
+    const int luma = NRV_OUT_LUMA | (wide ? NRV_OUT_YUV_PARADE : 0);
+    const int rgb = NRV_OUT_RGB | (wide ? NRV_OUT_RGB_PARADE : 0);
+    const int chroma = wide ? NRV_OUT_YUV_PARADE : 0;
+    switch (channel) {
+    case NRV_CH_LUMA: return (outputs & luma) != 0;
+    case NRV_CH_RED:
+    case NRV_CH_GREEN:
+    case NRV_CH_BLUE: return (outputs & rgb) != 0;
+    case NRV_CH_CB:
+    case NRV_CH_CR: return (outputs & chroma) != 0;
+    default: return (outputs & NRV_OUT_BLACK_LEVEL) != 0;
+    }
+}
+
 static inline void clearTileHistograms(const TilePlan* plan, int band, const FrameParams* p,
                                        __global const ushort8* columns, __global uint* overlay,
                                        __global uint* parade)
 {
-    const int wanted[NRV_OVERLAY_CHANNELS] = {
-        p->outputs & NRV_OUT_LUMA,        p->outputs & NRV_OUT_RGB,         p->outputs & NRV_OUT_RGB,
-        p->outputs & NRV_OUT_RGB,         p->outputs & NRV_OUT_BLACK_LEVEL, p->outputs & NRV_OUT_BLACK_LEVEL,
-        p->outputs & NRV_OUT_BLACK_LEVEL,
-    };
     for (int channel = 0; channel < NRV_OVERLAY_CHANNELS; ++channel) {
-        if (wanted[channel]) {
+        if (channelWanted(channel, p)) {
             zeroHistograms(overlayChannel(overlay, band, channel) + plan->firstColumn * NRV_BIN_COUNT,
                            (plan->endColumn - plan->firstColumn) * NRV_BIN_COUNT);
         }
     }
-    if (plan->ownedEnd <= plan->ownedStart) {
+    if (plan->ownedEnd <= plan->ownedStart || p->width >= NRV_WAVEFORM_WIDTH) {
         return;
     }
     const ushort8 first = columns[plan->ownedStart];
@@ -113,6 +130,11 @@ static inline GroupRows groupRows(const Samples8* s)
 static inline void addLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
 {
     addBins(bins, select(offsets + rows, (int8)(-1), rows < 0), first, end);
+}
+
+static inline void addChromaLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
+{
+    addPairedBins(bins, offsets + rows, first, end);
 }
 
 /* Adds the lanes first..end-1 to the waveforms, each lane to the columns its frame column
@@ -175,42 +197,28 @@ static inline void addGroupSpread(const GroupRows* rows, int x, int first, int e
 }
 
 /* The same for frames at least 580 wide, where every frame column lands in exactly one
- * column of each waveform: `folded` holds, per frame column, the start of that column's
- * bins in the overlay and in each parade third. */
+ * waveform column: `folded` holds, per frame column, the start of that column's bins. The
+ * parades are added up from these columns later. */
 static inline void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
-                                  __global const int* folded, __global uint* overlay, __global uint* parade, int band,
-                                  int slot)
+                                  __global const int* folded, __global uint* overlay, int band)
 {
-    const int width = p->width;
-    const int8 overlayAt = vload8(0, folded + x);
-    if (p->outputs & NRV_OUT_LUMA) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_LUMA), overlayAt, rows->luma, first, end);
+    const int8 at = vload8(0, folded + x);
+    if (channelWanted(NRV_CH_LUMA, p)) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_LUMA), at, rows->luma, first, end);
     }
-    if (p->outputs & NRV_OUT_RGB) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_RED), overlayAt, rows->red, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_GREEN), overlayAt, rows->green, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLUE), overlayAt, rows->blue, first, end);
+    if (channelWanted(NRV_CH_RED, p)) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_RED), at, rows->red, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_GREEN), at, rows->green, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLUE), at, rows->blue, first, end);
     }
-    if (p->outputs & NRV_OUT_BLACK_LEVEL) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_RED), overlayAt, rows->blackRed, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_GREEN), overlayAt, rows->blackGreen, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_BLUE), overlayAt, rows->blackBlue, first, end);
+    if (channelWanted(NRV_CH_CB, p)) {
+        addChromaLanes(overlayChannel(overlay, band, NRV_CH_CB), at, rows->cb, first, end);
+        addChromaLanes(overlayChannel(overlay, band, NRV_CH_CR), at, rows->cr, first, end);
     }
-    if (p->outputs & NRV_OUT_PARADES) {
-        const int8 thirds[3] = {vload8(0, folded + width + x), vload8(0, folded + 2 * width + x),
-                                vload8(0, folded + 3 * width + x)};
-        if (p->outputs & NRV_OUT_RGB_PARADE) {
-            __global uint* bins = paradeChannel(parade, band, slot, NRV_PARADE_RGB);
-            addLanes(bins, thirds[0], rows->red, first, end);
-            addLanes(bins, thirds[1], rows->green, first, end);
-            addLanes(bins, thirds[2], rows->blue, first, end);
-        }
-        if (p->outputs & NRV_OUT_YUV_PARADE) {
-            __global uint* bins = paradeChannel(parade, band, slot, NRV_PARADE_YUV);
-            addLanes(bins, thirds[0], rows->luma, first, end);
-            addLanes(bins, thirds[1], rows->cb, first, end);
-            addLanes(bins, thirds[2], rows->cr, first, end);
-        }
+    if (channelWanted(NRV_CH_BLACK_RED, p)) {
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_RED), at, rows->blackRed, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_GREEN), at, rows->blackGreen, first, end);
+        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_BLUE), at, rows->blackBlue, first, end);
     }
 }
 
@@ -237,10 +245,11 @@ static inline void writePixelOutputs(const Samples8* s, int x, int y, int first,
         }
     }
     if (p->outputs & NRV_OUT_FALSE_COLOR) {
-        float lumas[8];
-        vstore8(s->y, 0, lumas);
+        /* The stop with the highest level at or below the pixel's IRE; none below the first. */
+        int stops[8];
+        vstore8(falseColorStops(s->y, stopLumas, p->stopCount), 0, stops);
         for (int lane = first; lane < end; ++lane) {
-            vstore4(falseColorOf(lumas[lane], stopLumas, stopColors, p->stopCount), pixel + lane, falseColor);
+            vstore4(stops[lane] == 0 ? (uchar4)(0, 0, 0, 0) : stopColors[stops[lane] - 1], pixel + lane, falseColor);
         }
     }
     if (p->outputs & NRV_OUT_LUMA_PLANE) {
@@ -326,7 +335,7 @@ __kernel void renderFrameTiles(__global const uchar* frame, FrameParams argument
             if (narrow) {
                 addGroupSpread(&rows, x, first, end, &plan, p, columns, overlay, parade, band, slot);
             } else {
-                addGroupFolded(&rows, x, first, end, p, folded, overlay, parade, band, slot);
+                addGroupFolded(&rows, x, first, end, p, folded, overlay, band);
             }
         }
     }

@@ -8,23 +8,50 @@ static inline void zeroHistograms(__global uint* histograms, int count)
     }
 }
 
-/* Adds one to bins[bin] for the lanes first..end-1 of a group, skipping bins below 0.
- * Neighbouring lanes in one bin (smooth picture areas) are added as one run: a chain of
- * single additions to one bin would each wait for the one before. */
+/* Adds one to bins[bin] for the lanes first..end-1 of a group, skipping bins below 0. A
+ * group that falls in one bin (flat picture areas) makes one addition instead of a chain
+ * of eight that each wait for the one before; otherwise the additions go without
+ * data-dependent branches, which would mispredict on every change of bin. */
 static inline void addBins(__global uint* bins, int8 bin, int first, int end)
 {
+    if (first == 0 && end == 8 && all(bin == (int8)(bin.s0))) {
+        if (bin.s0 >= 0) {
+            bins[bin.s0] += 8;
+        }
+        return;
+    }
     int at[8];
     vstore8(bin, 0, at);
-    int lane = first;
-    while (lane < end) {
-        const int target = at[lane];
-        int run = 1;
-        while (lane + run < end && at[lane + run] == target) {
-            ++run;
+    for (int lane = first; lane < end; ++lane) {
+        if (at[lane] >= 0) {
+            bins[at[lane]] += 1;
         }
-        if (target >= 0) {
-            bins[target] += run;
+    }
+}
+
+/* The same for values that neighbouring pixels share in pairs (the chroma of 4:2:2 and
+ * 4:2:0 frames): a pair in one bin is one addition of two, so the two do not wait on each
+ * other. The test per pair goes the same way nearly always, so it costs little. */
+static inline void addPairedBins(__global uint* bins, int8 bin, int first, int end)
+{
+    if (first != 0 || end != 8) {
+        addBins(bins, bin, first, end);
+        return;
+    }
+    int at[8];
+    vstore8(bin, 0, at);
+    for (int lane = 0; lane < 8; lane += 2) {
+        if (at[lane] == at[lane + 1]) {
+            if (at[lane] >= 0) {
+                bins[at[lane]] += 2;
+            }
+        } else {
+            if (at[lane] >= 0) {
+                bins[at[lane]] += 1;
+            }
+            if (at[lane + 1] >= 0) {
+                bins[at[lane + 1]] += 1;
+            }
         }
-        lane += run;
     }
 }

@@ -68,24 +68,6 @@ static inline float8 pictureLuma(const Samples8* s, const FrameParams* p)
     return clamp(luma * (1.0f / 255.0f), 0.0f, 1.0f);
 }
 
-/* The stop with the highest level at or below the pixel's IRE; none below the first. The
- * stops arrive as the luma codes where they start, ascending. */
-static inline uchar4 falseColorOf(float lumaCode, __global const float* startLumas, __global const uchar4* colors,
-                                  int count)
-{
-    int low = 0;
-    int high = count;
-    while (low < high) {
-        const int middle = (low + high) >> 1;
-        if (startLumas[middle] <= lumaCode) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low == 0 ? (uchar4)(0, 0, 0, 0) : colors[low - 1];
-}
-
 /* Picture of a group as eight RGBA words, R in the low byte: stored little-endian (every
  * device the renderer accepts) they are the bytes R G B A. Zebra: 45-degree stripes, 4
  * pixels on and 4 off, fixed to the frame, the bytes halved toward black (rounding up)
@@ -103,6 +85,36 @@ static inline uint8 pictureGroup(const Samples8* s, int x, int y, const FramePar
         b = select(b, (b + 1) >> 1, striped);
     }
     return as_uint8(r | (g << 8) | (b << 16) | (codesOf(s->alpha) << 24));
+}
+
+/* Stop indices of a group (index + 1 of the highest stop at or below each pixel, 0 for
+ * none): counted without branches for the usual short maps, searched for long ones. */
+static inline int8 falseColorStops(float8 lumaCode, __global const float* startLumas, int count)
+{
+    if (count <= 32) {
+        int8 index = (int8)(0);
+        for (int i = 0; i < count; ++i) {
+            index -= lumaCode >= (float8)(startLumas[i]); /* true is -1 */
+        }
+        return index;
+    }
+    float lumas[8];
+    int found[8];
+    vstore8(lumaCode, 0, lumas);
+    for (int lane = 0; lane < 8; ++lane) {
+        int low = 0;
+        int high = count;
+        while (low < high) {
+            const int middle = (low + high) >> 1;
+            if (startLumas[middle] <= lumas[lane]) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        found[lane] = low;
+    }
+    return vload8(0, found);
 }
 
 static inline uint8 packSignalGroup(const Samples8* s)

@@ -1,35 +1,25 @@
 /* The square scopes: vectorscope, CIE 1931 chromaticity and double diamond, 256 x 256.
  *
- * accumulateSquareScopes: work-item `band` owns one set of 256 x 256 histogram planes and
- * adds the masked pixels of its rows to them (no atomics). colorSquareScope then adds the
- * bands and paints. With a LUT on, the source is the first pass's signal plane, so the LUT
- * runs once a pixel. */
+ * accumulateSquareScopes: work-item `owner` owns one set of 256 x 256 histogram planes
+ * (plain additions, no atomics) and adds to them the masked rows of the chunks it takes:
+ * each owner takes the next chunk of SQUARE_CHUNK_ROWS rows from a shared counter until
+ * none is left, so a slow core holds up no one. colorSquareScopes then adds the owners'
+ * planes and paints. With a LUT on, the source is the first pass's signal plane, so the
+ * LUT runs once a pixel. */
 
 #define SQUARE_BINS (NRV_SQUARE_SIZE * NRV_SQUARE_SIZE)
+#define SQUARE_CHUNK_ROWS 8
+/* An owner's vectorscope bins count in 24 bits: it stops taking chunks before 2^24 pixels. */
+#define SQUARE_OWNER_PIXELS ((1 << 24) - 1)
 /* A scope whose samples spread evenly over this many bins shows them at full brightness. */
 #define SQUARE_REFERENCE_SPREAD 4096.0f
 /* 256 pixels span 0.9 chromaticity units on both axes. */
 #define CHROMA_SCALE (256.0f / 0.9f)
 
-/* x^2.4 for x in 0..1 (BT.1886 linear light), as exp2(2.4 log2 x) with short series:
- * relative error below 1e-4, exact at 1. The built-in pow is some fifty times slower on
- * CPU devices, and this runs three times a pixel. */
+/* x^2.4 for x in 0..1: BT.1886 linear light. */
 static inline float8 power24(float8 x)
 {
-    const int8 bits = as_int8(max(x, 1e-10f));
-    const float8 exponent = convert_float8((bits >> 23) - 127);
-    const float8 mantissa = as_float8((bits & 0x007fffff) | 0x3f800000); /* 1..2 */
-    /* log2(m) = 2 / ln 2 * atanh(t), t = (m - 1) / (m + 1) in 0..1/3 */
-    const float8 t = (mantissa - 1.0f) / (mantissa + 1.0f);
-    const float8 t2 = t * t;
-    const float8 atanh = t * (1.0f + t2 * (1.0f / 3.0f + t2 * (1.0f / 5.0f + t2 * (1.0f / 7.0f + t2 * (1.0f / 9.0f)))));
-    const float8 y = 2.4f * (exponent + atanh * 2.8853900817779268f); /* 2 / ln 2 */
-    int8 whole = convert_int8(y); /* towards zero; floor below, without a library call */
-    whole += convert_float8(whole) > y;  /* true is -1 */
-    const float8 f = y - convert_float8(whole);
-    const float8 fraction =
-        1.0f + f * (0.6931471806f + f * (0.2402265070f + f * (0.0555041087f + f * (0.0096181291f + f * 0.0013333558f))));
-    return as_float8(as_int8(fraction) + (max(whole, -126) << 23));
+    return fastExp2(2.4f * fastLog2(x));
 }
 
 /* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9. */
@@ -56,53 +46,40 @@ static inline int8 squareBins(float8 column, float8 row)
     return codesOf(row) * NRV_SQUARE_SIZE + codesOf(column);
 }
 
-__kernel void accumulateSquareScopes(__global const uchar* source, FrameParams params,
-                                     __global const float4* lut, __global uint* planes)
+/* Adds the masked pixels of rows rowStart..rowEnd-1 to the planes that are not null. */
+static inline void addSquareRows(__global const uchar* source, const FrameParams* p, __global const float4* lut,
+                                 int rowStart, int rowEnd, __global ulong* vector, __global uint* chroma,
+                                 __global uint* diamond)
 {
-    const FrameParams* p = &params;
-    const int band = get_global_id(0);
-    if (band >= p->squareBandCount) {
-        return;
-    }
-    __global uint* vectorCount = planes + ((size_t)band * NRV_SQ_PLANES + NRV_SQ_VECTOR_COUNT) * SQUARE_BINS;
-    __global uint* vectorLuma = planes + ((size_t)band * NRV_SQ_PLANES + NRV_SQ_VECTOR_LUMA) * SQUARE_BINS;
-    __global uint* chroma = planes + ((size_t)band * NRV_SQ_PLANES + NRV_SQ_CHROMA) * SQUARE_BINS;
-    __global uint* diamond = planes + ((size_t)band * NRV_SQ_PLANES + NRV_SQ_DIAMOND) * SQUARE_BINS;
-    const bool wantVector = (p->outputs & NRV_OUT_VECTORSCOPE) != 0;
-    const bool wantChroma = (p->outputs & NRV_OUT_CHROMA) != 0;
-    const bool wantDiamond = (p->outputs & NRV_OUT_DIAMOND) != 0;
-    if (wantVector) {
-        zeroHistograms(vectorCount, SQUARE_BINS);
-        zeroHistograms(vectorLuma, SQUARE_BINS);
-    }
-    if (wantChroma) {
-        zeroHistograms(chroma, SQUARE_BINS);
-    }
-    if (wantDiamond) {
-        zeroHistograms(diamond, SQUARE_BINS);
-    }
-    const int rowStart = max(band * p->squareBandRows, p->maskTop);
-    const int rowEnd = min((band + 1) * p->squareBandRows, p->maskBottom);
     for (int y = rowStart; y < rowEnd; ++y) {
         for (int x = p->maskLeft & ~7; x < p->maskRight; x += 8) {
             const Samples8 s = signalGroup(source, p, lut, x, y);
             const int first = max(p->maskLeft - x, 0);
             const int end = min(p->maskRight - x, 8);
-            if (wantVector) {
-                const int8 bins = squareBins(s.cb, 255.0f - s.cr);
-                addBins(vectorCount, bins, first, end);
+            if (vector != 0) {
+                /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40.
+                 * Pixel pairs of 4:2:2 and 4:2:0 frames share their bin: one addition. */
                 int at[8];
                 int lumas[8];
-                vstore8(bins, 0, at);
+                vstore8(squareBins(s.cb, 255.0f - s.cr), 0, at);
                 vstore8(codesOf(s.y), 0, lumas);
-                for (int lane = first; lane < end; ++lane) {
-                    vectorLuma[at[lane]] += lumas[lane];
+                int lane = first;
+                for (; lane + 1 < end; lane += 2) {
+                    if (at[lane] == at[lane + 1]) {
+                        vector[at[lane]] += ((ulong)(lumas[lane] + lumas[lane + 1]) << 24) | 2ul;
+                    } else {
+                        vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
+                        vector[at[lane + 1]] += ((ulong)lumas[lane + 1] << 24) | 1ul;
+                    }
+                }
+                if (lane < end) {
+                    vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
                 }
             }
-            if (wantChroma) {
+            if (chroma != 0) {
                 addBins(chroma, chromaBins(&s, p), first, end);
             }
-            if (wantDiamond) {
+            if (diamond != 0) {
                 const float8 r = clamp(s.r, 0.0f, 255.0f);
                 const float8 g = clamp(s.g, 0.0f, 255.0f);
                 const float8 b = clamp(s.b, 0.0f, 255.0f);
@@ -113,64 +90,137 @@ __kernel void accumulateSquareScopes(__global const uchar* source, FrameParams p
     }
 }
 
-static inline float3 multiply(const float* m, float3 v)
+__kernel void accumulateSquareScopes(__global const uchar* source, FrameParams argument,
+                                     __global const float4* lut, __global uint* planes, __global int* nextChunk)
 {
-    return (float3)(m[0] * v.x + m[1] * v.y + m[2] * v.z, m[3] * v.x + m[4] * v.y + m[5] * v.z,
-                    m[6] * v.x + m[7] * v.y + m[8] * v.z);
+    const FrameParams params = argument;
+    const FrameParams* p = &params;
+    const int owner = get_global_id(0);
+    if (owner >= p->squareOwners) {
+        return;
+    }
+    __global ulong* vector = (__global ulong*)(planes + ((size_t)owner * NRV_SQ_PLANES + NRV_SQ_VECTOR) * SQUARE_BINS);
+    __global uint* chroma = planes + ((size_t)owner * NRV_SQ_PLANES + NRV_SQ_CHROMA) * SQUARE_BINS;
+    __global uint* diamond = planes + ((size_t)owner * NRV_SQ_PLANES + NRV_SQ_DIAMOND) * SQUARE_BINS;
+    const bool wantVector = (p->outputs & NRV_OUT_VECTORSCOPE) != 0;
+    const bool wantChroma = (p->outputs & NRV_OUT_CHROMA) != 0;
+    const bool wantDiamond = (p->outputs & NRV_OUT_DIAMOND) != 0;
+    if (wantVector) {
+        zeroHistograms((__global uint*)vector, 2 * SQUARE_BINS);
+    }
+    if (wantChroma) {
+        zeroHistograms(chroma, SQUARE_BINS);
+    }
+    if (wantDiamond) {
+        zeroHistograms(diamond, SQUARE_BINS);
+    }
+    const int chunkPixels = SQUARE_CHUNK_ROWS * max(p->maskRight - p->maskLeft, 0);
+    int taken = 0;
+    for (;;) {
+        if (taken + chunkPixels > SQUARE_OWNER_PIXELS) {
+            break; /* the planner made room for the rest in the other owners */
+        }
+        const int rowStart = p->maskTop + atomic_inc(nextChunk) * SQUARE_CHUNK_ROWS;
+        if (rowStart >= p->maskBottom) {
+            break;
+        }
+        taken += chunkPixels;
+        const int rowEnd = min(rowStart + SQUARE_CHUNK_ROWS, p->maskBottom);
+        addSquareRows(source, p, lut, rowStart, rowEnd, wantVector ? vector : 0, wantChroma ? chroma : 0,
+                      wantDiamond ? diamond : 0);
+    }
 }
 
-static inline float sumBands(__global const uint* planes, int bands, int plane, int bin)
+/* Eight bins of one plane, added over the bands in floating point: luma sums of a large
+ * frame outgrow 32 bits. */
+static inline float8 bandSums(__global const uint* planes, int bands, int plane, int bin)
 {
-    /* In floating point: luma sums of a large frame outgrow 32 bits. */
-    float sum = 0.0f;
+    float8 sum = (float8)(0.0f);
     for (int band = 0; band < bands; ++band) {
-        sum += (float)planes[((size_t)band * NRV_SQ_PLANES + plane) * SQUARE_BINS + bin];
+        sum += convert_float8(vload8(0, planes + ((size_t)band * NRV_SQ_PLANES + plane) * SQUARE_BINS + bin));
     }
     return sum;
 }
 
-/* The colour a chromaticity bin shows: its own xy at full brightness. */
-static inline float3 chromaColor(int column, int row, const FrameParams* p)
+/* The colour chromaticity bins show: their own xy at full brightness. */
+static inline void chromaColors(int column, int row, const FrameParams* p, float8* red, float8* green, float8* blue)
 {
-    const float x = ((float)column + 0.5f) / CHROMA_SCALE;
+    const float* m = p->xyzToRgb;
+    const float8 x = (convert_float8((int8)(column) + (int8)(0, 1, 2, 3, 4, 5, 6, 7)) + 0.5f) / CHROMA_SCALE;
     const float y = ((float)(255 - row) + 0.5f) / CHROMA_SCALE;
-    const float3 xyz = (float3)(x / y, 1.0f, (1.0f - x - y) / y);
-    return powr(fullBrightness(multiply(p->xyzToRgb, xyz)), 1.0f / 2.4f);
+    const float8 bigX = x / y;
+    const float8 bigZ = (1.0f - x - y) / y;
+    *red = m[0] * bigX + m[1] + m[2] * bigZ;
+    *green = m[3] * bigX + m[4] + m[5] * bigZ;
+    *blue = m[6] * bigX + m[7] + m[8] * bigZ;
+    fullBrightness(red, green, blue);
+    /* back to R'G'B' for display: x^(1 / 2.4) */
+    *red = fastExp2(fastLog2(*red) * (1.0f / 2.4f));
+    *green = fastExp2(fastLog2(*green) * (1.0f / 2.4f));
+    *blue = fastExp2(fastLog2(*blue) * (1.0f / 2.4f));
 }
 
-__kernel void colorSquareScope(FrameParams params, int kind, __global const uint* planes, __global uchar* image)
+/* Work-item (group, row, n) paints bins 8 * group .. 8 * group + 7 of a row of the n-th
+ * wanted square scope: all of them in one launch. */
+__kernel void colorSquareScopes(FrameParams argument, __global const uint* planes, __global uchar* vectorImage,
+                                __global uchar* chromaImage, __global uchar* diamondImage)
 {
+    const FrameParams params = argument;
     const FrameParams* p = &params;
-    const int column = get_global_id(0);
+    const int column = get_global_id(0) * 8;
     const int row = get_global_id(1);
     if (column >= NRV_SQUARE_SIZE || row >= NRV_SQUARE_SIZE) {
         return;
     }
+    const int kinds[3] = {NRV_OUT_VECTORSCOPE, NRV_OUT_CHROMA, NRV_OUT_DIAMOND};
+    __global uchar* const images[3] = {vectorImage, chromaImage, diamondImage};
+    int kind = 0;
+    __global uchar* image = 0;
+    for (int i = 0, n = (int)get_global_id(2); i < 3; ++i) {
+        if ((p->outputs & kinds[i]) && n-- == 0) {
+            kind = kinds[i];
+            image = images[i];
+        }
+    }
+    if (image == 0) {
+        return;
+    }
     const int bin = row * NRV_SQUARE_SIZE + column;
-    const int bands = p->squareBandCount;
+    const int bands = p->squareOwners;
     const float area = (float)(max(p->maskRight - p->maskLeft, 0) * max(p->maskBottom - p->maskTop, 0));
     const float reference = area / SQUARE_REFERENCE_SPREAD;
-    float3 light = (float3)(0.0f, 0.0f, 0.0f);
+    float8 red;
+    float8 green;
+    float8 blue;
+    float8 brightness;
     if (kind == NRV_OUT_VECTORSCOPE) {
-        const float count = sumBands(planes, bands, NRV_SQ_VECTOR_COUNT, bin);
-        if (count > 0.0f) {
-            /* The bins' pixels' average colour: their mean luma with the bin's chroma. */
-            const float luma = sumBands(planes, bands, NRV_SQ_VECTOR_LUMA, bin) / count;
-            Samples8 bin;
-            bin.y = (float8)(luma);
-            bin.cb = (float8)((float)column);
-            bin.cr = (float8)((float)(255 - row));
-            rgbFromYcc(&bin, p);
-            light = fullBrightness((float3)(bin.r.s0, bin.g.s0, bin.b.s0)) * traceBrightness(count, reference);
+        float8 count = (float8)(0.0f);
+        float8 luma = (float8)(0.0f);
+        for (int band = 0; band < bands; ++band) {
+            const ulong8 bins =
+                vload8(0, (__global const ulong*)(planes + ((size_t)band * NRV_SQ_PLANES + NRV_SQ_VECTOR) * SQUARE_BINS) + bin);
+            count += convert_float8(bins & 0xffffffu);
+            luma += convert_float8(bins >> 24);
         }
+        /* The bins' pixels' average colour: their mean luma with the bin's chroma. */
+        Samples8 mean;
+        mean.y = luma / max(count, 1.0f);
+        mean.cb = convert_float8((int8)(column) + (int8)(0, 1, 2, 3, 4, 5, 6, 7));
+        mean.cr = (float8)((float)(255 - row));
+        rgbFromYcc(&mean, p);
+        red = mean.r;
+        green = mean.g;
+        blue = mean.b;
+        fullBrightness(&red, &green, &blue);
+        brightness = traceBrightness(count, reference);
     } else if (kind == NRV_OUT_CHROMA) {
-        const float count = sumBands(planes, bands, NRV_SQ_CHROMA, bin);
-        if (count > 0.0f) {
-            light = chromaColor(column, row, p) * traceBrightness(count, reference);
-        }
+        chromaColors(column, row, p, &red, &green, &blue);
+        brightness = traceBrightness(bandSums(planes, bands, NRV_SQ_CHROMA, bin), reference);
     } else {
-        const float b = traceBrightness(sumBands(planes, bands, NRV_SQ_DIAMOND, bin), reference);
-        light = (float3)(b, b, b);
+        red = green = blue = (float8)(1.0f);
+        brightness = traceBrightness(bandSums(planes, bands, NRV_SQ_DIAMOND, bin), reference);
     }
-    vstore4(traceBytes(light), bin, image);
+    const uint8 words = traceWords(red * brightness, green * brightness, blue * brightness);
+    vstore16(as_uchar16(words.lo), 0, image + bin * 4);
+    vstore16(as_uchar16(words.hi), 1, image + bin * 4);
 }

@@ -1,32 +1,38 @@
-/* Turning histogram counts into trace pixels. Empty bins stay fully transparent so the
- * reference scope can be laid over the live one; a trace's alpha is its brightness. */
+/* Turning histogram counts into trace pixels, eight bins at a time. Empty bins stay fully
+ * transparent so the reference scope can be laid over the live one; a trace's alpha is
+ * its brightness. */
 
-/* Brightness of a bin holding `count` samples where `reference` samples would be a full
+/* Brightness of bins holding `count` samples where `reference` samples would be a full
  * trace: 1 - exp(-4 c / n), at least 0.15 so a single sample stays visible. */
-static inline float traceBrightness(float count, float reference)
+static inline float8 traceBrightness(float8 count, float reference)
 {
-    if (count < 1.0f) {
-        return 0.0f;
-    }
-    return max(1.0f - exp(-4.0f * count / max(reference, 1e-6f)), 0.15f);
+    const float8 b = 1.0f - fastExp2(count * (-4.0f * 1.4426950408889634f / max(reference, 1e-6f)));
+    return select(max(b, 0.15f), (float8)(0.0f), count < 1.0f);
 }
 
-/* Straight-alpha RGBA whose colour over black shows `light` (each channel 0..1). */
-static inline uchar4 traceBytes(float3 light)
+/* Straight-alpha RGBA words (R in the low byte) whose colour over black shows the light
+ * (each channel 0..1). */
+static inline uint8 traceWords(float8 red, float8 green, float8 blue)
 {
-    const float alpha = max(max(light.x, light.y), light.z);
-    if (alpha <= 0.0f) {
-        return (uchar4)(0, 0, 0, 0);
-    }
-    const float3 color = clamp(light / alpha, 0.0f, 1.0f) * 255.0f;
-    return (uchar4)((uchar)codeOf(color.x), (uchar)codeOf(color.y), (uchar)codeOf(color.z),
-                    (uchar)codeOf(alpha * 255.0f));
+    const float8 alpha = max(max(red, green), blue);
+    const float8 scale = 255.0f / max(alpha, 1e-12f);
+    const uint8 r = convert_uint8(codesOf(red * scale));
+    const uint8 g = convert_uint8(codesOf(green * scale));
+    const uint8 b = convert_uint8(codesOf(blue * scale));
+    const uint8 a = convert_uint8(codesOf(alpha * 255.0f));
+    return select(r | (g << 8) | (b << 16) | (a << 24), (uint8)(0), alpha <= 0.0f);
 }
 
-/* Colour scaled so its largest channel is 1; neutral white when it has none. */
-static inline float3 fullBrightness(float3 rgb)
+/* Colours scaled so their largest channel is 1; neutral white where they have none. */
+static inline void fullBrightness(float8* red, float8* green, float8* blue)
 {
-    const float3 positive = max(rgb, 0.0f);
-    const float top = max(max(positive.x, positive.y), positive.z);
-    return top > 0.0f ? positive / top : (float3)(1.0f, 1.0f, 1.0f);
+    const float8 r = max(*red, 0.0f);
+    const float8 g = max(*green, 0.0f);
+    const float8 b = max(*blue, 0.0f);
+    const float8 top = max(max(r, g), b);
+    const int8 none = top <= 0.0f;
+    const float8 inverse = 1.0f / max(top, 1e-12f);
+    *red = select(r * inverse, (float8)(1.0f), none);
+    *green = select(g * inverse, (float8)(1.0f), none);
+    *blue = select(b * inverse, (float8)(1.0f), none);
 }

@@ -1,5 +1,7 @@
-/* Second pass of the waveforms: adds the bands' histograms and paints one waveform image,
- * 580 x 256, one work-item a pixel. Row 0 is the top: value v sits at row 255 - v. */
+/* Second pass of the waveforms: adds the bands' histograms and paints the wanted waveform
+ * images, 580 x 256, in one launch. Work-item (column, group, n) paints rows
+ * 8 * group .. 8 * group + 7 of a column of the n-th wanted waveform. Row 0 is the top:
+ * value v sits at row 255 - v. */
 
 /* Frame samples that went into waveform column `column`: the mask's rows times the mask
  * columns among the frame columns [range.x, range.y] that feed it. */
@@ -12,67 +14,112 @@ static inline float columnSamples(int2 range, const FrameParams* p)
 }
 
 /* Histogram layouts as the first pass writes them: see frame_pass.cl. */
-static inline float overlayCount(__global const uint* overlay, int bands, int column, int channel, int row)
+static inline float8 overlayCounts(__global const uint* overlay, int bands, int column, int channel, int row)
 {
-    uint sum = 0;
+    uint8 sum = (uint8)(0);
     for (int band = 0; band < bands; ++band) {
-        sum += overlay[((size_t)band * NRV_OVERLAY_CHANNELS + channel) * CHANNEL_BINS + column * NRV_BIN_COUNT + row];
+        sum += vload8(0, overlay + ((size_t)band * NRV_OVERLAY_CHANNELS + channel) * CHANNEL_BINS +
+                             column * NRV_BIN_COUNT + row);
     }
-    return (float)sum;
+    return convert_float8(sum);
 }
 
-static inline float paradeCount(__global const uint* parade, int bands, uchar slots, int column, int kind, int row)
+static inline float8 paradeCounts(__global const uint* parade, int bands, uchar slots, int column, int kind, int row)
 {
-    uint sum = 0;
+    uint8 sum = (uint8)(0);
     for (int band = 0; band < bands; ++band) {
         for (int slot = 0; slot < 2; ++slot) {
             if (slots & (1 << slot)) {
-                sum += parade[(((size_t)band * 2 + slot) * NRV_PARADE_KINDS + kind) * CHANNEL_BINS +
-                              column * NRV_BIN_COUNT + row];
+                sum += vload8(0, parade + (((size_t)band * 2 + slot) * NRV_PARADE_KINDS + kind) * CHANNEL_BINS +
+                                     column * NRV_BIN_COUNT + row);
             }
         }
     }
-    return (float)sum;
+    return convert_float8(sum);
 }
 
-__kernel void colorWaveform(FrameParams params, int kind, __global const uint* overlay,
-                            __global const uint* parade, __global const int2* overlayRanges,
-                            __global const int2* paradeRanges, __global const uchar* paradeSlots,
-                            __global uchar* image)
+/* A parade column of a frame at least 580 wide: the sum of the waveform columns
+ * range.x .. range.y of the third's channel. */
+static inline float8 foldedParadeCounts(__global const uint* overlay, int bands, int2 range, int channel, int row)
 {
+    float8 sum = (float8)(0.0f);
+    for (int column = range.x; column <= range.y; ++column) {
+        sum += overlayCounts(overlay, bands, column, channel, row);
+    }
+    return sum;
+}
+
+__kernel void colorWaveforms(FrameParams argument, __global const uint* overlay, __global const uint* parade,
+                             __global const int2* overlayRanges, __global const int2* paradeRanges,
+                             __global const uchar* paradeSlots, __global const int2* paradeColumns,
+                             __global uchar* lumaImage, __global uchar* rgbImage,
+                             __global uchar* rgbParadeImage, __global uchar* blackLevelImage,
+                             __global uchar* yuvParadeImage)
+{
+    const FrameParams params = argument;
     const FrameParams* p = &params;
     const int column = get_global_id(0);
-    const int row = get_global_id(1);
+    const int row = get_global_id(1) * 8;
     if (column >= NRV_WAVEFORM_WIDTH || row >= NRV_WAVEFORM_HEIGHT) {
         return;
     }
+    /* The n-th wanted waveform, in OutputBuffers order. */
+    const int kinds[5] = {NRV_OUT_LUMA, NRV_OUT_RGB, NRV_OUT_RGB_PARADE, NRV_OUT_BLACK_LEVEL, NRV_OUT_YUV_PARADE};
+    __global uchar* const images[5] = {lumaImage, rgbImage, rgbParadeImage, blackLevelImage, yuvParadeImage};
+    int kind = 0;
+    __global uchar* image = 0;
+    for (int i = 0, n = (int)get_global_id(2); i < 5; ++i) {
+        if ((p->outputs & kinds[i]) && n-- == 0) {
+            kind = kinds[i];
+            image = images[i];
+        }
+    }
+    if (image == 0) {
+        return;
+    }
     const int bands = p->bandCount;
-    float3 light = (float3)(0.0f, 0.0f, 0.0f);
+    float8 red;
+    float8 green;
+    float8 blue;
     if (kind == NRV_OUT_RGB_PARADE || kind == NRV_OUT_YUV_PARADE) {
         const float reference = columnSamples(paradeRanges[column], p) / 64.0f;
-        const int paradeKind = kind == NRV_OUT_RGB_PARADE ? NRV_PARADE_RGB : NRV_PARADE_YUV;
-        const float b = traceBrightness(paradeCount(parade, bands, paradeSlots[column], column, paradeKind, row),
-                                        reference);
         const int third = nrvParadeThird(column);
-        if (kind == NRV_OUT_RGB_PARADE) {
-            light = (float3)(third == 0 ? b : 0.0f, third == 1 ? b : 0.0f, third == 2 ? b : 0.0f);
+        float8 counts;
+        if (p->width >= NRV_WAVEFORM_WIDTH) {
+            const int rgbChannels[3] = {NRV_CH_RED, NRV_CH_GREEN, NRV_CH_BLUE};
+            const int yuvChannels[3] = {NRV_CH_LUMA, NRV_CH_CB, NRV_CH_CR};
+            const int channel = kind == NRV_OUT_RGB_PARADE ? rgbChannels[third] : yuvChannels[third];
+            counts = foldedParadeCounts(overlay, bands, paradeColumns[column], channel, row);
         } else {
-            /* Y white, Cb and Cr in the colour picker's U and V colours. */
-            const float3 colors[3] = {(float3)(1.0f, 1.0f, 1.0f), (float3)(54.0f, 48.0f, 236.0f) / 255.0f,
-                                      (float3)(236.0f, 48.0f, 54.0f) / 255.0f};
-            light = colors[third] * b;
+            const int paradeKind = kind == NRV_OUT_RGB_PARADE ? NRV_PARADE_RGB : NRV_PARADE_YUV;
+            counts = paradeCounts(parade, bands, paradeSlots[column], column, paradeKind, row);
         }
+        const float8 b = traceBrightness(counts, reference);
+        /* RGB parade: red, green, blue thirds; YUV parade: Y white, Cb and Cr in the colour
+         * picker's U (#3630EC) and V (#EC3036) colours. */
+        const float3 rgbColors[3] = {(float3)(1.0f, 0.0f, 0.0f), (float3)(0.0f, 1.0f, 0.0f), (float3)(0.0f, 0.0f, 1.0f)};
+        const float3 yuvColors[3] = {(float3)(1.0f, 1.0f, 1.0f), (float3)(54.0f, 48.0f, 236.0f) / 255.0f,
+                                     (float3)(236.0f, 48.0f, 54.0f) / 255.0f};
+        const float3 color = kind == NRV_OUT_RGB_PARADE ? rgbColors[third] : yuvColors[third];
+        red = b * color.x;
+        green = b * color.y;
+        blue = b * color.z;
     } else {
         const float reference = columnSamples(overlayRanges[column], p) / 64.0f;
         if (kind == NRV_OUT_LUMA) {
-            const float b = traceBrightness(overlayCount(overlay, bands, column, NRV_CH_LUMA, row), reference);
-            light = (float3)(b, b, b);
+            red = traceBrightness(overlayCounts(overlay, bands, column, NRV_CH_LUMA, row), reference);
+            green = red;
+            blue = red;
         } else {
-            const int red = kind == NRV_OUT_RGB ? NRV_CH_RED : NRV_CH_BLACK_RED;
-            light = (float3)(traceBrightness(overlayCount(overlay, bands, column, red, row), reference),
-                             traceBrightness(overlayCount(overlay, bands, column, red + 1, row), reference),
-                             traceBrightness(overlayCount(overlay, bands, column, red + 2, row), reference));
+            const int first = kind == NRV_OUT_RGB ? NRV_CH_RED : NRV_CH_BLACK_RED;
+            red = traceBrightness(overlayCounts(overlay, bands, column, first, row), reference);
+            green = traceBrightness(overlayCounts(overlay, bands, column, first + 1, row), reference);
+            blue = traceBrightness(overlayCounts(overlay, bands, column, first + 2, row), reference);
         }
     }
-    vstore4(traceBytes(light), row * NRV_WAVEFORM_WIDTH + column, image);
+    uint words[8];
+    vstore8(traceWords(red, green, blue), 0, words);
+    for (int i = 0; i < 8; ++i) {
+        vstore4(as_uchar4(words[i]), (row + i) * NRV_WAVEFORM_WIDTH + column, image);
+    }
 }

@@ -19,14 +19,17 @@ void splitRows(int rows, int wanted, int& count, int& bandRows)
 
 } // namespace
 
-WorkPlan planWork(const DeviceChoice& device, int frameHeight)
+WorkPlan planWork(const DeviceChoice& device, FrameSize frame)
 {
     WorkPlan plan;
     const int units = static_cast<int>(device.computeUnits);
     const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
-    // About three work-items a compute unit keeps every unit busy to the end.
-    splitRows(frameHeight, divideUp(3 * units, tiles), plan.bandCount, plan.bandRows);
-    splitRows(frameHeight, std::min(units, 32), plan.squareBandCount, plan.squareBandRows);
+    // About six tiles a compute unit.
+    splitRows(frame.height, divideUp(6 * units, tiles), plan.bandCount, plan.bandRows);
+    // One square-scope owner a compute unit; and enough that no owner need count 2^23
+    // pixels, far inside the 24 bits of a vectorscope bin.
+    const int64_t pixels = static_cast<int64_t>(frame.width) * frame.height;
+    plan.squareOwners = std::max(std::min(units, 32), static_cast<int>((pixels >> 23) + 1));
     return plan;
 }
 
@@ -92,8 +95,7 @@ FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings
     p.tileColumns = plan.tileColumns;
     p.bandRows = plan.bandRows;
     p.bandCount = plan.bandCount;
-    p.squareBandRows = plan.squareBandRows;
-    p.squareBandCount = plan.squareBandCount;
+    p.squareOwners = plan.squareOwners;
     return p;
 }
 

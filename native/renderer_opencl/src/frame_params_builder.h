@@ -12,16 +12,16 @@
 namespace nrv::renderer {
 
 // How the frame is cut into work-items. Each work-item owns its slice of the histograms,
-// so more of them means more partial histograms to add up afterwards.
+// so more of them means more partial histograms to add up afterwards; but small pieces of
+// work keep every core busy to the end, also when other programs take some of them.
 struct WorkPlan {
-    int tileColumns = 20; // waveform columns per first-pass tile
+    int tileColumns = 10; // waveform columns per first-pass tile
     int bandCount = 1;
     int bandRows = 1;
-    int squareBandCount = 1;
-    int squareBandRows = 1;
+    int squareOwners = 1;
 };
 
-WorkPlan planWork(const DeviceChoice& device, int frameHeight);
+WorkPlan planWork(const DeviceChoice& device, FrameSize frame);
 
 // NRV_OUT_* bits of the images the request asks for, plus the intermediate planes they need.
 int requestedOutputs(const RenderRequest& request, const InstanceSettings& settings);

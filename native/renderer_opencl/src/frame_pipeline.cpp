@@ -49,6 +49,12 @@ void uploadVector(cl_command_queue queue, cl_context context, DeviceBuffer& buff
     uploadBytes(queue, buffer.ensure(context, values.size() * sizeof(T)), values.data(), values.size() * sizeof(T));
 }
 
+// How many of the images in `kinds` the render wants.
+size_t wantedCount(int outputs, int kinds)
+{
+    return static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(outputs & kinds)));
+}
+
 size_t pixelCount(const FrameParams& p)
 {
     return static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
@@ -59,8 +65,8 @@ size_t pixelCount(const FrameParams& p)
 FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
-      kernels_{program_->createKernel("renderFrameTiles"),       program_->createKernel("colorWaveform"),
-               program_->createKernel("accumulateSquareScopes"), program_->createKernel("colorSquareScope"),
+      kernels_{program_->createKernel("renderFrameTiles"),       program_->createKernel("colorWaveforms"),
+               program_->createKernel("accumulateSquareScopes"), program_->createKernel("colorSquareScopes"),
                program_->createKernel("applyPeaking"),           program_->createKernel("copyFrame"),
                program_->createKernel("readPixel")},
       caller_(program_->context(), program_->device().usesHostMemoryInPlace)
@@ -98,6 +104,7 @@ void FramePipeline::prepareScopeTables(int width, int tileColumns)
     uploadVector(queue_.get(), context, overlayRanges_, tables.overlayRanges);
     uploadVector(queue_.get(), context, paradeRanges_, tables.paradeRanges);
     uploadVector(queue_.get(), context, paradeSlots_, tables.paradeSlots);
+    uploadVector(queue_.get(), context, paradeColumns_, tables.paradeColumns);
     tables_ = std::move(tables);
 }
 
@@ -106,7 +113,7 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     QueueDrain drain(queue_.get());
     snapshotParams_.reset(); // a failed render leaves no frame to read back
 
-    const WorkPlan plan = planWork(program_->device(), request.size.height);
+    const WorkPlan plan = planWork(program_->device(), request.size);
     const FrameParams params = makeFrameParams(request, settings, plan);
     uploadSettings(settings);
     prepareScopeTables(params.width, params.tileColumns);
@@ -127,11 +134,13 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     }
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
-        launch(queue_.get(), kernels_.peaking.get(), static_cast<size_t>(params.width),
-               static_cast<size_t>(params.height));
+        launch(queue_.get(), kernels_.peaking.get(),
+               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::chosenByDevice,
+               timer_.event("peaking"));
     }
     keepSnapshot(frame, params);
     caller_.deliver(queue_.get());
+    timer_.frameDone();
     snapshotParams_ = params;
 }
 
@@ -145,20 +154,28 @@ void FramePipeline::runFramePass(cl_mem frame, const FrameParams& params, const 
     const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
     const cl_mem luma = wanted(NRV_OUT_LUMA_PLANE) ? lumaPlane_.ensure(context, pixels * 2) : nullptr;
     const cl_mem signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
-    const cl_mem overlay =
-        wanted(NRV_OUT_OVERLAY_WAVEFORMS) ? overlayHistograms_.ensure(context, overlayBytes) : nullptr;
-    const cl_mem parade = wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
+    // Wide frames add the parades up from the per-column histograms; narrow ones count them apart.
+    const bool narrow = params.width < NRV_WAVEFORM_WIDTH;
+    const cl_mem overlay = wanted(NRV_OUT_OVERLAY_WAVEFORMS | (narrow ? 0 : NRV_OUT_PARADES))
+                               ? overlayHistograms_.ensure(context, overlayBytes)
+                               : nullptr;
+    const cl_mem parade =
+        narrow && wanted(NRV_OUT_PARADES) ? paradeHistograms_.ensure(context, paradeBytes) : nullptr;
 
     setKernelArguments(kernels_.frameTiles.get(), frame, params, lut_.get(), stopLumas_.get(), stopColors_.get(),
                        columns_.get(), foldedColumns_.get(), images[0], images[1], luma, signal, overlay, parade);
-    launch(queue_.get(), kernels_.frameTiles.get(), static_cast<size_t>(tileCount(params.tileColumns)), bands,
-           WorkGroups::ofOne);
+    launch(queue_.get(), kernels_.frameTiles.get(), {static_cast<size_t>(tileCount(params.tileColumns)), bands},
+           WorkGroups::ofOne, timer_.event("frame"));
 }
 
 void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, const OutputImages& images)
 {
-    const size_t bytes = static_cast<size_t>(params.squareBandCount) * NRV_SQ_PLANES * squareBins * 4;
+    const size_t bytes = static_cast<size_t>(params.squareOwners) * NRV_SQ_PLANES * squareBins * 4;
     const cl_mem histograms = squareHistograms_.ensure(program_->context(), bytes);
+    const cl_mem nextChunk = squareChunkCounter_.ensure(program_->context(), sizeof(cl_int));
+    const cl_int zero = 0;
+    checkCl(clEnqueueFillBuffer(queue_.get(), nextChunk, &zero, sizeof(zero), 0, sizeof(zero), 0, nullptr, nullptr),
+            "clEnqueueFillBuffer");
     FrameParams source = params;
     cl_mem sourceFrame = frame;
     if (params.outputs & NRV_OUT_SIGNAL_PLANE) {
@@ -168,37 +185,32 @@ void FramePipeline::runSquareScopes(cl_mem frame, const FrameParams& params, con
         source.frameBytes = static_cast<int>(pixelCount(params) * 4);
         sourceFrame = signalPlane_.get();
     }
-    setKernelArguments(kernels_.accumulateSquare.get(), sourceFrame, source, lut_.get(), histograms);
-    launch(queue_.get(), kernels_.accumulateSquare.get(), static_cast<size_t>(params.squareBandCount), 1,
-           WorkGroups::ofOne);
-    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
-        const int kind = outputSlots[slot].flag;
-        if ((kind & NRV_OUT_SQUARE_SCOPES) != 0 && images[slot] != nullptr) {
-            setKernelArguments(kernels_.colorSquare.get(), params, static_cast<cl_int>(kind), histograms, images[slot]);
-            launch(queue_.get(), kernels_.colorSquare.get(), NRV_SQUARE_SIZE, NRV_SQUARE_SIZE);
-        }
-    }
+    setKernelArguments(kernels_.accumulateSquare.get(), sourceFrame, source, lut_.get(), histograms, nextChunk);
+    launch(queue_.get(), kernels_.accumulateSquare.get(), {static_cast<size_t>(params.squareOwners)},
+           WorkGroups::ofOne, timer_.event("square"));
+    setKernelArguments(kernels_.colorSquares.get(), params, histograms, images[7], images[8], images[9]);
+    launch(queue_.get(), kernels_.colorSquares.get(),
+           {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
+           WorkGroups::chosenByDevice, timer_.event("square-colour"));
 }
 
 void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
 {
-    constexpr int waveformKinds = NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES;
-    for (size_t slot = 0; slot < outputSlots.size(); ++slot) {
-        const int kind = outputSlots[slot].flag;
-        if ((kind & waveformKinds) != 0 && images[slot] != nullptr) {
-            setKernelArguments(kernels_.colorWaveform.get(), params, static_cast<cl_int>(kind),
-                               overlayHistograms_.get(), paradeHistograms_.get(), overlayRanges_.get(),
-                               paradeRanges_.get(), paradeSlots_.get(), images[slot]);
-            launch(queue_.get(), kernels_.colorWaveform.get(), NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT);
-        }
-    }
+    setKernelArguments(kernels_.colorWaveforms.get(), params, overlayHistograms_.get(), paradeHistograms_.get(),
+                       overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), paradeColumns_.get(), images[2],
+                       images[3], images[4], images[5], images[6]);
+    launch(queue_.get(), kernels_.colorWaveforms.get(),
+           {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
+            wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
+           WorkGroups::chosenByDevice, timer_.event("waveform-colour"));
 }
 
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
 {
     const cl_mem snapshot = snapshot_.ensure(program_->context(), static_cast<size_t>(params.frameBytes));
     setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
-    launch(queue_.get(), kernels_.copyFrame.get(), (static_cast<size_t>(params.frameBytes) + 15) / 16);
+    launch(queue_.get(), kernels_.copyFrame.get(), {(static_cast<size_t>(params.frameBytes) + 15) / 16},
+           WorkGroups::chosenByDevice, timer_.event("snapshot"));
 }
 
 PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)
@@ -216,7 +228,7 @@ PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)
     const cl_mem result = pixelResult_.ensure(program_->context(), 8);
     setKernelArguments(kernels_.readPixel.get(), snapshot_.get(), params, lut_.get(), static_cast<cl_int>(x),
                        static_cast<cl_int>(y), result);
-    launch(queue_.get(), kernels_.readPixel.get(), 1);
+    launch(queue_.get(), kernels_.readPixel.get(), {1});
     std::array<uint8_t, 8> bytes{};
     checkCl(clEnqueueReadBuffer(queue_.get(), result, CL_TRUE, 0, bytes.size(), bytes.data(), 0, nullptr, nullptr),
             "clEnqueueReadBuffer");

@@ -7,6 +7,7 @@
 #include "device_buffer.h"
 #include "frame_params_builder.h"
 #include "instance_settings.h"
+#include "pass_timer.h"
 #include "render_request.h"
 #include "renderer_program.h"
 #include "scope_tables.h"
@@ -38,9 +39,9 @@ public:
 private:
     struct Kernels {
         ClKernel frameTiles;
-        ClKernel colorWaveform;
+        ClKernel colorWaveforms;
         ClKernel accumulateSquare;
-        ClKernel colorSquare;
+        ClKernel colorSquares;
         ClKernel peaking;
         ClKernel copyFrame;
         ClKernel readPixel;
@@ -75,13 +76,17 @@ private:
     DeviceBuffer overlayRanges_;
     DeviceBuffer paradeRanges_;
     DeviceBuffer paradeSlots_;
+    DeviceBuffer paradeColumns_;
 
     // Working memory of the passes.
     DeviceBuffer overlayHistograms_;
     DeviceBuffer paradeHistograms_;
     DeviceBuffer squareHistograms_;
+    DeviceBuffer squareChunkCounter_;
     DeviceBuffer lumaPlane_;
     DeviceBuffer signalPlane_;
+
+    PassTimer timer_;
 
     // The last frame, for readPixel.
     DeviceBuffer snapshot_;

@@ -37,16 +37,24 @@ enum class WorkGroups {
 
 // `groups` matters on CPU devices, which run a work-group on one thread: the driver would
 // put a few dozen histogram owners into one group and run them one after another.
-inline void launch(cl_command_queue queue, cl_kernel kernel, size_t width, size_t height = 1,
-                   WorkGroups groups = WorkGroups::chosenByDevice)
+struct Range {
+    size_t width;
+    size_t height = 1;
+    size_t depth = 1;
+};
+
+// `event`, when not null, receives the launch's event (for timing).
+inline void launch(cl_command_queue queue, cl_kernel kernel, Range range,
+                   WorkGroups groups = WorkGroups::chosenByDevice, cl_event* event = nullptr)
 {
-    if (width == 0 || height == 0) {
+    if (range.width == 0 || range.height == 0 || range.depth == 0) {
         return;
     }
-    const size_t global[2] = {width, height};
-    const size_t single[2] = {1, 1};
-    checkCl(clEnqueueNDRangeKernel(queue, kernel, height > 1 ? 2 : 1, nullptr, global,
-                                   groups == WorkGroups::ofOne ? single : nullptr, 0, nullptr, nullptr),
+    const size_t global[3] = {range.width, range.height, range.depth};
+    const size_t single[3] = {1, 1, 1};
+    const cl_uint dimensions = range.depth > 1 ? 3 : (range.height > 1 ? 2 : 1);
+    checkCl(clEnqueueNDRangeKernel(queue, kernel, dimensions, nullptr, global,
+                                   groups == WorkGroups::ofOne ? single : nullptr, 0, nullptr, event),
             "clEnqueueNDRangeKernel");
 }
 

@@ -2,6 +2,7 @@
 
 #include "kernel_file.h"
 #include "log_sink.h"
+#include "pass_timer.h"
 #include "renderer_error.h"
 
 #include <array>
@@ -12,7 +13,7 @@ namespace {
 
 // Every kernel the renderer calls; a program without one of them is refused at load.
 constexpr std::array requiredKernels = {
-    "renderFrameTiles", "colorWaveform", "accumulateSquareScopes", "colorSquareScope",
+    "renderFrameTiles", "colorWaveforms", "accumulateSquareScopes", "colorSquareScopes",
     "applyPeaking",     "copyFrame",     "readPixel",              "renderThumbnail",
 };
 
@@ -94,7 +95,8 @@ ClKernel RendererProgram::createKernel(const char* name) const
 ClQueue RendererProgram::createQueue() const
 {
     cl_int status = CL_SUCCESS;
-    ClQueue queue(clCreateCommandQueue(context_.get(), device_.device, 0, &status));
+    const cl_command_queue_properties properties = PassTimer::enabled() ? CL_QUEUE_PROFILING_ENABLE : 0;
+    ClQueue queue(clCreateCommandQueue(context_.get(), device_.device, properties, &status));
     checkCl(status, "clCreateCommandQueue");
     return queue;
 }

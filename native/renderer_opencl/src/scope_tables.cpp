@@ -7,6 +7,7 @@
 #include "scope_geometry.h"
 // clang-format on
 
+#include <algorithm>
 #include <array>
 
 namespace nrv::renderer {
@@ -56,6 +57,32 @@ void markParadeWriters(int width, int tileColumns, std::vector<cl_uchar>& slots)
     }
 }
 
+// For wide frames every waveform column lies inside one parade column of each third: the
+// parade is then the sum of a run of waveform columns.
+std::vector<cl_int2> paradeColumnRuns(int width)
+{
+    std::vector<cl_int2> runs(NRV_WAVEFORM_WIDTH, cl_int2{{NRV_WAVEFORM_WIDTH, -1}});
+    if (width < NRV_WAVEFORM_WIDTH) {
+        return runs;
+    }
+    for (int third = 0; third < 3; ++third) {
+        std::vector<int> paradeOf(NRV_WAVEFORM_WIDTH, -1);
+        for (int x = 0; x < width; ++x) {
+            const int column = nrvOverlayFirstColumn(x, width);
+            const int parade = nrvParadeFirstColumn(third, x, width);
+            if (paradeOf[column] >= 0 && paradeOf[column] != parade) {
+                fail(nrv_rocl_res_error, "Waveform column " + std::to_string(column) + " straddles two parade columns for width " +
+                                             std::to_string(width) + ".");
+            }
+            paradeOf[column] = parade;
+            cl_int2& run = runs[static_cast<size_t>(parade)];
+            run.s[0] = std::min(run.s[0], column);
+            run.s[1] = std::max(run.s[1], column);
+        }
+    }
+    return runs;
+}
+
 } // namespace
 
 int tileCount(int tileColumns)
@@ -100,6 +127,7 @@ ScopeTables buildScopeTables(int width, int tileColumns)
     }
     tables.paradeSlots.assign(NRV_WAVEFORM_WIDTH, 0);
     markParadeWriters(width, tileColumns, tables.paradeSlots);
+    tables.paradeColumns = paradeColumnRuns(width);
     return tables;
 }
 

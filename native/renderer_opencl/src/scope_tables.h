@@ -22,12 +22,16 @@ struct ScopeTables {
     // Per waveform column: the first and last frame column that feed it.
     std::vector<cl_int2> overlayRanges;
     std::vector<cl_int2> paradeRanges;
-    // Per parade column: bit s set when the tiles of parity s write it.
+    // Per parade column: bit s set when the tiles of parity s write it (narrow frames).
     std::vector<cl_uchar> paradeSlots;
+    // Per parade column of a frame at least 580 wide: the first and last waveform column
+    // whose samples make it up.
+    std::vector<cl_int2> paradeColumns;
 };
 
-// Throws RendererError(error) if two tiles of one parity would share a parade column (the
-// first pass relies on that never happening).
+// Throws RendererError(error) if two tiles of one parity would share a parade column, or a
+// waveform column of a wide frame would straddle two parade columns: the passes rely on
+// neither happening.
 ScopeTables buildScopeTables(int width, int tileColumns);
 
 int tileCount(int tileColumns);

@@ -82,8 +82,8 @@ void ThumbnailRenderer::render(const std::shared_ptr<const RendererProgram>& pro
     const cl_mem destination = caller_->bindOutput(0, request.destination, destinationBytes);
     setKernelArguments(kernel_.get(), source, params, content, static_cast<cl_int>(request.destinationSize.width),
                        static_cast<cl_int>(request.destinationSize.height), destination);
-    launch(queue_.get(), kernel_.get(), static_cast<size_t>(request.destinationSize.width),
-           static_cast<size_t>(request.destinationSize.height));
+    launch(queue_.get(), kernel_.get(),
+           {static_cast<size_t>(request.destinationSize.width), static_cast<size_t>(request.destinationSize.height)});
     caller_->deliver(queue_.get());
 }
 

@@ -53,6 +53,14 @@ struct DecodeCase {
 
 void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
+// Appends the expectation of the next pixel (display order) from its studio codes.
+void expectYcc(DecodeCase& c, double y, double cb, double cr, Standard s)
+{
+    c.expected.push_back(fromYcc(y, cb, cr, s));
+    const Rgb rgb = rgbOf({y, cb, cr}, s);
+    c.unrounded.push_back({rgb.r, rgb.g, rgb.b, y, cb, cr});
+}
+
 std::vector<RgbaPixel> testColors(int count)
 {
     std::vector<RgbaPixel> colors;
@@ -92,9 +100,7 @@ DecodeCase packedCase(const std::string& name, int32_t format, int width, int he
             }
             const YccPixel luma = pixels[size_t(y * width + x)];
             const YccPixel chroma = chromaX >= 0 ? pixels[size_t(y * width + chromaX)] : YccPixel{0, 128, 128};
-            c.expected.push_back(fromYcc(luma.y, chroma.cb, chroma.cr, bt601));
-            const Rgb rgb = rgbOf({double(luma.y), double(chroma.cb), double(chroma.cr)}, bt601);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, double(luma.y), double(chroma.cb), double(chroma.cr)});
+            expectYcc(c, luma.y, chroma.cb, chroma.cr, bt601);
         }
     }
     return c;
@@ -113,12 +119,7 @@ DecodeCase v210Case(const std::string& name, int width, int height)
         for (int x = 0; x < width; ++x) {
             const auto& luma = pixels[size_t(y * width + x)];
             const auto& chroma = pixels[size_t(y * width + (x & ~1))];
-            const double yy = luma[0] / 4.0;
-            const double cb = chroma[1] / 4.0;
-            const double cr = chroma[2] / 4.0;
-            c.expected.push_back(fromYcc(yy, cb, cr, s));
-            const Rgb rgb = rgbOf({yy, cb, cr}, s);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, yy, cb, cr});
+            expectYcc(c, luma[0] / 4.0, chroma[1] / 4.0, chroma[2] / 4.0, s);
         }
     }
     return c;
@@ -129,12 +130,7 @@ DecodeCase nv12OddCase()
 {
     DecodeCase c{"nv12_3x3", nrv_rocl_pixfmt_nv12, 3, 3, {}, {}, {}};
     c.frame = {30, 60, 90, 120, 150, 180, 210, 235, 16, 100, 150, 77, 200, 50};
-    const auto at = [&](int x, int y, int u, int v) {
-        const double luma = c.frame[size_t(y * 3 + x)];
-        c.expected.push_back(fromYcc(luma, u, v, bt601));
-        const Rgb rgb = rgbOf({luma, double(u), double(v)}, bt601);
-        c.unrounded.push_back({rgb.r, rgb.g, rgb.b, luma, double(u), double(v)});
-    };
+    const auto at = [&](int x, int y, int u, int v) { expectYcc(c, c.frame[size_t(y * 3 + x)], u, v, bt601); };
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             // Rows 0 and 1 use the whole row (100, 150); row 2 the cut row (200, 50). The third
@@ -176,26 +172,7 @@ DecodeCase nv12Case(const std::string& name, int width, int height)
                     v = c.frame[size_t(plane + row * width + pair * 2 + 1)];
                 }
             }
-            c.expected.push_back(fromYcc(luma, u, v, bt601));
-            const Rgb rgb = rgbOf({luma, u, v}, bt601);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, luma, u, v});
-        }
-    }
-    return c;
-}
-
-DecodeCase nv12EvenCase()
-{
-    DecodeCase c{"nv12_4x2", nrv_rocl_pixfmt_nv12, 4, 2, {}, {}, {}};
-    c.frame = {16, 50, 100, 235, 120, 130, 140, 150, 90, 240, 16, 60};
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            const double luma = c.frame[size_t(y * 4 + x)];
-            const double u = x < 2 ? 90 : 16;
-            const double v = x < 2 ? 240 : 60;
-            c.expected.push_back(fromYcc(luma, u, v, bt601));
-            const Rgb rgb = rgbOf({luma, u, v}, bt601);
-            c.unrounded.push_back({rgb.r, rgb.g, rgb.b, luma, u, v});
+            expectYcc(c, luma, u, v, bt601);
         }
     }
     return c;
@@ -223,7 +200,7 @@ std::vector<DecodeCase> decodeCases()
         packedCase("yuyv_422_4x1", nrv_rocl_pixfmt_yuyv_422, 4, 1),
         packedCase("yuyv_422_wide_odd_25x2", nrv_rocl_pixfmt_yuyv_422, 25, 2),
         packedCase("yuyv_422_odd_3x3", nrv_rocl_pixfmt_yuyv_422, 3, 3),
-        nv12EvenCase(),
+        nv12Case("nv12_4x2", 4, 2),
         nv12OddCase(),
         nv12Case("nv12_12x3_cut_row_inside_a_group", 12, 3),
         nv12Case("nv12_20x5", 20, 5),

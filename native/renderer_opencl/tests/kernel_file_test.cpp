@@ -70,7 +70,7 @@ TEST(KernelFile, LoadProgramNamesWhatIsWrongWithTheKernelFile)
         {"does not compile", std::string("__kernel void renderFrameTiles(__global int* a) { a[0] = undefinedName; }"),
          nrv_rocl_res_kernel_not_built, "undefinedName"},
         {"lacks kernels", std::string("__kernel void renderFrameTiles(__global int* a) { a[0] = 1; }"),
-         nrv_rocl_res_kernel_not_found, "has no kernel \"colorWaveform\""},
+         nrv_rocl_res_kernel_not_found, "has no kernel \"colorWaveforms\""},
         {"the real one", builtKernelText(), nrv_rocl_res_ok, "is ready"},
     };
     for (const KernelFileCase& c : cases) {

@@ -57,6 +57,30 @@ TEST_F(PictureOverlays, FalseColourTakesTheHighestStopAtOrBelowThePixel)
     }
 }
 
+TEST_F(PictureOverlays, ALongMapIsSearchedTheSameWay)
+{
+    // 100 stops, one every IRE from 0: each code lands on the stop of its whole IRE.
+    std::vector<FalseColorStop> stops;
+    for (int level = 99; level >= 0; --level) {
+        stops.push_back({float(level), uint8_t(level), uint8_t(255 - level), 7, 255});
+    }
+    ASSERT_EQ(SetFalseColorMap(0, stops.data(), uint32_t(stops.size())), nrv_rocl_res_ok);
+    std::vector<uint16_t> lumas;
+    for (int code = 12; code <= 240; code += 3) {
+        lumas.push_back(uint16_t(code * 4));
+    }
+    const int width = int(lumas.size());
+    Images images = Images::all(width, 1);
+    ASSERT_EQ(render(lumaRow10(lumas), width, 1, nrv_rocl_pixfmt_uyvy_10bit_422, images), nrv_rocl_res_ok);
+    for (int i = 0; i < width; ++i) {
+        const double ire = (lumas[size_t(i)] / 4.0 - 16.0) * 100.0 / 219.0;
+        const Pixel expected = ire < 0 ? Pixel{0, 0, 0, 0}
+                                       : Pixel{uint8_t(std::min(99.0, std::floor(ire))),
+                                               uint8_t(255 - std::min(99.0, std::floor(ire))), 7, 255};
+        EXPECT_EQ(pixelAt(images.falseColor, width, i, 0), expected) << "Y " << lumas[size_t(i)] / 4.0;
+    }
+}
+
 TEST_F(PictureOverlays, AnEmptyMapLeavesFalseColourTransparent)
 {
     ASSERT_EQ(SetFalseColorMap(0, nullptr, 0), nrv_rocl_res_ok);

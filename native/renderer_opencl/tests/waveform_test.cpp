@@ -114,6 +114,48 @@ TEST_F(Waveforms, TraceBrightnessGrowsWithTheShareOfTheColumn)
     EXPECT_EQ(litRows(images.luma, waveformWidth, waveformHeight, 1), std::vector<int>{155});
 }
 
+TEST_F(Waveforms, ParadeTracesCountEverySampleOnce)
+{
+    // A frame whose red varies over columns and rows: the RGB parade's first third is
+    // recomputed here from the formula, count by count: column floor((x / W) * 580 / 3)
+    // (kept inside the third), row 255 - R, brightness 1 - exp(-4 c / n), n = samples / 64.
+    for (const int width : {1160, 1921, 300, 100}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width);
+        const int height = 40;
+        std::vector<RgbaPixel> pixels;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels.push_back({uint8_t((x * 7 + y * 13) % 40 + 100), 0, 0, 255});
+            }
+        }
+        Images images = Images::all(width, height);
+        ASSERT_EQ(render(encodeRgbLike(nrv_rocl_pixfmt_rgb_888, width, height, pixels), width, height,
+                         nrv_rocl_pixfmt_rgb_888, images),
+                  nrv_rocl_res_ok);
+        std::vector<std::array<int, 256>> counts(193);
+        std::vector<int> samples(193, 0);
+        for (int x = 0; x < width; ++x) {
+            // Narrow frames spread a column over the parade columns up to the next one's start.
+            const int first = std::min(x * 580 / (3 * width), 192);
+            const int last = std::min(std::max(first, (x + 1) * 580 / (3 * width) - 1), 192);
+            for (int column = first; column <= last; ++column) {
+                for (int y = 0; y < height; ++y) {
+                    ++counts[size_t(column)][size_t(255 - pixels[size_t(y * width + x)].r)];
+                    ++samples[size_t(column)];
+                }
+            }
+        }
+        for (int column = 0; column < 193; ++column) {
+            for (int row = 0; row < 256; ++row) {
+                const int c = counts[size_t(column)][size_t(row)];
+                const double b = c == 0 ? 0.0 : std::max(1.0 - std::exp(-4.0 * c * 64.0 / samples[size_t(column)]), 0.15);
+                ASSERT_NEAR(pixelAt(images.rgbParade, waveformWidth, column, row)[3], 255.0 * b, 1.0)
+                    << "column " << column << " row " << row << " count " << c;
+            }
+        }
+    }
+}
+
 TEST_F(Waveforms, EveryOutputIsWrittenWhole)
 {
     // A busy frame, rendered over two different fills: no pixel may keep its fill.
