@@ -140,8 +140,10 @@ void handleFrame(LentFrame& lent, imaging::RendererLibrary& renderer, CaptureWor
   }
   CaptureRender render = renderCaptureFrame(renderer, state.settings, {bytes, width, height, rendererFormat});
   if (render.result != nrv_rocl_res_ok) port.error(renderFailureText(render.result));
+  // What the result needs of the record is read before the record goes back to the library.
   const core::DeckLinkTimecode timecode{frame.timecodeHours, frame.timecodeMinutes, frame.timecodeSeconds,
                                         frame.timecodeFrames};
+  const std::uint32_t pixelFormatCode = frame.pixelFormat;
   lent.giveBack();
   if (port.mustEnd()) return;
   port.sendFrame(FrameResult{
@@ -151,7 +153,7 @@ void handleFrame(LentFrame& lent, imaging::RendererLibrary& renderer, CaptureWor
       .frameRate = frameRate,
       .renderStartTimeUs = renderStart,
       .timecode = timecode,
-      .pixelFormatCode = frame.pixelFormat,
+      .pixelFormatCode = pixelFormatCode,
   });
 }
 

@@ -72,7 +72,16 @@ TEST_F(DeckLinkCaptureFailureTest, AWorkerThatFailsStillStopsItsCaptureAndTheNex
 
 TEST_F(DeckLinkCaptureFailureTest, ACaptureStoppedUnderTheWorkerIsReportedOnceWithoutSpinning) {
   listedService();
-  ASSERT_TRUE(opensAgain());
+  SlotWatch picture(ids::picture);
+  ASSERT_TRUE(open(kDeviceId) && picture.waitFor(2));
+  // The library frees a lent frame when the capture stops, so the worker must hold none: no
+  // frame arrives any more, and the last one has been shown (the worker gives a frame back
+  // before it sends the images).
+  sim::setFreeRunning(kDeviceId, false);
+  for (int shown = -1; shown != picture.count();) {
+    shown = picture.count();
+    processEventsFor(1500);
+  }
   const DeckLinkBinding other(libraryFolder());
   ASSERT_EQ(other.stopCapture(), 0);
   LogWatch afterStop;

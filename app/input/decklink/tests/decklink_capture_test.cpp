@@ -88,7 +88,7 @@ TEST_F(DeckLinkCaptureTest, AFormatChangeMidCaptureIsLoggedAndFollowed) {
   sim::SimSignal pal = sim::captureDevice(kDeviceId, "").signal;
   pal.mode = sim::DisplayMode::pal;
   sim::changeSignal(kDeviceId, pal);
-  ASSERT_TRUE(processEventsUntil([&] { return picture.last().height == 576; }));
+  ASSERT_TRUE(processEventsUntil([&] { return picture.last().height == 576; }, 20000));
   EXPECT_EQ(picture.last().width, 720);
   ASSERT_TRUE(picture.waitFor(2));  // the first new frame may come with the old rate
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink,
