@@ -35,7 +35,8 @@ endfunction()
 # nrv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [ENVIRONMENT ...] [QT])
 # One GoogleTest program; its cases are discovered when CTest runs, not at build time.
 # QT gives the program a QApplication (offscreen platform) around the test run.
-# Labels in use: "asan" and "tsan" mark the tests that the sanitizer builds run.
+# Labels in use: "asan" and "tsan" mark the tests that the sanitizer builds run; those builds
+# give every test the suppression files in cmake/sanitizers/.
 function(nrv_add_test name)
   if(NOT NRV_BUILD_TESTS)
     return()

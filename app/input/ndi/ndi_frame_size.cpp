@@ -4,25 +4,32 @@ namespace nrv::input {
 
 namespace {
 
-// Bytes per pixel in eighths (4:2:0 layouts take 12/8 = 1.5 bytes a pixel).
-std::optional<int64_t> eighthsPerPixel(NdiFourCc fourCc) {
+struct Layout {
+  int64_t eighthsPerPixel;  // all planes (4:2:0 layouts take 12/8 = 1.5 bytes a pixel)
+  // The first plane: the luma plane of the planar layouts, the only plane of the packed ones
+  // (UYVA's alpha plane follows its UYVY plane).
+  int64_t firstPlaneBytesPerPixel;
+};
+
+std::optional<Layout> layoutOf(NdiFourCc fourCc) {
   switch (fourCc) {
     case NdiFourCc::nv12:
     case NdiFourCc::i420:
     case NdiFourCc::yv12:
-      return 12;
+      return Layout{12, 1};
     case NdiFourCc::uyvy:
-      return 16;
+      return Layout{16, 2};
     case NdiFourCc::uyva:
-      return 24;
+      return Layout{24, 2};
+    case NdiFourCc::p216:
+      return Layout{32, 2};
+    case NdiFourCc::pa16:
+      return Layout{48, 2};
     case NdiFourCc::rgba:
     case NdiFourCc::bgra:
     case NdiFourCc::rgbx:
     case NdiFourCc::bgrx:
-    case NdiFourCc::p216:
-      return 32;
-    case NdiFourCc::pa16:
-      return 48;
+      return Layout{32, 4};
     case NdiFourCc::max:
       return std::nullopt;
   }
@@ -31,15 +38,26 @@ std::optional<int64_t> eighthsPerPixel(NdiFourCc fourCc) {
 
 }  // namespace
 
+std::optional<int64_t> ndiFirstPlaneRowBytes(NdiFourCc fourCc, int32_t width) {
+  if (width < 1 || width > kMaxNdiFrameDimension) {
+    return std::nullopt;
+  }
+  const std::optional<Layout> layout = layoutOf(fourCc);
+  if (!layout) {
+    return std::nullopt;
+  }
+  return int64_t{width} * layout->firstPlaneBytesPerPixel;
+}
+
 std::optional<int64_t> ndiFrameBytes(NdiFourCc fourCc, int32_t width, int32_t height) {
   if (width < 1 || height < 1 || width > kMaxNdiFrameDimension || height > kMaxNdiFrameDimension) {
     return std::nullopt;
   }
-  const std::optional<int64_t> eighths = eighthsPerPixel(fourCc);
-  if (!eighths) {
+  const std::optional<Layout> layout = layoutOf(fourCc);
+  if (!layout) {
     return std::nullopt;
   }
-  const int64_t bytes = (int64_t{width} * height * *eighths + 7) / 8;  // rounded up
+  const int64_t bytes = (int64_t{width} * height * layout->eighthsPerPixel + 7) / 8;  // rounded up
   if (bytes > kMaxNdiFrameBytes) {
     return std::nullopt;
   }

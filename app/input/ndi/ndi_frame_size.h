@@ -18,4 +18,8 @@ inline constexpr int64_t kMaxNdiFrameBytes = int64_t{1} << 30;  // 1 GiB
 // no layout.
 std::optional<int64_t> ndiFrameBytes(NdiFourCc fourCc, int32_t width, int32_t height);
 
+// Bytes of one tightly packed row of the layout's first plane (what the frame record's line
+// stride holds at the least); none for a width outside 1..kMaxNdiFrameDimension or max.
+std::optional<int64_t> ndiFirstPlaneRowBytes(NdiFourCc fourCc, int32_t width);
+
 }  // namespace nrv::input

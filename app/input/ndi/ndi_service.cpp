@@ -4,6 +4,7 @@
 
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
+#include "input/ndi/ndi_video_worker.h"
 
 namespace nrv::input {
 
@@ -13,9 +14,28 @@ using core::LogServices;
 
 core::LogService& log() { return core::logService(); }
 
+// 21 checks 250 ms apart before the worker is ended at once.
+constexpr std::chrono::milliseconds kVideoStopTimeout{21 * 250};
+
+CaptureHostOptions videoHostOptions() {
+  return CaptureHostOptions{
+      .workerName = "NRVPro NDI Video Receiver",
+      .module = LogServices::ndi,
+      .errorPrefix = "",
+      .warningPrefix = "",
+      .endedText = "Ended Video Isolate",
+      .stuckText = "NDI capture isolate did not end in time! Terminating forcefully.",
+      .stopTimeout = kVideoStopTimeout,
+  };
+}
+
 }  // namespace
 
-NdiService::NdiService(NdiServiceOptions options) : options_(std::move(options)) {
+NdiService::NdiService(NdiServiceOptions options)
+    : options_(std::move(options)),
+      video_(videoHostOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+        applyFrameToState(holders(), ndiFrameFigures(frame, renderDuration));
+      }) {
   // No failure of the runtime ends the program: it is logged, and NDI stays unavailable.
   try {
     initialize();
@@ -25,9 +45,13 @@ NdiService::NdiService(NdiServiceOptions options) : options_(std::move(options))
 }
 
 NdiService::~NdiService() {
-  if (!disposed_) {
+  if (!released_) {
     dispose();
   }
+}
+
+core::StateHolders& NdiService::holders() const {
+  return options_.holders != nullptr ? *options_.holders : core::stateHolders();
 }
 
 void NdiService::initialize() {
@@ -72,12 +96,28 @@ void NdiService::createFinderAndReceiver() {
   log().logInfo("Receiver Instance Created", LogServices::ndi);
 }
 
+void NdiService::shutdown(std::function<void()> done) {
+  disposed_ = true;
+  stopNdiWorkers([this, done = std::move(done)] {
+    dispose();
+    if (done) {
+      done();
+    }
+  });
+}
+
 void NdiService::dispose() {
-  if (disposed_) {
+  disposed_ = true;
+  if (released_) {
     return;
   }
-  disposed_ = true;
-  // The search worker reads the finder: it ends before the finder goes.
+  released_ = true;
+  // The workers read the receiver and the finder: they end before either goes.
+  video_.stopNow();
+  release();
+}
+
+void NdiService::release() {
   if (discovery_ != nullptr) {
     discovery_->stop();
     discovery_.reset();
@@ -140,9 +180,83 @@ void NdiService::updateSources(std::function<void()> onChange, std::function<voi
   discovery_->search(std::move(transaction), std::move(onChange), std::move(onEnd));
 }
 
+std::optional<SourceOpening> NdiService::prepareOpen(const SourceKey& key) {
+  const auto* ndiKey = std::get_if<NdiSourceKey>(&key);
+  if (ndiKey == nullptr) {
+    return std::nullopt;
+  }
+  if (!mayStartWorker("getFrames")) {
+    return std::nullopt;
+  }
+  const std::vector<NdiSource>& listed = sources_.value();
+  if (ndiKey->position < 0 || static_cast<std::size_t>(ndiKey->position) >= listed.size()) {
+    log().logError("There is no NDI source at position " + std::to_string(ndiKey->position) + " (" +
+                       std::to_string(listed.size()) + " found).",
+                   LogServices::ndi);
+    return std::nullopt;
+  }
+  const NdiSource source = listed[static_cast<std::size_t>(ndiKey->position)];
+  return SourceOpening{
+      .source = SourceDescriptor{key, source.name(), toText(source)},
+      .openingLogLine = "Opening NDI Source " + source.name() + " " + source.url(),
+      .crashContext = {{"type", "NDI"}, {"name", source.name()}, {"url", source.url()}},
+      .startWorker = [this, source](const CaptureSettings& settings) { getFrames(source, settings); },
+  };
+}
+
+void NdiService::getFrames(const NdiSource& source, const CaptureSettings& settings) {
+  if (!mayStartWorker("getFrames")) {
+    return;
+  }
+  core::addBreadcrumb(std::nullopt, "ndi", "Start NDI Frame Capture");
+  NdiVideoStart start{
+      .libraryFolder = options_.libraryFolder,
+      .rendererLibraryFolder = options_.rendererLibraryFolder,
+      .receiver = receiver_,
+      .source = source,
+      .settings = settings,
+  };
+  video_.start([start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
+  log().logInfo("Started Video Isolate", LogServices::ndi);
+}
+
+void NdiService::stopNdiWorkers(std::function<void()> done) {
+  core::addBreadcrumb(std::nullopt, "ndi", "Stop NDI Frame Capture");
+  video_.stop(std::move(done));
+}
+
+void NdiService::requestSingleFrame(SingleFrameDone done) {
+  if (disposed_) {
+    mayStartWorker("getSingleFrame");
+    done(std::nullopt);
+    return;
+  }
+  if (!video_.isRunning()) {
+    log().logError("Cannot get single frame without a running source", LogServices::ndi);
+    done(std::nullopt);
+    return;
+  }
+  video_.requestSingleFrame(std::move(done));
+}
+
+void NdiService::refreshSources(std::function<void()> done) { updateSources(done, done); }
+
 NdiService& ndiService() {
   static NdiService service;
   return service;
+}
+
+void shutdownNdi(std::function<void()> done) { ndiService().shutdown(std::move(done)); }
+
+FrameFigures ndiFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration) {
+  return FrameFigures{
+      .frameSize = {static_cast<double>(frame.width), static_cast<double>(frame.height)},
+      .frameRate = frame.frameRate.value_or(0.0),
+      .renderDuration = renderDuration,
+      .fourCC = frame.pixelFormatCode,
+      .aspectRatio = frame.aspectRatio.value_or(0.0),
+      .timecode = frame.timecode.value_or(core::NdiTimecode{}),
+  };
 }
 
 }  // namespace nrv::input

@@ -1,7 +1,8 @@
 // The application's one NDI service: it loads the NDI runtime, checks and initialises it, and
-// owns the runtime's finder and receiver for the life of the program. A runtime that is missing
-// or refuses to start is logged and leaves the service unavailable; the program goes on
-// without NDI. Main thread only.
+// owns the runtime's finder and receiver for the life of the program, the search for senders
+// and the video receiver worker that shows one of them. A runtime that is missing or refuses
+// to start is logged and leaves the service unavailable; the program goes on without NDI.
+// Main thread only.
 #pragma once
 
 #include <filesystem>
@@ -11,29 +12,38 @@
 #include <vector>
 
 #include "core/observable/observable.h"
+#include "core/state/state_holders.h"
+#include "input/frames/frame_state_update.h"
 #include "input/ndi/ndi_library.h"
 #include "input/ndi/ndi_settings_records.h"
 #include "input/ndi/ndi_source.h"
 #include "input/ndi/ndi_source_discovery.h"
+#include "input/sources/capture_service.h"
+#include "input/sources/capture_worker_host.h"
 
 namespace nrv::input {
 
 struct NdiServiceOptions {
   std::filesystem::path libraryFolder = programLibraryFolder();
+  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
+  core::StateHolders* holders = nullptr;  // null: the application's
   NdiSearchTiming searchTiming;
 };
 
-class NdiService {
+class NdiService final : public CaptureService {
  public:
   explicit NdiService(NdiServiceOptions options = {});
-  ~NdiService();
+  ~NdiService() override;
   NdiService(const NdiService&) = delete;
   NdiService& operator=(const NdiService&) = delete;
 
   // The runtime is initialised and the finder and the receiver exist.
   bool isAvailable() const { return finder_ != nullptr && receiver_ != nullptr; }
+  // From the start of the shutdown on, no worker starts any more.
   bool isDisposed() const { return disposed_; }
-  // Shutdown: stops the workers, then destroys the finder, the receiver and the runtime.
+  // The shutdown step: the orderly stop of the workers, then dispose(); done runs after.
+  void shutdown(std::function<void()> done);
+  // Ends the workers at once, then destroys the finder, the receiver and the runtime.
   void dispose();
 
   // Whether a worker named by operation may start now; logs why not.
@@ -49,23 +59,53 @@ class NdiService {
   const std::filesystem::path& libraryFolder() const { return options_.libraryFolder; }
   NDIlib_recv_instance_t receiver() const { return receiver_; }
 
+  // Connects the receiver to the sender and starts the video receiver worker with these
+  // settings; a worker that runs is stopped at once first. Does nothing (but log) once
+  // disposed or while NDI is unavailable.
+  void getFrames(const NdiSource& source, const CaptureSettings& settings);
+  bool isVideoWorkerRunning() const { return video_.isRunning(); }
+  // The orderly stop of the receiver workers; done runs once they have ended.
+  void stopNdiWorkers(std::function<void()> done);
+
+  SourceKind kind() const override { return SourceKind::ndi; }
+  // The sender at the key's position in the present list.
+  std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
+  bool isCaptureRunning() const override { return video_.isRunning(); }
+  bool sendCaptureControl(const CaptureControl& message) override { return video_.sendControl(message); }
+  void stopCaptureWorker(std::function<void()> done) override { stopNdiWorkers(std::move(done)); }
+  void requestSingleFrame(SingleFrameDone done) override;
+  // Searches again; done runs after each new list and once more when the search ends.
+  void refreshSources(std::function<void()> done) override;
+
  private:
   void initialize();
   void createFinderAndReceiver();
+  void release();
+  core::StateHolders& holders() const;
 
   NdiServiceOptions options_;
   std::unique_ptr<NdiLibrary> library_;
   bool runtimeInitialized_ = false;
   bool disposed_ = false;
+  bool released_ = false;  // the finder, the receiver and the runtime are gone
   std::unique_ptr<NDIlib_find_settings_t> findSettings_;
   std::unique_ptr<NdiReceiverSettings> receiverSettings_;
   NDIlib_find_instance_t finder_ = nullptr;
   NDIlib_recv_instance_t receiver_ = nullptr;
   core::Observable<std::vector<NdiSource>> sources_;
   std::unique_ptr<NdiSourceDiscovery> discovery_;
+  CaptureWorkerHost video_;
+  CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
 
 // The application's NDI service, created (and so the runtime loaded) on first use.
 NdiService& ndiService();
+
+// The shutdown step "shutdown_ndi": see NdiService::shutdown.
+void shutdownNdi(std::function<void()> done);
+
+// The statistics an NDI frame sets: its size, rate, FourCC, the aspect ratio the sender gave
+// and its timecode (0 for what the sender left out).
+FrameFigures ndiFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration);
 
 }  // namespace nrv::input

@@ -30,4 +30,8 @@ NDIlib_source_t NdiSource::connectionRecord() const {
                          senderUrl_ ? senderUrl_->c_str() : nullptr};
 }
 
+std::string toText(const NdiSource& source) {
+  return "NdiSource(name: " + source.name() + ", url: " + source.url() + ")";
+}
+
 }  // namespace nrv::input

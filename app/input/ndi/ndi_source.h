@@ -32,4 +32,7 @@ class NdiSource {
   std::optional<std::string> senderUrl_;
 };
 
+// "NdiSource(name: CAMERA 1 (Studio), url: 10.0.0.1:5961)"
+std::string toText(const NdiSource& source);
+
 }  // namespace nrv::input

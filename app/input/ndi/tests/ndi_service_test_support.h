@@ -45,12 +45,15 @@ class NdiServiceTest : public ::testing::Test {
   }
 
   // The NDI lines logged since the test began, as "LEVEL text".
-  std::vector<std::string> ndiLines() const {
+  std::vector<std::string> ndiLines() const { return linesOf(core::LogServices::ndi); }
+
+  // The lines of one module logged since the test began, as "LEVEL text".
+  std::vector<std::string> linesOf(core::LogServices module) const {
     static const char* kLevels[] = {"INFO", "SUCC", "WARN", "ERROR", "FATAL"};
     std::vector<std::string> lines;
     const auto& history = core::logService().history();
     for (size_t i = firstEntry_; i < history.size(); ++i) {
-      if (history[i].module == core::LogServices::ndi) {
+      if (history[i].module == module) {
         // The message only: an error's attached detail starts with a coloured "Message:".
         const std::string& full = history[i].text;
         const std::string text = full.substr(0, std::min(full.find('\n'), full.find("\033[31;1mMessage:")));
@@ -59,6 +62,9 @@ class NdiServiceTest : public ::testing::Test {
     }
     return lines;
   }
+
+  // Lines logged so far are left out of ndiLines().
+  void forgetEarlierLines() { firstEntry_ = core::logService().history().size(); }
 
   static std::string runtimeTrace() {
     char trace[1024];

@@ -1,0 +1,59 @@
+// A video frame the runtime lent the receiver, read and checked before anything touches its
+// pixels. Everything in the record comes from a sender we do not control: the size is worked
+// out in 64 bits and capped, and the rows must be at least as long as the width says, so no
+// render or copy reads past the runtime's buffer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "input/ndi/ndi_enums.h"
+#include "ndi_runtime.h"
+#include "nrv_renderer_opencl.h"
+
+namespace nrv::input {
+
+// The renderer's layout of an NDI FourCC; nrv_rocl_pixfmt_none for the ones it cannot read
+// (I420, YV12, P216, PA16, UYVA, max).
+nrv_rocl_pixfmt_e ndiFourCcToPixelFormat(NdiFourCc fourCc);
+
+// A frame that can be rendered. The bytes are the runtime's, valid until the frame is freed.
+struct NdiVideoFrame {
+  NdiFourCc fourCc = NdiFourCc::uyvy;
+  nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_none;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::span<const std::uint8_t> bytes;  // tightly packed rows of the width
+  std::optional<double> frameRate;      // none when the sender gives no usable rate
+  double aspectRatio = 0.0;
+  std::int64_t timecode100ns = 0;
+  std::int64_t timestamp100ns = 0;
+};
+
+// What a refused frame looked like. Frames of one look are refused for one reason, so the
+// reason needs saying only when the look changes.
+struct NdiFrameFormat {
+  std::uint32_t fourCc = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t lineStrideBytes = 0;
+  bool hasData = false;
+
+  bool operator==(const NdiFrameFormat&) const = default;
+};
+
+struct NdiFrameRefusal {
+  NdiFrameFormat format;
+  std::string reason;  // "unsupported pixel format: NDIlib_FourCC_video_type_e...."
+};
+
+using NdiFrameReading = std::variant<NdiVideoFrame, NdiFrameRefusal>;
+
+// Reads a filled video frame record. Throws std::invalid_argument for a FourCC number the
+// runtime does not list.
+NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record);
+
+}  // namespace nrv::input
