@@ -16,6 +16,7 @@
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
+#include "input/sources/source_model.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/toolbar/toolbar_setup.h"
 
@@ -73,6 +74,11 @@ int runProgram(int argc, char** argv) {
                                [&log](std::function<void()> done) { shutdownApp(log, done); }});
   manager.initMainWindowManager();
   ui::SourceNameHolder sourceName;
+  // The title bar names the open source.
+  const Subscription sourceLabel =
+      input::selectedSource().subscribe([&sourceName](const input::SelectedSource& source) {
+        sourceName.set(source ? std::optional<std::string>(source->name) : std::nullopt);
+      });
   // The screen and the toolbar go before the window (declared after it).
   const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
   const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(*screen, window);

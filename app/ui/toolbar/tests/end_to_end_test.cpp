@@ -1,7 +1,8 @@
 // The application as the program puts it together — the device services, the start-up steps,
 // the main screen and the toolbar on the application's own singletons, run from the build
 // folder beside bin/ like the program — driven as a user would: S opens the source selector, a
-// simulated DeckLink device or a camera mode is picked, and its live picture and scopes show.
+// simulated DeckLink device, a camera mode or an NDI sender is picked, and its live picture and
+// scopes show.
 // Each step is grabbed to PNG under <build>/screenshots/.
 #include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/controls/tests/wait_until.h"
@@ -159,7 +160,7 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
 }
 
-TEST_F(EndToEnd, ACameraModeShowsItsPictureAndAnNdiSenderReachesTheSourceControl) {
+TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
   SourceSelectorDialog& dialog = openSelector();
   ASSERT_FALSE(toolbar_->sources().lists().cameras.empty()) << "the simulated framework lists its demo cameras";
   // Looked up afresh each time: a list that changes (a sender found) may build the column anew.
@@ -188,6 +189,17 @@ TEST_F(EndToEnd, ACameraModeShowsItsPictureAndAnNdiSenderReachesTheSourceControl
   shoot(again, QStringLiteral("end_to_end_ndi.png"));
   pick(qobject_cast<QAbstractButton*>(again.ndiColumn()->rows().front()));
   EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI "); }));
+  // The sender's frames replace the camera's: the NDI worker renders them into the slots.
+  ASSERT_TRUE(waitUntil([] {
+    const auto source = input::selectedSource().value();
+    return source && source->kind() == input::SourceKind::ndi;
+  }, 10000));
+  // The other workers are stopped before the NDI one starts, so a new picture is the sender's.
+  const auto cameraPicture = slot(ids::picture).image;
+  ASSERT_TRUE(waitUntil([&] { return slot(ids::picture).image && slot(ids::picture).image != cameraPicture; },
+                        20000));
+  ASSERT_TRUE(waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
+  shoot(window_, QStringLiteral("end_to_end_ndi_picture.png"));
 }
 
 }  // namespace
