@@ -2,7 +2,7 @@
  * ones (library calls on CPU devices, tens of times slower) would dominate. Relative error
  * below 1e-5 over the ranges used here; exact at exp2(0) and log2(1). */
 
-static inline float8 fastLog2(float8 x)
+NRV_INLINE float8 fastLog2(float8 x)
 {
     const int8 bits = as_int8(max(x, 1e-30f));
     const float8 exponent = convert_float8((bits >> 23) - 127);
@@ -15,7 +15,7 @@ static inline float8 fastLog2(float8 x)
 }
 
 /* For x from -126 up; below that the result is 0. */
-static inline float8 fastExp2(float8 x)
+NRV_INLINE float8 fastExp2(float8 x)
 {
     const float8 clamped = max(x, -126.0f);
     int8 whole = convert_int8(clamped);  /* towards zero; floor below, without a library call */

@@ -133,7 +133,7 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
         launch(queue_.get(), kernels_.peaking.get(),
-               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::chosenByDevice,
+               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::rowsOf64,
                timer_.event("peaking"));
     }
     keepSnapshot(frame, params);
@@ -207,7 +207,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
         setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
         launch(queue_.get(), kernels_.colorSquares.get(),
                {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
-               WorkGroups::chosenByDevice, timer_.event("square-colour"));
+               WorkGroups::rowsOf64, timer_.event("square-colour"));
     }
 }
 
@@ -219,7 +219,7 @@ void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputI
     launch(queue_.get(), kernels_.colorWaveforms.get(),
            {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
             wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
-           WorkGroups::chosenByDevice, timer_.event("waveform-colour"));
+           WorkGroups::rowsOf64, timer_.event("waveform-colour"));
 }
 
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
@@ -227,7 +227,7 @@ void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
     const cl_mem snapshot = snapshot_.ensure(program_->context(), static_cast<size_t>(params.frameBytes));
     setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
     launch(queue_.get(), kernels_.copyFrame.get(), {(static_cast<size_t>(params.frameBytes) + 15) / 16},
-           WorkGroups::chosenByDevice, timer_.event("snapshot"));
+           WorkGroups::rowsOf64, timer_.event("snapshot"));
 }
 
 PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)
