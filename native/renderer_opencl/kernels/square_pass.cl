@@ -135,21 +135,6 @@ __kernel void accumulateSquareScopes(FrameParams argument, __global const uchar*
     accumulateSquareOwner(get_global_id(0), &params, source, lut, planes, nextChunk);
 }
 
-/* Both passes in one launch when the square scopes read the frame itself (no LUT): the
- * square owners first, as their work is the longest, then the frame tiles fill in. */
-__kernel void renderFrameAndSquares(FrameParams argument, NRV_FRAME_PASS_ARGUMENTS, __global uint* planes,
-                                    __global int* nextChunk)
-{
-    const FrameParams params = argument;
-    const int item = get_global_id(0);
-    if (item < params.squareOwners) {
-        accumulateSquareOwner(item, &params, frame, lut, planes, nextChunk);
-    } else {
-        renderFrameTile(item - params.squareOwners, &params, frame, lut, stopLumas, stopColors, columns, folded, picture,
-                        falseColor, lumaPlane, signalPlane, overlay, parade);
-    }
-}
-
 /* Eight bins of one plane, added over the bands in floating point: luma sums of a large
  * frame outgrow 32 bits. */
 NRV_INLINE float8 bandSums(__global const uint* planes, int bands, int plane, int bin)
