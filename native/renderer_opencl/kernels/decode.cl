@@ -10,6 +10,11 @@
  * on all eight lanes at once: CPU devices run a work-item's code as written, so this is
  * where they get their vector units. */
 
+/* Helpers of the per-pixel paths are always inlined: left to itself the device compiler
+ * keeps the bigger ones (the group decoder, the histogram adders) as calls, and a call
+ * passes a group's 224 bytes of samples through memory. */
+#define NRV_INLINE static inline __attribute__((always_inline))
+
 typedef struct Samples8 {
     float8 r, g, b;
     float8 y, cb, cr;
@@ -18,12 +23,12 @@ typedef struct Samples8 {
 
 #define NEUTRAL_CHROMA 128.0f
 
-static inline bool layoutIsYcc(int layout)
+NRV_INLINE bool layoutIsYcc(int layout)
 {
     return layout >= NRV_LAYOUT_UYVY && layout <= NRV_LAYOUT_V210;
 }
 
-static inline void yccFromRgb(Samples8* s, const FrameParams* p)
+NRV_INLINE void yccFromRgb(Samples8* s, const FrameParams* p)
 {
     const float8 luma = p->lumaRed * s->r + p->lumaGreen * s->g + p->lumaBlue * s->b;
     s->y = 16.0f + (219.0f / 255.0f) * luma;
@@ -31,7 +36,7 @@ static inline void yccFromRgb(Samples8* s, const FrameParams* p)
     s->cr = 128.0f + (s->r - luma) * p->crPerRedDifference;
 }
 
-static inline void rgbFromYcc(Samples8* s, const FrameParams* p)
+NRV_INLINE void rgbFromYcc(Samples8* s, const FrameParams* p)
 {
     const float8 luma = (s->y - 16.0f) * (255.0f / 219.0f);
     s->b = luma + (s->cb - 128.0f) * p->blueDifferencePerCb;
@@ -41,12 +46,12 @@ static inline void rgbFromYcc(Samples8* s, const FrameParams* p)
 
 /* ---- One pixel at a time: (R, G, B, A) or (Y, Cb, Cr, A) as the layout stores it ---- */
 
-static inline float byteAt(__global const uchar* frame, int offset) { return (float)frame[offset]; }
+NRV_INLINE float byteAt(__global const uchar* frame, int offset) { return (float)frame[offset]; }
 
 /* 4:2:2 packed in pairs of pixels (4 bytes). `yFirst` is 0 for U Y0 V Y1 and 1 for
  * Y0 U Y1 V. With an odd width the last pair holds one pixel and no V: that pixel takes
  * the chroma of its left neighbour's pair. */
-static inline float4 rawPacked422(__global const uchar* frame, const FrameParams* p, int x, int y, int yFirst)
+NRV_INLINE float4 rawPacked422(__global const uchar* frame, const FrameParams* p, int x, int y, int yFirst)
 {
     const int rowStart = y * p->width * 2;
     const float luma = byteAt(frame, rowStart + x * 2 + (yFirst ? 0 : 1));
@@ -65,13 +70,13 @@ static inline float4 rawPacked422(__global const uchar* frame, const FrameParams
 /* NV12 chroma row of pixel row y for the pairs up to `lastPair`, or -1 when no whole pair
  * is left: sizes that are odd in either direction cut the last pair or chroma row short,
  * and such pixels reuse the pair to their left and the last chroma row that is whole. */
-static inline int nv12ChromaRow(const FrameParams* p, int y, int lastPair)
+NRV_INLINE int nv12ChromaRow(const FrameParams* p, int y, int lastPair)
 {
     const int spare = p->frameBytes - p->width * p->height - lastPair * 2 - 2;
     return spare < 0 ? -1 : min(y >> 1, spare / p->width);
 }
 
-static inline float4 rawNv12(__global const uchar* frame, const FrameParams* p, int x, int y)
+NRV_INLINE float4 rawNv12(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
     const float luma = byteAt(frame, y * p->width + x);
     const int pairsPerRow = p->width >> 1;
@@ -84,7 +89,7 @@ static inline float4 rawNv12(__global const uchar* frame, const FrameParams* p, 
     return (float4)(luma, byteAt(frame, offset), byteAt(frame, offset + 1), 255.0f);
 }
 
-static inline uint wordAt(__global const uchar* block, int word)
+NRV_INLINE uint wordAt(__global const uchar* block, int word)
 {
     __global const uchar* w = block + word * 4;
     return (uint)w[0] | ((uint)w[1] << 8) | ((uint)w[2] << 16) | ((uint)w[3] << 24);
@@ -92,7 +97,7 @@ static inline uint wordAt(__global const uchar* block, int word)
 
 /* v210: rows of 128-byte groups; each 16-byte block holds 6 pixels in four little-endian
  * words of three 10-bit values: Cb0 Y0 Cr0 | Y1 Cb2 Y2 | Cr2 Y3 Cb4 | Y4 Cr4 Y5. */
-static inline float4 rawV210(__global const uchar* frame, const FrameParams* p, int x, int y)
+NRV_INLINE float4 rawV210(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
     const int stride = ((p->width + 47) / 48) * 128;
     __global const uchar* block = frame + y * stride + (x / 6) * 16;
@@ -121,13 +126,13 @@ static inline float4 rawV210(__global const uchar* frame, const FrameParams* p, 
 }
 
 /* The internal signal plane: R'G'B' at 10 bits a channel in one 32-bit word. */
-static inline float3 unpackSignal10(uint word)
+NRV_INLINE float3 unpackSignal10(uint word)
 {
     return (float3)((float)(word & 0x3ffu), (float)((word >> 10) & 0x3ffu), (float)((word >> 20) & 0x3ffu)) *
            (255.0f / 1023.0f);
 }
 
-static inline float4 rawPixel(__global const uchar* frame, const FrameParams* p, int x, int y)
+NRV_INLINE float4 rawPixel(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
     const int pixel = y * p->width + x;
     switch (p->layout) {
@@ -150,7 +155,7 @@ static inline float4 rawPixel(__global const uchar* frame, const FrameParams* p,
 
 /* 10-bit value `field` (0..23) of eight consecutive v210 words: three a word, low bits
  * first. */
-static inline float8 v210Fields(uint8 words, int8 field)
+NRV_INLINE float8 v210Fields(uint8 words, int8 field)
 {
     const uint8 word = shuffle(words, convert_uint8(field / 3));
     return convert_float8((word >> convert_uint8((field % 3) * 10)) & 0x3ffu) * 0.25f;
@@ -160,7 +165,7 @@ static inline float8 v210Fields(uint8 words, int8 field)
  * from that block, pixel q's Y is field 2q + 1 and its pair's Cb and Cr are fields
  * 2 (q & ~1) and 2 (q & ~1) + 2. Called with a constant offset, so the field arithmetic
  * folds into fixed shuffles and shifts. */
-static inline void v210Group(uint8 words, int offset, float8* y, float8* cb, float8* cr)
+NRV_INLINE void v210Group(uint8 words, int offset, float8* y, float8* cb, float8* cr)
 {
     const int8 q = (int8)(offset) + (int8)(0, 1, 2, 3, 4, 5, 6, 7);
     *y = v210Fields(words, 2 * q + 1);
@@ -170,7 +175,7 @@ static inline void v210Group(uint8 words, int offset, float8* y, float8* cb, flo
 
 /* Whole groups of the common layouts, read with vector loads. `x` is a multiple of 8 and
  * the group lies inside the row. Returns false when the layout has no such path. */
-static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, int x, int y, float8* c0, float8* c1,
+NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int x, int y, float8* c0, float8* c1,
                              float8* c2, float8* alpha)
 {
     const int pixel = y * p->width + x;
@@ -264,7 +269,7 @@ static inline bool loadGroup(__global const uchar* frame, const FrameParams* p, 
 
 /* The eight pixels x .. x + 7 of row y (x a multiple of 8). Lanes past the right edge
  * repeat the last pixel; callers ignore them. */
-static inline Samples8 decodeGroup(__global const uchar* frame, const FrameParams* p, int x, int y)
+NRV_INLINE Samples8 decodeGroup(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
     float8 c0;
     float8 c1;
@@ -301,7 +306,7 @@ static inline Samples8 decodeGroup(__global const uchar* frame, const FrameParam
 }
 
 /* One lane of a group as (R, G, B) / (Y, Cb, Cr) / alpha. */
-static inline float lane8(float8 v, int lane)
+NRV_INLINE float lane8(float8 v, int lane)
 {
     float values[8];
     vstore8(v, 0, values);

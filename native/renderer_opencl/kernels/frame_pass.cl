@@ -16,12 +16,12 @@
 
 #define CHANNEL_BINS (NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT)
 
-static inline __global uint* overlayChannel(__global uint* overlay, int band, int channel)
+NRV_INLINE __global uint* overlayChannel(__global uint* overlay, int band, int channel)
 {
     return overlay + ((size_t)band * NRV_OVERLAY_CHANNELS + channel) * CHANNEL_BINS;
 }
 
-static inline __global uint* paradeChannel(__global uint* parade, int band, int slot, int kind)
+NRV_INLINE __global uint* paradeChannel(__global uint* parade, int band, int slot, int kind)
 {
     return parade + (((size_t)band * 2 + slot) * NRV_PARADE_KINDS + kind) * CHANNEL_BINS;
 }
@@ -34,7 +34,7 @@ typedef struct TilePlan {
     int scanStart;    /* one more column on the left when a narrow frame spreads into us */
 } TilePlan;
 
-static inline TilePlan planTile(int tile, const FrameParams* p)
+NRV_INLINE TilePlan planTile(int tile, const FrameParams* p)
 {
     TilePlan plan;
     plan.firstColumn = tile * p->tileColumns;
@@ -51,7 +51,7 @@ static inline TilePlan planTile(int tile, const FrameParams* p)
 /* Zeroes the slices this work-item owns before it adds to them. */
 /* The per-column channels a render fills: those of the wanted waveforms, and for wide
  * frames those the parades are added up from. */
-static inline bool channelWanted(int channel, const FrameParams* p)
+NRV_INLINE bool channelWanted(int channel, const FrameParams* p)
 {
     const int outputs = p->outputs;
     const bool wide = p->width >= NRV_WAVEFORM_WIDTH;
@@ -69,7 +69,7 @@ static inline bool channelWanted(int channel, const FrameParams* p)
     }
 }
 
-static inline void clearTileHistograms(const TilePlan* plan, int band, const FrameParams* p,
+NRV_INLINE void clearTileHistograms(const TilePlan* plan, int band, const FrameParams* p,
                                        __global const ushort8* columns, __global uint* overlay,
                                        __global uint* parade)
 {
@@ -104,14 +104,14 @@ typedef struct GroupRows {
     int8 blackRed, blackGreen, blackBlue; /* -1: above 15 %, off the black-level scale */
 } GroupRows;
 
-static inline int8 blackLevelRows(float8 value)
+NRV_INLINE int8 blackLevelRows(float8 value)
 {
     /* 0..15 % of full range (codes 0..38.25) fills the 256 rows; higher is off the scale. */
     const float8 row = 255.0f - value * (20.0f / 3.0f);
     return select(codesOf(row), (int8)(-1), row < -0.5f);
 }
 
-static inline GroupRows groupRows(const Samples8* s)
+NRV_INLINE GroupRows groupRows(const Samples8* s)
 {
     GroupRows rows;
     rows.luma = 255 - codesOf(s->y);
@@ -127,19 +127,19 @@ static inline GroupRows groupRows(const Samples8* s)
 }
 
 /* Adds one to bins[offset + row] for the lanes first..end-1; rows below 0 are off the scale. */
-static inline void addLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
+NRV_INLINE void addLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
 {
     addBins(bins, select(offsets + rows, (int8)(-1), rows < 0), first, end);
 }
 
-static inline void addChromaLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
+NRV_INLINE void addChromaLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
 {
     addPairedBins(bins, offsets + rows, first, end);
 }
 
 /* Adds the lanes first..end-1 to the waveforms, each lane to the columns its frame column
  * spreads over: frames narrower than 580, where a column may feed several. */
-static inline void addGroupSpread(const GroupRows* rows, int x, int first, int end, const TilePlan* plan,
+NRV_INLINE void addGroupSpread(const GroupRows* rows, int x, int first, int end, const TilePlan* plan,
                                   const FrameParams* p, __global const ushort8* columns, __global uint* overlay,
                                   __global uint* parade, int band, int slot)
 {
@@ -199,7 +199,7 @@ static inline void addGroupSpread(const GroupRows* rows, int x, int first, int e
 /* The same for frames at least 580 wide, where every frame column lands in exactly one
  * waveform column: `folded` holds, per frame column, the start of that column's bins. The
  * parades are added up from these columns later. */
-static inline void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
+NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
                                   __global const int* folded, __global uint* overlay, int band)
 {
     const int8 at = vload8(0, folded + x);
@@ -224,7 +224,7 @@ static inline void addGroupFolded(const GroupRows* rows, int x, int first, int e
 
 /* Picture (with zebra), false colour and the planes of the later passes, for the lanes
  * first..end-1 of a group. */
-static inline void writePixelOutputs(const Samples8* s, int x, int y, int first, int end, const FrameParams* p,
+NRV_INLINE void writePixelOutputs(const Samples8* s, int x, int y, int first, int end, const FrameParams* p,
                                      __global const float* stopLumas, __global const uchar4* stopColors,
                                      __global uchar* picture, __global uchar* falseColor,
                                      __global ushort* lumaPlane, __global uint* signalPlane)

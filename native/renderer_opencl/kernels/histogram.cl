@@ -1,7 +1,7 @@
 /* Histogram updates shared by the passes that own their histograms outright (one
  * work-item a slice), so plain additions are safe. */
 
-static inline void zeroHistograms(__global uint* histograms, int count)
+NRV_INLINE void zeroHistograms(__global uint* histograms, int count)
 {
     for (int i = 0; i < count; ++i) {
         histograms[i] = 0;
@@ -12,7 +12,7 @@ static inline void zeroHistograms(__global uint* histograms, int count)
  * group that falls in one bin (flat picture areas) makes one addition instead of a chain
  * of eight that each wait for the one before; otherwise the additions go without
  * data-dependent branches, which would mispredict on every change of bin. */
-static inline void addBins(__global uint* bins, int8 bin, int first, int end)
+NRV_INLINE void addBins(__global uint* bins, int8 bin, int first, int end)
 {
     if (first == 0 && end == 8 && all(bin == (int8)(bin.s0))) {
         if (bin.s0 >= 0) {
@@ -32,7 +32,7 @@ static inline void addBins(__global uint* bins, int8 bin, int first, int end)
 /* The same for values that neighbouring pixels share in pairs (the chroma of 4:2:2 and
  * 4:2:0 frames): a pair in one bin is one addition of two, so the two do not wait on each
  * other. The test per pair goes the same way nearly always, so it costs little. */
-static inline void addPairedBins(__global uint* bins, int8 bin, int first, int end)
+NRV_INLINE void addPairedBins(__global uint* bins, int8 bin, int first, int end)
 {
     if (first != 0 || end != 8) {
         addBins(bins, bin, first, end);

@@ -1,7 +1,7 @@
 /* Passes over the picture after the first: focus peaking, the snapshot the pixel
  * read-back uses, and the read-back itself. */
 
-static inline float lumaAt(__global const ushort* plane, const FrameParams* p, int x, int y)
+NRV_INLINE float lumaAt(__global const ushort* plane, const FrameParams* p, int x, int y)
 {
     const int cx = clamp(x, 0, p->width - 1);
     const int cy = clamp(y, 0, p->height - 1);
@@ -9,7 +9,7 @@ static inline float lumaAt(__global const ushort* plane, const FrameParams* p, i
 }
 
 /* Edge strength 0..1 on the picture's luma, edges of the frame repeated. */
-static inline float edgeStrength(__global const ushort* plane, const FrameParams* p, int x, int y)
+NRV_INLINE float edgeStrength(__global const ushort* plane, const FrameParams* p, int x, int y)
 {
     if (p->peakingMethod == NRV_EDGE_LAPLACIAN) {
         const float centre = lumaAt(plane, p, x, y);

@@ -2,11 +2,11 @@
  * value, so the picture, the scopes and the pixel read-back always agree. */
 
 /* Round half up to a byte. Truncation after the clamp is floor: the value is not negative. */
-static inline int codeOf(float value) { return (int)clamp(value + 0.5f, 0.0f, 255.0f); }
-static inline int8 codesOf(float8 value) { return convert_int8(clamp(value + 0.5f, 0.0f, 255.0f)); }
+NRV_INLINE int codeOf(float value) { return (int)clamp(value + 0.5f, 0.0f, 255.0f); }
+NRV_INLINE int8 codesOf(float8 value) { return convert_int8(clamp(value + 0.5f, 0.0f, 255.0f)); }
 
 /* Trilinear lookup in a LUT of edge n, entries in .cube order (red fastest). */
-static inline float3 lookUpLut(float3 rgb01, __global const float4* lut, int n)
+NRV_INLINE float3 lookUpLut(float3 rgb01, __global const float4* lut, int n)
 {
     const float3 position = clamp(rgb01, 0.0f, 1.0f) * (float)(n - 1);
     const int3 low = min(convert_int3(position), n - 2);
@@ -25,7 +25,7 @@ static inline float3 lookUpLut(float3 rgb01, __global const float4* lut, int n)
 
 /* With a LUT on, the signal is the blend of the clamped input and the LUT's output, held
  * at 10 bits a channel: the precision of the signal plane the square scopes read. */
-static inline void applyLut(Samples8* s, const FrameParams* p, __global const float4* lut)
+NRV_INLINE void applyLut(Samples8* s, const FrameParams* p, __global const float4* lut)
 {
     if (p->lutSize < 2) {
         return;
@@ -50,7 +50,7 @@ static inline void applyLut(Samples8* s, const FrameParams* p, __global const fl
     yccFromRgb(s, p);
 }
 
-static inline Samples8 signalGroup(__global const uchar* frame, const FrameParams* p, __global const float4* lut,
+NRV_INLINE Samples8 signalGroup(__global const uchar* frame, const FrameParams* p, __global const float4* lut,
                                    int x, int y)
 {
     Samples8 s = decodeGroup(frame, p, x, y);
@@ -61,7 +61,7 @@ static inline Samples8 signalGroup(__global const uchar* frame, const FrameParam
 /* ---- Values derived from the signal ---- */
 
 /* Luma of the shown picture, 0..1, for edge detection. */
-static inline float8 pictureLuma(const Samples8* s, const FrameParams* p)
+NRV_INLINE float8 pictureLuma(const Samples8* s, const FrameParams* p)
 {
     const float8 luma = p->lumaRed * clamp(s->r, 0.0f, 255.0f) + p->lumaGreen * clamp(s->g, 0.0f, 255.0f) +
                         p->lumaBlue * clamp(s->b, 0.0f, 255.0f);
@@ -72,7 +72,7 @@ static inline float8 pictureLuma(const Samples8* s, const FrameParams* p)
  * device the renderer accepts) they are the bytes R G B A. Zebra: 45-degree stripes, 4
  * pixels on and 4 off, fixed to the frame, the bytes halved toward black (rounding up)
  * where the luma reaches the threshold. */
-static inline uint8 pictureGroup(const Samples8* s, int x, int y, const FrameParams* p)
+NRV_INLINE uint8 pictureGroup(const Samples8* s, int x, int y, const FrameParams* p)
 {
     int8 r = codesOf(s->r);
     int8 g = codesOf(s->g);
@@ -89,7 +89,7 @@ static inline uint8 pictureGroup(const Samples8* s, int x, int y, const FramePar
 
 /* Stop indices of a group (index + 1 of the highest stop at or below each pixel, 0 for
  * none): counted without branches for the usual short maps, searched for long ones. */
-static inline int8 falseColorStops(float8 lumaCode, __global const float* startLumas, int count)
+NRV_INLINE int8 falseColorStops(float8 lumaCode, __global const float* startLumas, int count)
 {
     if (count <= 32) {
         int8 index = (int8)(0);
@@ -117,7 +117,7 @@ static inline int8 falseColorStops(float8 lumaCode, __global const float* startL
     return vload8(0, found);
 }
 
-static inline uint8 packSignalGroup(const Samples8* s)
+NRV_INLINE uint8 packSignalGroup(const Samples8* s)
 {
     const float scale = 1023.0f / 255.0f;
     const uint8 r = convert_uint8(clamp(s->r * scale + 0.5f, 0.0f, 1023.0f));

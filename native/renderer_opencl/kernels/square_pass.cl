@@ -17,13 +17,13 @@
 #define CHROMA_SCALE (256.0f / 0.9f)
 
 /* x^2.4 for x in 0..1: BT.1886 linear light. */
-static inline float8 power24(float8 x)
+NRV_INLINE float8 power24(float8 x)
 {
     return fastExp2(2.4f * fastLog2(x));
 }
 
 /* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9. */
-static inline int8 chromaBins(const Samples8* s, const FrameParams* p)
+NRV_INLINE int8 chromaBins(const Samples8* s, const FrameParams* p)
 {
     const float* m = p->rgbToXyz;
     const float8 r = power24(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f));
@@ -41,13 +41,13 @@ static inline int8 chromaBins(const Samples8* s, const FrameParams* p)
     return select(row * NRV_SQUARE_SIZE + column, (int8)(-1), outside);
 }
 
-static inline int8 squareBins(float8 column, float8 row)
+NRV_INLINE int8 squareBins(float8 column, float8 row)
 {
     return codesOf(row) * NRV_SQUARE_SIZE + codesOf(column);
 }
 
 /* Adds the masked pixels of rows rowStart..rowEnd-1 to the planes that are not null. */
-static inline void addSquareRows(__global const uchar* source, const FrameParams* p, __global const float4* lut,
+NRV_INLINE void addSquareRows(__global const uchar* source, const FrameParams* p, __global const float4* lut,
                                  int rowStart, int rowEnd, __global ulong* vector, __global uint* chroma,
                                  __global uint* diamond)
 {
@@ -135,24 +135,9 @@ __kernel void accumulateSquareScopes(FrameParams argument, __global const uchar*
     accumulateSquareOwner(get_global_id(0), &params, source, lut, planes, nextChunk);
 }
 
-/* Both passes in one launch when the square scopes read the frame itself (no LUT): the
- * square owners first, as their work is the longest, then the frame tiles fill in. */
-__kernel void renderFrameAndSquares(FrameParams argument, NRV_FRAME_PASS_ARGUMENTS, __global uint* planes,
-                                    __global int* nextChunk)
-{
-    const FrameParams params = argument;
-    const int item = get_global_id(0);
-    if (item < params.squareOwners) {
-        accumulateSquareOwner(item, &params, frame, lut, planes, nextChunk);
-    } else {
-        renderFrameTile(item - params.squareOwners, &params, frame, lut, stopLumas, stopColors, columns, folded, picture,
-                        falseColor, lumaPlane, signalPlane, overlay, parade);
-    }
-}
-
 /* Eight bins of one plane, added over the bands in floating point: luma sums of a large
  * frame outgrow 32 bits. */
-static inline float8 bandSums(__global const uint* planes, int bands, int plane, int bin)
+NRV_INLINE float8 bandSums(__global const uint* planes, int bands, int plane, int bin)
 {
     float8 sum = (float8)(0.0f);
     for (int band = 0; band < bands; ++band) {
@@ -162,7 +147,7 @@ static inline float8 bandSums(__global const uint* planes, int bands, int plane,
 }
 
 /* The colour chromaticity bins show: their own xy at full brightness. */
-static inline void chromaColors(int column, int row, const FrameParams* p, float8* red, float8* green, float8* blue)
+NRV_INLINE void chromaColors(int column, int row, const FrameParams* p, float8* red, float8* green, float8* blue)
 {
     const float* m = p->xyzToRgb;
     const float8 x = (convert_float8((int8)(column) + (int8)(0, 1, 2, 3, 4, 5, 6, 7)) + 0.5f) / CHROMA_SCALE;

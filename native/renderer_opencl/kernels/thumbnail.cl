@@ -2,7 +2,7 @@
  * destination pixel the average of the source pixels it covers. Outside `content` (the
  * source fitted centred when the aspect ratios differ) the image is opaque black. */
 
-static inline float sumLanes(float8 v)
+NRV_INLINE float sumLanes(float8 v)
 {
     const float4 halves = v.lo + v.hi;
     return (halves.x + halves.y) + (halves.z + halves.w);

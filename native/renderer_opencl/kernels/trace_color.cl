@@ -4,7 +4,7 @@
 
 /* Brightness of bins holding `count` samples where `reference` samples would be a full
  * trace: 1 - exp(-4 c / n), at least 0.15 so a single sample stays visible. */
-static inline float8 traceBrightness(float8 count, float reference)
+NRV_INLINE float8 traceBrightness(float8 count, float reference)
 {
     const float8 b = 1.0f - fastExp2(count * (-4.0f * 1.4426950408889634f / max(reference, 1e-6f)));
     return select(max(b, 0.15f), (float8)(0.0f), count < 1.0f);
@@ -12,7 +12,7 @@ static inline float8 traceBrightness(float8 count, float reference)
 
 /* Straight-alpha RGBA words (R in the low byte) whose colour over black shows the light
  * (each channel 0..1). */
-static inline uint8 traceWords(float8 red, float8 green, float8 blue)
+NRV_INLINE uint8 traceWords(float8 red, float8 green, float8 blue)
 {
     const float8 alpha = max(max(red, green), blue);
     const float8 scale = 255.0f / max(alpha, 1e-12f);
@@ -24,7 +24,7 @@ static inline uint8 traceWords(float8 red, float8 green, float8 blue)
 }
 
 /* Colours scaled so their largest channel is 1; neutral white where they have none. */
-static inline void fullBrightness(float8* red, float8* green, float8* blue)
+NRV_INLINE void fullBrightness(float8* red, float8* green, float8* blue)
 {
     const float8 r = max(*red, 0.0f);
     const float8 g = max(*green, 0.0f);
@@ -39,7 +39,7 @@ static inline void fullBrightness(float8* red, float8* green, float8* blue)
 
 /* Index in `kinds` of the n-th kind the render wants, or -1: the colouring kernels paint all
  * wanted images of their family in one launch, one image per value of the third index. */
-static inline int nthWanted(int outputs, const int* kinds, int count, int n)
+NRV_INLINE int nthWanted(int outputs, const int* kinds, int count, int n)
 {
     for (int i = 0; i < count; ++i) {
         if ((outputs & kinds[i]) && n-- == 0) {

@@ -5,7 +5,7 @@
 
 /* Frame samples that went into waveform column `column`: the mask's rows times the mask
  * columns among the frame columns [range.x, range.y] that feed it. */
-static inline float columnSamples(int2 range, const FrameParams* p)
+NRV_INLINE float columnSamples(int2 range, const FrameParams* p)
 {
     const int first = max(range.x, p->maskLeft);
     const int last = min(range.y, p->maskRight - 1);
@@ -14,7 +14,7 @@ static inline float columnSamples(int2 range, const FrameParams* p)
 }
 
 /* Histogram layouts as the first pass writes them: see frame_pass.cl. */
-static inline float8 overlayCounts(__global const uint* overlay, int bands, int column, int channel, int row)
+NRV_INLINE float8 overlayCounts(__global const uint* overlay, int bands, int column, int channel, int row)
 {
     uint8 sum = (uint8)(0);
     for (int band = 0; band < bands; ++band) {
@@ -24,7 +24,7 @@ static inline float8 overlayCounts(__global const uint* overlay, int bands, int 
     return convert_float8(sum);
 }
 
-static inline float8 paradeCounts(__global const uint* parade, int bands, uchar slots, int column, int kind, int row)
+NRV_INLINE float8 paradeCounts(__global const uint* parade, int bands, uchar slots, int column, int kind, int row)
 {
     uint8 sum = (uint8)(0);
     for (int band = 0; band < bands; ++band) {
@@ -40,7 +40,7 @@ static inline float8 paradeCounts(__global const uint* parade, int bands, uchar 
 
 /* A parade column of a frame at least 580 wide: the sum of the waveform columns
  * range.x .. range.y of the third's channel. */
-static inline float8 foldedParadeCounts(__global const uint* overlay, int bands, int2 range, int channel, int row)
+NRV_INLINE float8 foldedParadeCounts(__global const uint* overlay, int bands, int2 range, int channel, int row)
 {
     float8 sum = (float8)(0.0f);
     for (int column = range.x; column <= range.y; ++column) {

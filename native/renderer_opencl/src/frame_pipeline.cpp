@@ -67,9 +67,9 @@ FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
       kernels_{program_->createKernel("renderFrameTiles"),  program_->createKernel("accumulateSquareScopes"),
-               program_->createKernel("renderFrameAndSquares"), program_->createKernel("colorWaveforms"),
-               program_->createKernel("colorSquareScopes"),     program_->createKernel("applyPeaking"),
-               program_->createKernel("copyFrame"),             program_->createKernel("readPixel")},
+               program_->createKernel("colorWaveforms"),    program_->createKernel("colorSquareScopes"),
+               program_->createKernel("applyPeaking"),      program_->createKernel("copyFrame"),
+               program_->createKernel("readPixel")},
       caller_(program_->context(), program_->device().usesHostMemoryInPlace)
 {
 }
@@ -133,7 +133,7 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
         launch(queue_.get(), kernels_.peaking.get(),
-               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::chosenByDevice,
+               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::rowsOf64,
                timer_.event("peaking"));
     }
     keepSnapshot(frame, params);
@@ -179,35 +179,31 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
     const size_t tileItems = static_cast<size_t>(tileCount(params.tileColumns)) * static_cast<size_t>(params.bandCount);
     const auto owners = static_cast<size_t>(params.squareOwners);
     const bool squares = (params.outputs & NRV_OUT_SQUARE_SCOPES) != 0;
-    if (squares && (params.outputs & NRV_OUT_SIGNAL_PLANE) == 0) {
-        // The square scopes read the frame itself: both passes in one launch.
-        setKernelArguments(kernels_.frameAndSquares.get(), params, frame, lut_.get(), stopLumas_.get(),
-                           stopColors_.get(), columns_.get(), foldedColumns_.get(), images[0], images[1], buffers.luma,
-                           buffers.signal, buffers.overlay, buffers.parade, buffers.squares, buffers.nextChunk);
-        launch(queue_.get(), kernels_.frameAndSquares.get(), {owners + tileItems}, WorkGroups::ofOne,
-               timer_.event("frame+square"));
-    } else {
-        setKernelArguments(kernels_.frameTiles.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
-                           columns_.get(), foldedColumns_.get(), images[0], images[1], buffers.luma, buffers.signal,
-                           buffers.overlay, buffers.parade);
-        launch(queue_.get(), kernels_.frameTiles.get(), {tileItems}, WorkGroups::ofOne, timer_.event("frame"));
-        if (squares) {
+    // Two launches, not one: a CPU driver may hand neighbouring work-groups of one launch to
+    // one thread, and the square owners must run side by side to share out the rows.
+    setKernelArguments(kernels_.frameTiles.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
+                       columns_.get(), foldedColumns_.get(), images[0], images[1], buffers.luma, buffers.signal,
+                       buffers.overlay, buffers.parade);
+    launch(queue_.get(), kernels_.frameTiles.get(), {tileItems}, WorkGroups::ofOne, timer_.event("frame"));
+    if (squares) {
+        FrameParams source = params;
+        cl_mem sourceFrame = frame;
+        if (params.outputs & NRV_OUT_SIGNAL_PLANE) {
             // The graded signal of the first pass: the LUT is not applied a second time.
-            FrameParams source = params;
             source.layout = NRV_LAYOUT_SIGNAL10;
             source.lutSize = 0;
             source.frameBytes = static_cast<int>(pixelCount(params) * 4);
-            setKernelArguments(kernels_.accumulateSquare.get(), source, buffers.signal, lut_.get(), buffers.squares,
-                               buffers.nextChunk);
-            launch(queue_.get(), kernels_.accumulateSquare.get(), {owners}, WorkGroups::ofOne,
-                   timer_.event("square"));
+            sourceFrame = buffers.signal;
         }
+        setKernelArguments(kernels_.accumulateSquare.get(), source, sourceFrame, lut_.get(), buffers.squares,
+                           buffers.nextChunk);
+        launch(queue_.get(), kernels_.accumulateSquare.get(), {owners}, WorkGroups::ofOne, timer_.event("square"));
     }
     if (squares) {
         setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
         launch(queue_.get(), kernels_.colorSquares.get(),
                {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
-               WorkGroups::chosenByDevice, timer_.event("square-colour"));
+               WorkGroups::rowsOf64, timer_.event("square-colour"));
     }
 }
 
@@ -219,7 +215,7 @@ void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputI
     launch(queue_.get(), kernels_.colorWaveforms.get(),
            {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
             wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
-           WorkGroups::chosenByDevice, timer_.event("waveform-colour"));
+           WorkGroups::rowsOf64, timer_.event("waveform-colour"));
 }
 
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
@@ -227,7 +223,7 @@ void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
     const cl_mem snapshot = snapshot_.ensure(program_->context(), static_cast<size_t>(params.frameBytes));
     setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
     launch(queue_.get(), kernels_.copyFrame.get(), {(static_cast<size_t>(params.frameBytes) + 15) / 16},
-           WorkGroups::chosenByDevice, timer_.event("snapshot"));
+           WorkGroups::rowsOf64, timer_.event("snapshot"));
 }
 
 PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)

@@ -40,7 +40,6 @@ private:
     struct Kernels {
         ClKernel frameTiles;
         ClKernel accumulateSquare;
-        ClKernel frameAndSquares;
         ClKernel colorWaveforms;
         ClKernel colorSquares;
         ClKernel peaking;
@@ -64,8 +63,7 @@ private:
     };
 
     PassBuffers preparePassBuffers(const FrameParams& params);
-    // The first pass, the square-scope pass (in the same launch when it can) and the
-    // square scopes' colouring.
+    // The first pass, the square-scope pass and the square scopes' colouring.
     void runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images);
     void runWaveformColoring(const FrameParams& params, const OutputImages& images);
     void keepSnapshot(cl_mem frame, const FrameParams& params);
