@@ -31,18 +31,13 @@ std::uint64_t SettingsSaver::save(AppSettings settings, QString path,
 
 std::optional<SettingsSaveOutcome> SettingsSaver::waitFor(std::uint64_t sequence,
                                                           std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      return std::nullopt;
-    }
-    auto outcome = outcomes_.pop(left);
-    if (outcome && outcome->sequence >= sequence) {
-      return outcome;
-    }
+  std::unique_lock lock(outcomeMutex_);
+  const bool written = outcomeWritten_.wait_for(
+      lock, timeout, [&] { return lastOutcome_ && lastOutcome_->sequence >= sequence; });
+  if (!written) {
+    return std::nullopt;
   }
+  return lastOutcome_;
 }
 
 void SettingsSaver::run(std::stop_token stop) {
@@ -50,7 +45,12 @@ void SettingsSaver::run(std::stop_token stop) {
     // A closed or stopped queue still hands out the request that waits, so nothing is lost.
     auto request = requests_.pop(stop, idleWait);
     if (request) {
-      outcomes_.push(write(*request));
+      SettingsSaveOutcome outcome = write(*request);
+      {
+        std::lock_guard lock(outcomeMutex_);
+        lastOutcome_ = std::move(outcome);
+      }
+      outcomeWritten_.notify_all();
     } else if (requests_.isClosed() || stop.stop_requested()) {
       return;
     }

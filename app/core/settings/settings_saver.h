@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 
 #include <QString>
@@ -55,7 +57,11 @@ class SettingsSaver {
 
   std::atomic<std::uint64_t> nextSequence_{1};
   MessageQueue<SettingsSaveRequest> requests_{"settings save requests", 1, DropPolicy::dropOldest};
-  MessageQueue<SettingsSaveOutcome> outcomes_{"settings save outcomes", 1, DropPolicy::dropOldest};
+  // The newest finished save; every waiter reads it, none takes it away, so any number of
+  // waits for the same save all return once it is written.
+  std::mutex outcomeMutex_;
+  std::condition_variable outcomeWritten_;
+  std::optional<SettingsSaveOutcome> lastOutcome_;  // guarded by outcomeMutex_
   std::uint64_t keptGeneration_ = 0;  // worker thread only
   WorkerThread worker_;               // last: starts after the queues exist
 };

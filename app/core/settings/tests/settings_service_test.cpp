@@ -174,6 +174,16 @@ TEST_F(SettingsServiceTest, TheFirstChangeAfterARejectedLoadKeepsTheOldFileAside
   EXPECT_EQ(readBytes(configPath() + ".bad.1"), "[]");
 }
 
+TEST_F(SettingsServiceTest, EveryWaitForAFinishedSaveReturnsAtOnce) {
+  SettingsService service(supportDirectory());
+  ASSERT_TRUE(service.loadSettings(uiState_));
+  service.setAudioDeviceNameSetting("Speakers");
+  ASSERT_TRUE(service.waitForSaves());
+  // The save is written: a second and a third wait must not wait for another one.
+  EXPECT_TRUE(service.waitForSaves(std::chrono::milliseconds(200)));
+  EXPECT_TRUE(service.waitForSaves(std::chrono::milliseconds(200)));
+}
+
 TEST_F(SettingsServiceTest, SavesAreIndentedAndEqualRecordsAreNotSaved) {
   SettingsService service(supportDirectory());
   ASSERT_TRUE(service.loadSettings(uiState_));
