@@ -17,15 +17,12 @@
 #include "input/camera/camera_device.h"
 #include "input/native/native_log_relay.h"
 #include "input/sources/capture_service.h"
+#include "input/sources/capture_service_options.h"
 #include "input/sources/capture_worker_host.h"
 
 namespace nrv::input {
 
-struct CameraServiceOptions {
-  std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
-  core::StateHolders* holders = nullptr;       // null: the application's
-};
+using CameraServiceOptions = CaptureServiceOptions;
 
 class CameraService final : public CaptureService {
  public:

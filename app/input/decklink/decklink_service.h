@@ -16,6 +16,7 @@
 #include "input/frames/frame_state_update.h"
 #include "input/native/native_log_relay.h"
 #include "input/sources/capture_service.h"
+#include "input/sources/capture_service_options.h"
 #include "input/sources/capture_worker_host.h"
 
 namespace nrv::input {
@@ -31,11 +32,7 @@ struct DeckLinkSdkVersion {
 // 23, sub in 8 to 15.
 DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed);
 
-struct DeckLinkServiceOptions {
-  std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
-  core::StateHolders* holders = nullptr;       // null: the application's
-};
+using DeckLinkServiceOptions = CaptureServiceOptions;
 
 class DeckLinkService final : public CaptureService {
  public:

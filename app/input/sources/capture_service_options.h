@@ -1,0 +1,17 @@
+#pragma once
+// Where a capture service of a device library finds its libraries, and which state holders it
+// updates. Shared by the DeckLink and camera services; tests point them at their own.
+#include <filesystem>
+
+#include "core/state/state_holders.h"
+#include "input/native/native_library.h"
+
+namespace nrv::input {
+
+struct CaptureServiceOptions {
+  std::filesystem::path libraryFolder = programLibraryFolder();
+  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
+  core::StateHolders* holders = nullptr;  // null: the application's
+};
+
+}  // namespace nrv::input
