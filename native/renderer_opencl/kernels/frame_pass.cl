@@ -198,27 +198,66 @@ NRV_INLINE void addGroupSpread(const GroupRows* rows, int x, int first, int end,
 
 /* The same for frames at least 580 wide, where every frame column lands in exactly one
  * waveform column: `folded` holds, per frame column, the start of that column's bins. The
- * parades are added up from these columns later. */
+ * parades are added up from these columns later.
+ *
+ * Lane by lane, each lane feeding every channel before the next lane: neighbouring pixels
+ * mostly hit the same bin of a channel, and an addition to a bin must wait for the one
+ * before it, so additions to one channel in a row would run one after another while
+ * those of different channels overlap. */
 NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
                                   __global const int* folded, __global uint* overlay, int band)
 {
-    const int8 at = vload8(0, folded + x);
-    if (channelWanted(NRV_CH_LUMA, p)) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_LUMA), at, rows->luma, first, end);
-    }
-    if (channelWanted(NRV_CH_RED, p)) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_RED), at, rows->red, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_GREEN), at, rows->green, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLUE), at, rows->blue, first, end);
-    }
-    if (channelWanted(NRV_CH_CB, p)) {
-        addChromaLanes(overlayChannel(overlay, band, NRV_CH_CB), at, rows->cb, first, end);
-        addChromaLanes(overlayChannel(overlay, band, NRV_CH_CR), at, rows->cr, first, end);
-    }
-    if (channelWanted(NRV_CH_BLACK_RED, p)) {
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_RED), at, rows->blackRed, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_GREEN), at, rows->blackGreen, first, end);
-        addLanes(overlayChannel(overlay, band, NRV_CH_BLACK_BLUE), at, rows->blackBlue, first, end);
+    const bool luma = channelWanted(NRV_CH_LUMA, p);
+    const bool rgb = channelWanted(NRV_CH_RED, p);
+    const bool chroma = channelWanted(NRV_CH_CB, p);
+    const bool black = channelWanted(NRV_CH_BLACK_RED, p);
+    __global uint* const lumaBins = overlayChannel(overlay, band, NRV_CH_LUMA);
+    __global uint* const redBins = overlayChannel(overlay, band, NRV_CH_RED);
+    __global uint* const greenBins = overlayChannel(overlay, band, NRV_CH_GREEN);
+    __global uint* const blueBins = overlayChannel(overlay, band, NRV_CH_BLUE);
+    __global uint* const cbBins = overlayChannel(overlay, band, NRV_CH_CB);
+    __global uint* const crBins = overlayChannel(overlay, band, NRV_CH_CR);
+    __global uint* const blackRedBins = overlayChannel(overlay, band, NRV_CH_BLACK_RED);
+    __global uint* const blackGreenBins = overlayChannel(overlay, band, NRV_CH_BLACK_GREEN);
+    __global uint* const blackBlueBins = overlayChannel(overlay, band, NRV_CH_BLACK_BLUE);
+    int at[8], lumaRow[8], redRow[8], greenRow[8], blueRow[8], cbRow[8], crRow[8];
+    int blackRedRow[8], blackGreenRow[8], blackBlueRow[8];
+    const int8 columns = vload8(0, folded + x);
+    vstore8(columns + rows->luma, 0, lumaRow);
+    vstore8(columns + rows->red, 0, redRow);
+    vstore8(columns + rows->green, 0, greenRow);
+    vstore8(columns + rows->blue, 0, blueRow);
+    vstore8(columns + rows->cb, 0, cbRow);
+    vstore8(columns + rows->cr, 0, crRow);
+    vstore8(columns, 0, at);
+    vstore8(rows->blackRed, 0, blackRedRow);
+    vstore8(rows->blackGreen, 0, blackGreenRow);
+    vstore8(rows->blackBlue, 0, blackBlueRow);
+    for (int lane = first; lane < end; ++lane) {
+        if (luma) {
+            lumaBins[lumaRow[lane]] += 1;
+        }
+        if (rgb) {
+            redBins[redRow[lane]] += 1;
+            greenBins[greenRow[lane]] += 1;
+            blueBins[blueRow[lane]] += 1;
+        }
+        if (chroma) {
+            cbBins[cbRow[lane]] += 1;
+            crBins[crRow[lane]] += 1;
+        }
+        if (black) {
+            /* rows below 0 are above 15 %, off the scale */
+            if (blackRedRow[lane] >= 0) {
+                blackRedBins[at[lane] + blackRedRow[lane]] += 1;
+            }
+            if (blackGreenRow[lane] >= 0) {
+                blackGreenBins[at[lane] + blackGreenRow[lane]] += 1;
+            }
+            if (blackBlueRow[lane] >= 0) {
+                blackBlueBins[at[lane] + blackBlueRow[lane]] += 1;
+            }
+        }
     }
 }
 

@@ -46,45 +46,55 @@ NRV_INLINE int8 squareBins(float8 column, float8 row)
     return codesOf(row) * NRV_SQUARE_SIZE + codesOf(column);
 }
 
-/* Adds the masked pixels of rows rowStart..rowEnd-1 to the planes that are not null. */
+/* Adds the masked pixels of rows rowStart..rowEnd-1 to the planes that are not null.
+ *
+ * Lane by lane, each lane feeding every plane before the next lane: neighbouring pixels
+ * mostly hit the same bin, and an addition to a bin waits for the one before it, while
+ * additions to different planes overlap. The pixel pairs of 4:2:2 and 4:2:0 frames share
+ * their chroma, so their vectorscope bin takes one addition of two. */
 NRV_INLINE void addSquareRows(__global const uchar* source, const FrameParams* p, __global const float4* lut,
                                  int rowStart, int rowEnd, __global ulong* vector, __global uint* chroma,
                                  __global uint* diamond)
 {
+    const bool pairedChroma = layoutIsYcc(p->layout);
     for (int y = rowStart; y < rowEnd; ++y) {
         for (int x = p->maskLeft & ~7; x < p->maskRight; x += 8) {
             const Samples8 s = signalGroup(source, p, lut, x, y);
             const int first = max(p->maskLeft - x, 0);
             const int end = min(p->maskRight - x, 8);
+            /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40. */
+            int vectorBin[8], luma[8], chromaBin[8], upperBin[8], lowerBin[8];
             if (vector != 0) {
-                /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40.
-                 * Pixel pairs of 4:2:2 and 4:2:0 frames share their bin: one addition. */
-                int at[8];
-                int lumas[8];
-                vstore8(squareBins(s.cb, 255.0f - s.cr), 0, at);
-                vstore8(codesOf(s.y), 0, lumas);
-                int lane = first;
-                for (; lane + 1 < end; lane += 2) {
-                    if (at[lane] == at[lane + 1]) {
-                        vector[at[lane]] += ((ulong)(lumas[lane] + lumas[lane + 1]) << 24) | 2ul;
-                    } else {
-                        vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
-                        vector[at[lane + 1]] += ((ulong)lumas[lane + 1] << 24) | 1ul;
-                    }
-                }
-                if (lane < end) {
-                    vector[at[lane]] += ((ulong)lumas[lane] << 24) | 1ul;
-                }
+                vstore8(squareBins(s.cb, 255.0f - s.cr), 0, vectorBin);
+                vstore8(codesOf(s.y), 0, luma);
             }
             if (chroma != 0) {
-                addBins(chroma, chromaBins(&s, p), first, end);
+                vstore8(chromaBins(&s, p), 0, chromaBin);
             }
             if (diamond != 0) {
                 const float8 r = clamp(s.r, 0.0f, 255.0f);
                 const float8 g = clamp(s.g, 0.0f, 255.0f);
                 const float8 b = clamp(s.b, 0.0f, 255.0f);
-                addBins(diamond, squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), first, end);
-                addBins(diamond, squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), first, end);
+                vstore8(squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), 0, upperBin);
+                vstore8(squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), 0, lowerBin);
+            }
+            for (int lane = first; lane < end; ++lane) {
+                if (vector != 0) {
+                    if (!pairedChroma) {
+                        vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul;
+                    } else if ((lane & 1) == 0 && lane + 1 < end) {
+                        vector[vectorBin[lane]] += ((ulong)(luma[lane] + luma[lane + 1]) << 24) | 2ul;
+                    } else if ((lane & 1) == 0 || lane == first) {
+                        vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul; /* a pair cut by the mask */
+                    }
+                }
+                if (chroma != 0 && chromaBin[lane] >= 0) {
+                    chroma[chromaBin[lane]] += 1;
+                }
+                if (diamond != 0) {
+                    diamond[upperBin[lane]] += 1;
+                    diamond[lowerBin[lane]] += 1;
+                }
             }
         }
     }
