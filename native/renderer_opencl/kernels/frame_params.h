@@ -9,7 +9,7 @@
 #define NRV_BIN_COUNT 256
 
 /* Frame layouts the decoder knows: the public pixel-format codes, plus the internal
- * 10-bit R'G'B' signal that the first pass leaves for the second when a LUT is on. */
+ * 10-bit R'G'B' signal that the row pass leaves for the waveform pass when a LUT is on. */
 #define NRV_LAYOUT_RGBA 1
 #define NRV_LAYOUT_BGRA 2
 #define NRV_LAYOUT_ARGB 3
@@ -33,7 +33,7 @@
 #define NRV_OUT_VECTORSCOPE 0x080
 #define NRV_OUT_CHROMA 0x100
 #define NRV_OUT_DIAMOND 0x200
-/* Intermediate planes the first pass writes for later passes. */
+/* Intermediate planes the row pass writes for later passes. */
 #define NRV_OUT_LUMA_PLANE 0x400
 #define NRV_OUT_SIGNAL_PLANE 0x800
 
@@ -100,10 +100,10 @@ typedef struct FrameParams {
     float greenPerLuma;        /* 1 / Kg */
     float rgbToXyz[9];   /* linear R'G'B' to CIE XYZ, row-major */
     float xyzToRgb[9];   /* its inverse */
-    int tileColumns;     /* waveform columns per first-pass tile */
-    int bandRows;        /* frame rows per first-pass band */
+    int tileColumns;     /* waveform columns per waveform-pass tile */
+    int bandRows;        /* frame rows per waveform-pass band */
     int bandCount;
-    int squareOwners;    /* square-scope work-items, each with its own histogram planes */
+    int rowOwners;       /* row-pass work-items, each with its own square-scope planes */
 } FrameParams;
 
 #endif

@@ -58,7 +58,7 @@ __kernel void copyFrame(__global const uchar* frame, int byteCount, __global uch
 {
     const int start = get_global_id(0) * 16;
     if (start + 16 <= byteCount) {
-        vstore16(vload16(0, frame + start), 0, snapshot + start);
+        storeWords4(snapshot + start, loadWords4(frame + start));
         return;
     }
     for (int i = start; i < byteCount; ++i) {

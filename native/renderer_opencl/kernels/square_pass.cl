@@ -1,16 +1,10 @@
 /* The square scopes: vectorscope, CIE 1931 chromaticity and double diamond, 256 x 256.
  *
- * accumulateSquareScopes: work-item `owner` owns one set of 256 x 256 histogram planes
- * (plain additions, no atomics) and adds to them the masked rows of the chunks it takes:
- * each owner takes the next chunk of SQUARE_CHUNK_ROWS rows from a shared counter until
- * none is left, so a slow core holds up no one. colorSquareScopes then adds the owners'
- * planes and paints. With a LUT on, the source is the first pass's signal plane, so the
- * LUT runs once a pixel. */
+ * Each row-pass owner (row_pass.cl) has its own set of 256 x 256 histogram planes and adds
+ * the masked pixels of the rows it takes with plain additions, no atomics.
+ * colorSquareScopes then adds the owners' planes and paints. */
 
 #define SQUARE_BINS (NRV_SQUARE_SIZE * NRV_SQUARE_SIZE)
-#define SQUARE_CHUNK_ROWS 8
-/* An owner's vectorscope bins count in 24 bits: it stops taking chunks before 2^24 pixels. */
-#define SQUARE_OWNER_PIXELS ((1 << 24) - 1)
 /* A scope whose samples spread evenly over this many bins shows them at full brightness. */
 #define SQUARE_REFERENCE_SPREAD 4096.0f
 /* 256 pixels span 0.9 chromaticity units on both axes. */
@@ -46,103 +40,80 @@ NRV_INLINE int8 squareBins(float8 column, float8 row)
     return codesOf(row) * NRV_SQUARE_SIZE + codesOf(column);
 }
 
-/* Adds the masked pixels of rows rowStart..rowEnd-1 to the planes that are not null.
+/* An owner's planes, null where the scope is not wanted. */
+typedef struct SquarePlanes {
+    __global ulong* vector;
+    __global uint* chroma;
+    __global uint* diamond;
+} SquarePlanes;
+
+/* The planes of row-pass owner `owner`, zeroed for this frame. */
+NRV_INLINE SquarePlanes ownerSquarePlanes(int owner, const FrameParams* p, __global uint* planes)
+{
+    __global uint* const first = planes + (size_t)owner * NRV_SQ_PLANES * SQUARE_BINS;
+    SquarePlanes owned;
+    owned.vector = (p->outputs & NRV_OUT_VECTORSCOPE) ? (__global ulong*)(first + NRV_SQ_VECTOR * SQUARE_BINS) : 0;
+    owned.chroma = (p->outputs & NRV_OUT_CHROMA) ? first + NRV_SQ_CHROMA * SQUARE_BINS : 0;
+    owned.diamond = (p->outputs & NRV_OUT_DIAMOND) ? first + NRV_SQ_DIAMOND * SQUARE_BINS : 0;
+    if (owned.vector != 0) {
+        zeroHistograms((__global uint*)owned.vector, 2 * SQUARE_BINS);
+    }
+    if (owned.chroma != 0) {
+        zeroHistograms(owned.chroma, SQUARE_BINS);
+    }
+    if (owned.diamond != 0) {
+        zeroHistograms(owned.diamond, SQUARE_BINS);
+    }
+    return owned;
+}
+
+/* Adds the lanes first..end-1 of a group to the planes that are not null.
  *
  * Lane by lane, each lane feeding every plane before the next lane: neighbouring pixels
  * mostly hit the same bin, and an addition to a bin waits for the one before it, while
  * additions to different planes overlap. The pixel pairs of 4:2:2 and 4:2:0 frames share
- * their chroma, so their vectorscope bin takes one addition of two. */
-NRV_INLINE void addSquareRows(__global const uchar* source, const FrameParams* p, __global const float4* lut,
-                                 int rowStart, int rowEnd, __global ulong* vector, __global uint* chroma,
-                                 __global uint* diamond)
+ * their chroma, so their vectorscope bin takes one addition of two. An owner adds under
+ * 2^24 pixels: vectorscope counts stay in 24 bits, luma sums in 40. */
+NRV_INLINE void addSquareGroup(const Samples8* s, const FrameParams* p, int first, int end,
+                                  const SquarePlanes* planes)
 {
     const bool pairedChroma = layoutIsYcc(p->layout);
-    for (int y = rowStart; y < rowEnd; ++y) {
-        for (int x = p->maskLeft & ~7; x < p->maskRight; x += 8) {
-            const Samples8 s = signalGroup(source, p, lut, x, y);
-            const int first = max(p->maskLeft - x, 0);
-            const int end = min(p->maskRight - x, 8);
-            /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40. */
-            int vectorBin[8], luma[8], chromaBin[8], upperBin[8], lowerBin[8];
-            if (vector != 0) {
-                vstore8(squareBins(s.cb, 255.0f - s.cr), 0, vectorBin);
-                vstore8(codesOf(s.y), 0, luma);
-            }
-            if (chroma != 0) {
-                vstore8(chromaBins(&s, p), 0, chromaBin);
-            }
-            if (diamond != 0) {
-                const float8 r = clamp(s.r, 0.0f, 255.0f);
-                const float8 g = clamp(s.g, 0.0f, 255.0f);
-                const float8 b = clamp(s.b, 0.0f, 255.0f);
-                vstore8(squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), 0, upperBin);
-                vstore8(squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), 0, lowerBin);
-            }
-            for (int lane = first; lane < end; ++lane) {
-                if (vector != 0) {
-                    if (!pairedChroma) {
-                        vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul;
-                    } else if ((lane & 1) == 0 && lane + 1 < end) {
-                        vector[vectorBin[lane]] += ((ulong)(luma[lane] + luma[lane + 1]) << 24) | 2ul;
-                    } else if ((lane & 1) == 0 || lane == first) {
-                        vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul; /* a pair cut by the mask */
-                    }
-                }
-                if (chroma != 0 && chromaBin[lane] >= 0) {
-                    chroma[chromaBin[lane]] += 1;
-                }
-                if (diamond != 0) {
-                    diamond[upperBin[lane]] += 1;
-                    diamond[lowerBin[lane]] += 1;
-                }
+    __global ulong* const vector = planes->vector;
+    __global uint* const chroma = planes->chroma;
+    __global uint* const diamond = planes->diamond;
+    int vectorBin[8], luma[8], chromaBin[8], upperBin[8], lowerBin[8];
+    if (vector != 0) {
+        vstore8(squareBins(s->cb, 255.0f - s->cr), 0, vectorBin);
+        vstore8(codesOf(s->y), 0, luma);
+    }
+    if (chroma != 0) {
+        vstore8(chromaBins(s, p), 0, chromaBin);
+    }
+    if (diamond != 0) {
+        const float8 r = clamp(s->r, 0.0f, 255.0f);
+        const float8 g = clamp(s->g, 0.0f, 255.0f);
+        const float8 b = clamp(s->b, 0.0f, 255.0f);
+        vstore8(squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), 0, upperBin);
+        vstore8(squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), 0, lowerBin);
+    }
+    for (int lane = first; lane < end; ++lane) {
+        if (vector != 0) {
+            if (!pairedChroma) {
+                vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul;
+            } else if ((lane & 1) == 0 && lane + 1 < end) {
+                vector[vectorBin[lane]] += ((ulong)(luma[lane] + luma[lane + 1]) << 24) | 2ul;
+            } else if ((lane & 1) == 0 || lane == first) {
+                vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul; /* a pair cut by the mask */
             }
         }
-    }
-}
-
-static void accumulateSquareOwner(int owner, const FrameParams* p, __global const uchar* source,
-                                  __global const float4* lut, __global uint* planes, __global int* nextChunk)
-{
-    if (owner >= p->squareOwners) {
-        return;
-    }
-    __global ulong* vector = (__global ulong*)(planes + ((size_t)owner * NRV_SQ_PLANES + NRV_SQ_VECTOR) * SQUARE_BINS);
-    __global uint* chroma = planes + ((size_t)owner * NRV_SQ_PLANES + NRV_SQ_CHROMA) * SQUARE_BINS;
-    __global uint* diamond = planes + ((size_t)owner * NRV_SQ_PLANES + NRV_SQ_DIAMOND) * SQUARE_BINS;
-    const bool wantVector = (p->outputs & NRV_OUT_VECTORSCOPE) != 0;
-    const bool wantChroma = (p->outputs & NRV_OUT_CHROMA) != 0;
-    const bool wantDiamond = (p->outputs & NRV_OUT_DIAMOND) != 0;
-    if (wantVector) {
-        zeroHistograms((__global uint*)vector, 2 * SQUARE_BINS);
-    }
-    if (wantChroma) {
-        zeroHistograms(chroma, SQUARE_BINS);
-    }
-    if (wantDiamond) {
-        zeroHistograms(diamond, SQUARE_BINS);
-    }
-    const int chunkPixels = SQUARE_CHUNK_ROWS * max(p->maskRight - p->maskLeft, 0);
-    int taken = 0;
-    for (;;) {
-        if (taken + chunkPixels > SQUARE_OWNER_PIXELS) {
-            break; /* the planner made room for the rest in the other owners */
+        if (chroma != 0 && chromaBin[lane] >= 0) {
+            chroma[chromaBin[lane]] += 1;
         }
-        const int rowStart = p->maskTop + atomic_inc(nextChunk) * SQUARE_CHUNK_ROWS;
-        if (rowStart >= p->maskBottom) {
-            break;
+        if (diamond != 0) {
+            diamond[upperBin[lane]] += 1;
+            diamond[lowerBin[lane]] += 1;
         }
-        taken += chunkPixels;
-        const int rowEnd = min(rowStart + SQUARE_CHUNK_ROWS, p->maskBottom);
-        addSquareRows(source, p, lut, rowStart, rowEnd, wantVector ? vector : 0, wantChroma ? chroma : 0,
-                      wantDiamond ? diamond : 0);
     }
-}
-
-__kernel void accumulateSquareScopes(FrameParams argument, __global const uchar* source, __global const float4* lut,
-                                     __global uint* planes, __global int* nextChunk)
-{
-    const FrameParams params = argument;
-    accumulateSquareOwner(get_global_id(0), &params, source, lut, planes, nextChunk);
 }
 
 /* Eight bins of one plane, added over the bands in floating point: luma sums of a large
@@ -195,7 +166,7 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
     const int kind = kinds[wanted];
     __global uchar* image = images[wanted];
     const int bin = row * NRV_SQUARE_SIZE + column;
-    const int bands = p->squareOwners;
+    const int bands = p->rowOwners;
     const float area = (float)(max(p->maskRight - p->maskLeft, 0) * max(p->maskBottom - p->maskTop, 0));
     const float reference = area / SQUARE_REFERENCE_SPREAD;
     float8 red;

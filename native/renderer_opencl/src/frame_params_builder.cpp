@@ -26,10 +26,10 @@ WorkPlan planWork(const DeviceChoice& device, FrameSize frame)
     const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
     // About six tiles a compute unit.
     splitRows(frame.height, divideUp(6 * units, tiles), plan.bandCount, plan.bandRows);
-    // One square-scope owner a compute unit; and enough that no owner need count 2^23
-    // pixels, far inside the 24 bits of a vectorscope bin.
+    // One row-pass owner a compute unit; and enough that no owner need count 2^23 pixels
+    // into its square scopes, far inside the 24 bits of a vectorscope bin.
     const int64_t pixels = static_cast<int64_t>(frame.width) * frame.height;
-    plan.squareOwners = std::max(std::min(units, 32), static_cast<int>((pixels >> 23) + 1));
+    plan.rowOwners = std::max(std::min(units, 32), static_cast<int>((pixels >> 23) + 1));
     return plan;
 }
 
@@ -45,8 +45,8 @@ int requestedOutputs(const RenderRequest& request, const InstanceSettings& setti
     if ((outputs & NRV_OUT_PICTURE) && request.peaking.enabled != 0) {
         outputs |= NRV_OUT_LUMA_PLANE;
     }
-    if ((outputs & NRV_OUT_SQUARE_SCOPES) && settings.lutApplies()) {
-        outputs |= NRV_OUT_SIGNAL_PLANE; // the square scopes read the graded signal
+    if ((outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) && settings.lutApplies()) {
+        outputs |= NRV_OUT_SIGNAL_PLANE; // the waveform pass reads the graded signal
     }
     return outputs;
 }
@@ -95,7 +95,7 @@ FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings
     p.tileColumns = plan.tileColumns;
     p.bandRows = plan.bandRows;
     p.bandCount = plan.bandCount;
-    p.squareOwners = plan.squareOwners;
+    p.rowOwners = plan.rowOwners;
     return p;
 }
 

@@ -15,10 +15,10 @@ namespace nrv::renderer {
 // so more of them means more partial histograms to add up afterwards; but small pieces of
 // work keep every core busy to the end, also when other programs take some of them.
 struct WorkPlan {
-    int tileColumns = 10; // waveform columns per first-pass tile
+    int tileColumns = 10; // waveform columns per waveform-pass tile
     int bandCount = 1;
     int bandRows = 1;
-    int squareOwners = 1;
+    int rowOwners = 1; // row-pass work-items
 };
 
 WorkPlan planWork(const DeviceChoice& device, FrameSize frame);

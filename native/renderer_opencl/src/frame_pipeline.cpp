@@ -66,7 +66,7 @@ size_t pixelCount(const FrameParams& p)
 FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
-      kernels_{program_->createKernel("renderFrameTiles"),  program_->createKernel("accumulateSquareScopes"),
+      kernels_{program_->createKernel("renderRows"),        program_->createKernel("accumulateWaveforms"),
                program_->createKernel("colorWaveforms"),    program_->createKernel("colorSquareScopes"),
                program_->createKernel("applyPeaking"),      program_->createKernel("copyFrame"),
                program_->createKernel("readPixel")},
@@ -163,43 +163,46 @@ FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& 
             : nullptr;
     if (wanted(NRV_OUT_SQUARE_SCOPES)) {
         buffers.squares = squareHistograms_.ensure(
-            context, static_cast<size_t>(params.squareOwners) * NRV_SQ_PLANES * squareBins * 4);
-        buffers.nextChunk = squareChunkCounter_.ensure(context, sizeof(cl_int));
-        const cl_int zero = 0;
-        checkCl(clEnqueueFillBuffer(queue_.get(), buffers.nextChunk, &zero, sizeof(zero), 0, sizeof(zero), 0, nullptr,
-                                    nullptr),
-                "clEnqueueFillBuffer");
+            context, static_cast<size_t>(params.rowOwners) * NRV_SQ_PLANES * squareBins * 4);
     }
+    buffers.nextChunk = rowChunkCounter_.ensure(context, sizeof(cl_int));
+    const cl_int zero = 0;
+    checkCl(clEnqueueFillBuffer(queue_.get(), buffers.nextChunk, &zero, sizeof(zero), 0, sizeof(zero), 0, nullptr,
+                                nullptr),
+            "clEnqueueFillBuffer");
     return buffers;
 }
 
 void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images)
 {
     const PassBuffers buffers = preparePassBuffers(params);
-    const size_t tileItems = static_cast<size_t>(tileCount(params.tileColumns)) * static_cast<size_t>(params.bandCount);
-    const auto owners = static_cast<size_t>(params.squareOwners);
-    const bool squares = (params.outputs & NRV_OUT_SQUARE_SCOPES) != 0;
-    // Two launches, not one: a CPU driver may hand neighbouring work-groups of one launch to
-    // one thread, and the square owners must run side by side to share out the rows.
-    setKernelArguments(kernels_.frameTiles.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
-                       columns_.get(), foldedColumns_.get(), images[0], images[1], buffers.luma, buffers.signal,
-                       buffers.overlay, buffers.parade);
-    launch(queue_.get(), kernels_.frameTiles.get(), {tileItems}, WorkGroups::ofOne, timer_.event("frame"));
-    if (squares) {
+    const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
+    // Separate launches: a CPU driver may hand neighbouring work-groups of one launch to one
+    // thread, and the row owners must run side by side to share out the rows.
+    if (wanted(NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE |
+               NRV_OUT_SQUARE_SCOPES)) {
+        setKernelArguments(kernels_.rows.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
+                           images[0], images[1], buffers.luma, buffers.signal, buffers.squares, buffers.nextChunk);
+        launch(queue_.get(), kernels_.rows.get(), {static_cast<size_t>(params.rowOwners)}, WorkGroups::ofOne,
+               timer_.event("rows"));
+    }
+    if (wanted(NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
         FrameParams source = params;
         cl_mem sourceFrame = frame;
-        if (params.outputs & NRV_OUT_SIGNAL_PLANE) {
-            // The graded signal of the first pass: the LUT is not applied a second time.
+        if (wanted(NRV_OUT_SIGNAL_PLANE)) {
+            // The graded signal of the row pass: the LUT is not applied a second time.
             source.layout = NRV_LAYOUT_SIGNAL10;
             source.lutSize = 0;
             source.frameBytes = static_cast<int>(pixelCount(params) * 4);
             sourceFrame = buffers.signal;
         }
-        setKernelArguments(kernels_.accumulateSquare.get(), source, sourceFrame, lut_.get(), buffers.squares,
-                           buffers.nextChunk);
-        launch(queue_.get(), kernels_.accumulateSquare.get(), {owners}, WorkGroups::ofOne, timer_.event("square"));
+        const size_t tiles =
+            static_cast<size_t>(tileCount(params.tileColumns)) * static_cast<size_t>(params.bandCount);
+        setKernelArguments(kernels_.waveforms.get(), source, sourceFrame, lut_.get(), columns_.get(),
+                           foldedColumns_.get(), buffers.overlay, buffers.parade);
+        launch(queue_.get(), kernels_.waveforms.get(), {tiles}, WorkGroups::ofOne, timer_.event("waveforms"));
     }
-    if (squares) {
+    if (wanted(NRV_OUT_SQUARE_SCOPES)) {
         setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
         launch(queue_.get(), kernels_.colorSquares.get(),
                {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},

@@ -38,8 +38,8 @@ public:
 
 private:
     struct Kernels {
-        ClKernel frameTiles;
-        ClKernel accumulateSquare;
+        ClKernel rows;
+        ClKernel waveforms;
         ClKernel colorWaveforms;
         ClKernel colorSquares;
         ClKernel peaking;
@@ -59,11 +59,11 @@ private:
         cl_mem overlay = nullptr;
         cl_mem parade = nullptr;
         cl_mem squares = nullptr;
-        cl_mem nextChunk = nullptr;
+        cl_mem nextChunk = nullptr; // the row pass's shared chunk counter
     };
 
     PassBuffers preparePassBuffers(const FrameParams& params);
-    // The first pass, the square-scope pass and the square scopes' colouring.
+    // The row pass (pixel images, square scopes), the waveform pass and the colouring of both.
     void runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images);
     void runWaveformColoring(const FrameParams& params, const OutputImages& images);
     void keepSnapshot(cl_mem frame, const FrameParams& params);
@@ -93,7 +93,7 @@ private:
     DeviceBuffer overlayHistograms_;
     DeviceBuffer paradeHistograms_;
     DeviceBuffer squareHistograms_;
-    DeviceBuffer squareChunkCounter_;
+    DeviceBuffer rowChunkCounter_;
     DeviceBuffer lumaPlane_;
     DeviceBuffer signalPlane_;
 

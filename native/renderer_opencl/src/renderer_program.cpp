@@ -12,7 +12,7 @@ namespace {
 
 // Every kernel the renderer calls; a program without one of them is refused at load.
 constexpr std::array requiredKernels = {
-    "renderFrameTiles", "accumulateSquareScopes", "colorWaveforms", "colorSquareScopes",
+    "renderRows", "accumulateWaveforms", "colorWaveforms", "colorSquareScopes",
     "applyPeaking",     "copyFrame",              "readPixel",      "renderThumbnail",
 };
 

@@ -67,9 +67,9 @@ TEST(KernelFile, LoadProgramNamesWhatIsWrongWithTheKernelFile)
     const KernelFileCase cases[] = {
         {"missing", std::nullopt, nrv_rocl_res_missing_kernel_source, "Cannot read the kernel file"},
         {"empty", std::string(), nrv_rocl_res_missing_kernel_source, "Cannot read the kernel file"},
-        {"does not compile", std::string("__kernel void renderFrameTiles(__global int* a) { a[0] = undefinedName; }"),
+        {"does not compile", std::string("__kernel void renderRows(__global int* a) { a[0] = undefinedName; }"),
          nrv_rocl_res_kernel_not_built, "undefinedName"},
-        {"lacks kernels", std::string("__kernel void renderFrameTiles(__global int* a) { a[0] = 1; }"),
+        {"lacks kernels", std::string("__kernel void renderRows(__global int* a) { a[0] = 1; }"),
          nrv_rocl_res_kernel_not_found, "has no kernel \""},
         {"the real one", builtKernelText(), nrv_rocl_res_ok, "is ready"},
     };

@@ -1,20 +1,21 @@
-/* First pass: one walk over the frame that decodes each pixel once and feeds the picture,
- * the false colour, the planes the later passes need, and the five waveforms.
- *
- * Work-item (tile, band) owns waveform columns [c0, c1) of its band of rows, and the
- * frame columns whose first output column lies there. It alone writes its slice of the
- * overlay histograms, so increments need no atomics. A parade column may take frame
- * columns of two neighbouring tiles; each tile writes its parade columns into the slot of
- * its parity, and the colouring pass adds the two slots. That is only needed for frames
- * narrower than 580: from 580 on, every waveform column falls inside one parade column, so
- * the colouring pass adds the parades up from the per-column histograms. Pixels go eight at a time
- * (groups aligned to multiples of 8 in the frame), lanes outside the tile left out.
+/* Waveform pass: work-item (tile, band) owns waveform columns [c0, c1) of its band of
+ * rows, and the frame columns whose first output column lies there. It alone writes its
+ * slice of the overlay histograms, so increments need no atomics. A parade column may take
+ * frame columns of two neighbouring tiles; each tile writes its parade columns into the
+ * slot of its parity, and the colouring pass adds the two slots. That is only needed for
+ * frames narrower than 580: from 580 on, every waveform column falls inside one parade
+ * column, so the colouring pass adds the parades up from the per-column histograms. Pixels
+ * go eight at a time (groups aligned to multiples of 8 in the frame), lanes outside the
+ * tile or the mask left out. With a LUT on, the source is the row pass's signal plane, so
+ * the LUT runs once a pixel.
  *
  * Histogram layout, one channel a block of 580 columns x 256 rows, so a tile's slice of a
  * channel is one contiguous run: overlay [band][channel][column][row], parade
  * [band][slot][kind][column][row]. */
 
 #define CHANNEL_BINS (NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT)
+/* How far ahead a tile asks for the frame rows it will read. */
+#define NRV_PREFETCH_ROWS 4
 
 NRV_INLINE __global uint* overlayChannel(__global uint* overlay, int band, int channel)
 {
@@ -29,7 +30,7 @@ NRV_INLINE __global uint* paradeChannel(__global uint* parade, int band, int slo
 typedef struct TilePlan {
     int firstColumn;  /* waveform columns [firstColumn, endColumn) */
     int endColumn;
-    int ownedStart;   /* frame columns whose picture and parade samples this tile adds */
+    int ownedStart;   /* frame columns whose parade samples this tile adds */
     int ownedEnd;
     int scanStart;    /* one more column on the left when a narrow frame spreads into us */
 } TilePlan;
@@ -261,70 +262,12 @@ NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end,
     }
 }
 
-/* Picture (with zebra), false colour and the planes of the later passes, for the lanes
- * first..end-1 of a group. */
-NRV_INLINE void writePixelOutputs(const Samples8* s, int x, int y, int first, int end, const FrameParams* p,
-                                     __global const float* stopLumas, __global const uchar4* stopColors,
-                                     __global uchar* picture, __global uchar* falseColor,
-                                     __global ushort* lumaPlane, __global uint* signalPlane)
-{
-    const int pixel = y * p->width + x;
-    const bool whole = first == 0 && end == 8;
-    if (p->outputs & NRV_OUT_PICTURE) {
-        const uint8 rgba = pictureGroup(s, x, y, p);
-        if (whole) {
-            vstore16(as_uchar16(rgba.lo), 0, picture + pixel * 4);
-            vstore16(as_uchar16(rgba.hi), 1, picture + pixel * 4);
-        } else {
-            uint words[8];
-            vstore8(rgba, 0, words);
-            for (int lane = first; lane < end; ++lane) {
-                vstore4(as_uchar4(words[lane]), pixel + lane, picture);
-            }
-        }
-    }
-    if (p->outputs & NRV_OUT_FALSE_COLOR) {
-        /* The stop with the highest level at or below the pixel's IRE; none below the first. */
-        int stops[8];
-        vstore8(falseColorStops(s->y, stopLumas, p->stopCount), 0, stops);
-        for (int lane = first; lane < end; ++lane) {
-            vstore4(stops[lane] == 0 ? (uchar4)(0, 0, 0, 0) : stopColors[stops[lane] - 1], pixel + lane, falseColor);
-        }
-    }
-    if (p->outputs & NRV_OUT_LUMA_PLANE) {
-        const ushort8 luma = convert_ushort8(pictureLuma(s, p) * 65535.0f + 0.5f);
-        if (whole) {
-            vstore8(luma, 0, lumaPlane + pixel);
-        } else {
-            ushort values[8];
-            vstore8(luma, 0, values);
-            for (int lane = first; lane < end; ++lane) {
-                lumaPlane[pixel + lane] = values[lane];
-            }
-        }
-    }
-    if (p->outputs & NRV_OUT_SIGNAL_PLANE) {
-        const uint8 packed = packSignalGroup(s);
-        if (whole) {
-            vstore8(packed, 0, signalPlane + pixel);
-        } else {
-            uint values[8];
-            vstore8(packed, 0, values);
-            for (int lane = first; lane < end; ++lane) {
-                signalPlane[pixel + lane] = values[lane];
-            }
-        }
-    }
-}
+#define NRV_WAVEFORM_PASS_ARGUMENTS                                                                          \
+    __global const uchar *frame, __global const float4 *lut, __global const ushort8 *columns,                 \
+        __global const int *folded, __global uint *overlay, __global uint *parade
 
-#define NRV_FRAME_PASS_ARGUMENTS                                                                             \
-    __global const uchar *frame, __global const float4 *lut, __global const float *stopLumas,                   \
-        __global const uchar4 *stopColors, __global const ushort8 *columns, __global const int *folded,         \
-        __global uchar *picture, __global uchar *falseColor, __global ushort *lumaPlane, __global uint *signalPlane, \
-        __global uint *overlay, __global uint *parade
-
-/* Work-item `item` of the first pass: tile item % tiles of band item / tiles. */
-static void renderFrameTile(int item, const FrameParams* p, NRV_FRAME_PASS_ARGUMENTS)
+/* Work-item `item`: tile item % tiles of band item / tiles. */
+static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_PASS_ARGUMENTS)
 {
     const int tiles = (NRV_WAVEFORM_WIDTH + p->tileColumns - 1) / p->tileColumns;
     const int tile = item % tiles;
@@ -335,43 +278,20 @@ static void renderFrameTile(int item, const FrameParams* p, NRV_FRAME_PASS_ARGUM
     const TilePlan plan = planTile(tile, p);
     clearTileHistograms(&plan, band, p, columns, overlay, parade);
 
-    const int pixelPlanes = NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE;
-    const bool wholeRows = (p->outputs & pixelPlanes) != 0;
-    const bool waveforms = (p->outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) != 0;
-    int rowStart = band * p->bandRows;
-    int rowEnd = min(rowStart + p->bandRows, p->height);
-    int scanStart = plan.scanStart;
-    int scanEnd = plan.ownedEnd;
-    if (!wholeRows) {
-        rowStart = max(rowStart, p->maskTop);
-        rowEnd = min(rowEnd, p->maskBottom);
-        scanStart = max(scanStart, p->maskLeft);
-        scanEnd = min(scanEnd, p->maskRight);
-        if (!waveforms) {
-            return;
-        }
-    }
+    const int rowStart = max(band * p->bandRows, p->maskTop);
+    const int rowEnd = min(min(band * p->bandRows + p->bandRows, p->height), p->maskBottom);
+    const int scanStart = max(plan.scanStart, p->maskLeft);
+    const int scanEnd = min(plan.ownedEnd, p->maskRight);
     const bool narrow = p->width < NRV_WAVEFORM_WIDTH;
     const int slot = tile & 1;
 
     for (int y = rowStart; y < rowEnd; ++y) {
-        const bool rowInMask = waveforms && y >= p->maskTop && y < p->maskBottom;
+        prefetchRow(frame, p, scanStart, scanEnd, y + NRV_PREFETCH_ROWS);
         for (int x = scanStart & ~7; x < scanEnd; x += 8) {
             const Samples8 s = signalGroup(frame, p, lut, x, y);
-            if (wholeRows) {
-                const int first = clamp(plan.ownedStart - x, 0, 8);
-                const int end = clamp(scanEnd - x, 0, 8);
-                if (first < end) {
-                    writePixelOutputs(&s, x, y, first, end, p, stopLumas, stopColors, picture, falseColor, lumaPlane,
-                                      signalPlane);
-                }
-            }
-            if (!rowInMask) {
-                continue;
-            }
             const GroupRows rows = groupRows(&s);
-            const int first = clamp(max(scanStart, p->maskLeft) - x, 0, 8);
-            const int end = clamp(min(scanEnd, p->maskRight) - x, 0, 8);
+            const int first = clamp(scanStart - x, 0, 8);
+            const int end = clamp(scanEnd - x, 0, 8);
             if (narrow) {
                 addGroupSpread(&rows, x, first, end, &plan, p, columns, overlay, parade, band, slot);
             } else {
@@ -381,9 +301,8 @@ static void renderFrameTile(int item, const FrameParams* p, NRV_FRAME_PASS_ARGUM
     }
 }
 
-__kernel void renderFrameTiles(FrameParams argument, NRV_FRAME_PASS_ARGUMENTS)
+__kernel void accumulateWaveforms(FrameParams argument, NRV_WAVEFORM_PASS_ARGUMENTS)
 {
     const FrameParams params = argument; /* private: the compiler keeps it in registers */
-    renderFrameTile(get_global_id(0), &params, frame, lut, stopLumas, stopColors, columns, folded, picture,
-                    falseColor, lumaPlane, signalPlane, overlay, parade);
+    accumulateWaveformTile(get_global_id(0), &params, frame, lut, columns, folded, overlay, parade);
 }
