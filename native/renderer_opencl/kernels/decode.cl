@@ -186,47 +186,6 @@ NRV_INLINE void v210Group(uint8 words, int offset, float8* y, float8* cb, float8
     *cr = v210Fields(words, 2 * (q & ~1) + 2);
 }
 
-/* The standard prefetch() is a no-op in some CPU drivers; their compilers take the
- * builtin instead. */
-#if defined(__clang__) && defined(__x86_64__)
-#define NRV_PREFETCH(address) __builtin_prefetch((address), 0, 3)
-#else
-#define NRV_PREFETCH(address) prefetch((address), 1)
-#endif
-
-/* The bytes of display row y from column x on, and how many a pixel takes there (the
- * chroma plane of a 4:2:0 frame aside). */
-NRV_INLINE __global const uchar* rowBytes(__global const uchar* frame, const FrameParams* p, int x, int y,
-                                          int* bytesPerPixel)
-{
-    const int pixel = y * p->width + x;
-    switch (p->layout) {
-    case NRV_LAYOUT_UYVY:
-    case NRV_LAYOUT_YUYV: *bytesPerPixel = 2; return frame + pixel * 2;
-    case NRV_LAYOUT_NV12: *bytesPerPixel = 1; return frame + pixel;
-    case NRV_LAYOUT_RGB: *bytesPerPixel = 3; return frame + pixel * 3;
-    case NRV_LAYOUT_BGR_INVERSE_Y: *bytesPerPixel = 3; return frame + ((p->height - 1 - y) * p->width + x) * 3;
-    case NRV_LAYOUT_V210: *bytesPerPixel = 3; return frame + y * (((p->width + 47) / 48) * 128) + (x / 6) * 16;
-    default: *bytesPerPixel = 4; return frame + pixel * 4;
-    }
-}
-
-/* Asks for row y's bytes of columns x0..x1-1 ahead of their use. A pass that walks a
- * narrow strip down the frame meets a new page on every row, where the hardware
- * prefetchers do not follow, and would wait for memory at the start of each. */
-NRV_INLINE void prefetchRow(__global const uchar* frame, const FrameParams* p, int x0, int x1, int y)
-{
-    if (y >= p->height || x1 <= x0) {
-        return;
-    }
-    int bytesPerPixel;
-    __global const uchar* start = rowBytes(frame, p, x0, y, &bytesPerPixel);
-    const int count = min((x1 - x0) * bytesPerPixel, (int)(frame + p->frameBytes - start));
-    for (int offset = 0; offset < count; offset += 64) {
-        NRV_PREFETCH(start + offset);
-    }
-}
-
 /* Whole groups of the common layouts, read with vector loads. `x` is a multiple of 8 and
  * the group lies inside the row. Returns false when the layout has no such path. */
 NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int x, int y, float8* c0, float8* c1,

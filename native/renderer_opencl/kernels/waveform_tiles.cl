@@ -14,8 +14,6 @@
  * [band][slot][kind][column][row]. */
 
 #define CHANNEL_BINS (NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT)
-/* How far ahead a tile asks for the frame rows it will read. */
-#define NRV_PREFETCH_ROWS 4
 
 NRV_INLINE __global uint* overlayChannel(__global uint* overlay, int band, int channel)
 {
@@ -286,7 +284,6 @@ static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_
     const int slot = tile & 1;
 
     for (int y = rowStart; y < rowEnd; ++y) {
-        prefetchRow(frame, p, scanStart, scanEnd, y + NRV_PREFETCH_ROWS);
         for (int x = scanStart & ~7; x < scanEnd; x += 8) {
             const Samples8 s = signalGroup(frame, p, lut, x, y);
             const GroupRows rows = groupRows(&s);
