@@ -125,17 +125,6 @@ NRV_INLINE GroupRows groupRows(const Samples8* s)
     return rows;
 }
 
-/* Adds one to bins[offset + row] for the lanes first..end-1; rows below 0 are off the scale. */
-NRV_INLINE void addLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
-{
-    addBins(bins, select(offsets + rows, (int8)(-1), rows < 0), first, end);
-}
-
-NRV_INLINE void addChromaLanes(__global uint* bins, int8 offsets, int8 rows, int first, int end)
-{
-    addPairedBins(bins, offsets + rows, first, end);
-}
-
 /* Adds the lanes first..end-1 to the waveforms, each lane to the columns its frame column
  * spreads over: frames narrower than 580, where a column may feed several. */
 NRV_INLINE void addGroupSpread(const GroupRows* rows, int x, int first, int end, const TilePlan* plan,
