@@ -1,6 +1,7 @@
 /* Row pass: the frame in chunks of whole rows, for the images made pixel by pixel (the
  * picture with zebra, false colour, and the planes of the later passes: luma for peaking,
- * the graded signal for the waveform pass) and the square scopes.
+ * the graded signal for the waveform pass), the square scopes, and the copy of the frame
+ * the pixel read-back decodes later.
  *
  * One work-item a compute unit, an "owner": each takes the next chunk of ROW_CHUNK_ROWS
  * rows from a shared counter until none is left, so a slow core holds up no one, and adds
@@ -78,7 +79,20 @@ NRV_INLINE void writePixelOutputs(const Samples8* s, int x, int y, int first, in
 #define NRV_ROW_PASS_ARGUMENTS                                                                                 \
     __global const uchar *frame, __global const float4 *lut, __global const float *stopLumas,                   \
         __global const uint *stopColors, __global uchar *picture, __global uchar *falseColor,                     \
-        __global ushort *lumaPlane, __global uint *signalPlane, __global uint *squarePlanes, __global int *nextChunk
+        __global ushort *lumaPlane, __global uint *signalPlane, __global uint *squarePlanes, __global int *nextChunk, \
+        __global uchar *snapshot
+
+/* Copies the frame's bytes [start, end) while they are still in the caches. */
+NRV_INLINE void copyFrameBytes(__global const uchar* frame, __global uchar* snapshot, int start, int end)
+{
+    int at = start;
+    for (; at + 16 <= end; at += 16) {
+        storeWords4(snapshot + at, loadWords4(frame + at));
+    }
+    for (; at < end; ++at) {
+        snapshot[at] = frame[at];
+    }
+}
 
 static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMENTS)
 {
@@ -97,14 +111,23 @@ static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMEN
     const int scanStart = pixelOutputs ? 0 : p->maskLeft;
     const int scanEnd = pixelOutputs ? p->width : p->maskRight;
     const int chunkSquarePixels = squares ? ROW_CHUNK_ROWS * max(p->maskRight - p->maskLeft, 0) : 0;
+    /* With every row visited, chunk k also copies the k-th share of the frame's bytes: the
+     * rows just decoded, for layouts that keep rows in order. */
+    const int chunkCount = (p->height + ROW_CHUNK_ROWS - 1) / ROW_CHUNK_ROWS;
+    const int shareBytes = ((p->frameBytes + chunkCount - 1) / chunkCount + 15) & ~15;
     int squarePixels = 0;
     for (;;) {
         if (squarePixels + chunkSquarePixels > ROW_OWNER_SQUARE_PIXELS) {
             break; /* the planner made room for the rest in the other owners */
         }
-        const int rowStart = firstRow + atomic_inc(nextChunk) * ROW_CHUNK_ROWS;
+        const int chunk = atomic_inc(nextChunk);
+        const int rowStart = firstRow + chunk * ROW_CHUNK_ROWS;
         if (rowStart >= endRow) {
             break;
+        }
+        if (pixelOutputs) {
+            copyFrameBytes(frame, snapshot, min(chunk * shareBytes, p->frameBytes),
+                           min((chunk + 1) * shareBytes, p->frameBytes));
         }
         squarePixels += chunkSquarePixels;
         const int rowEnd = min(rowStart + ROW_CHUNK_ROWS, endRow);
@@ -135,5 +158,5 @@ __kernel void renderRows(FrameParams argument, NRV_ROW_PASS_ARGUMENTS)
 {
     const FrameParams params = argument; /* private: the compiler keeps it in registers */
     renderRowOwner(get_global_id(0), &params, frame, lut, stopLumas, stopColors, picture, falseColor, lumaPlane,
-                   signalPlane, squarePlanes, nextChunk);
+                   signalPlane, squarePlanes, nextChunk, snapshot);
 }

@@ -304,5 +304,50 @@ TEST(FrameDecodingStudioRange, BlackAndWhiteCodesSpanTheFullPicture)
     }
 }
 
+// The read-back decodes a copy of the frame that the render takes in shares while it
+// works: every byte of a frame several chunks of rows tall must land in it, whichever
+// outputs the render wants.
+TEST(FrameReadBack, EveryPixelOfATallFrameReadsBackWhateverTheOutputs)
+{
+    requireLoaded();
+    constexpr int width = 37;
+    constexpr int height = 29;
+    for (const int32_t format : {nrv_rocl_pixfmt_nv12, nrv_rocl_pixfmt_uyvy_422, nrv_rocl_pixfmt_bgra_8888,
+                                 nrv_rocl_pixfmt_uyvy_10bit_422}) {
+        SCOPED_TRACE(::testing::Message() << "format " << format);
+        const auto randomFrame = [&](unsigned seed) {
+            std::vector<uint8_t> frame(frameBytes(format, width, height));
+            for (auto& byte : frame) {
+                seed = seed * 1664525u + 1013904223u;
+                byte = uint8_t(seed >> 24);
+            }
+            return frame;
+        };
+        const auto first = randomFrame(1);
+        const auto second = randomFrame(2);
+        const auto expectReadBack = [&](const std::vector<uint8_t>& picture, const char* what) {
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    uint8_t rgba[4] = {};
+                    uint8_t yuv[3] = {};
+                    ASSERT_EQ(GetPixelData(0, uint32_t(x), uint32_t(y), rgba, yuv), nrv_rocl_res_ok);
+                    ASSERT_EQ((Pixel{rgba[0], rgba[1], rgba[2], rgba[3]}), pixelAt(picture, width, x, y))
+                        << what << " at " << x << "," << y;
+                }
+            }
+        };
+        Images firstImages = Images::all(width, height);
+        ASSERT_EQ(render(first, width, height, format, firstImages), nrv_rocl_res_ok);
+        Images secondImages = Images::all(width, height);
+        ASSERT_EQ(render(second, width, height, format, secondImages), nrv_rocl_res_ok);
+        expectReadBack(secondImages.picture, "a render with the picture");
+
+        Images scopeOnly;
+        scopeOnly.vectorscope.resize(size_t(squareSize) * squareSize * 4);
+        ASSERT_EQ(render(first, width, height, format, scopeOnly), nrv_rocl_res_ok);
+        expectReadBack(firstImages.picture, "a render with only a scope");
+    }
+}
+
 } // namespace
 } // namespace nrv::renderer::testing
