@@ -1,4 +1,4 @@
-/* Second pass of the waveforms: adds the bands' histograms and paints the wanted waveform
+/* Colouring of the waveforms: adds the bands' histograms and paints the wanted waveform
  * images, 580 x 256, in one launch. Work-item (column, group, n) paints rows
  * 8 * group .. 8 * group + 7 of a column of the n-th wanted waveform. Row 0 is the top:
  * value v sits at row 255 - v. */
@@ -13,7 +13,7 @@ NRV_INLINE float columnSamples(int2 range, const FrameParams* p)
     return (float)(max(last - first + 1, 0) * rows);
 }
 
-/* Histogram layouts as the first pass writes them: see frame_pass.cl. */
+/* Histogram layouts as the waveform pass writes them: see waveform_tiles.cl. */
 NRV_INLINE float8 overlayCounts(__global const uint* overlay, int bands, int column, int channel, int row)
 {
     uint8 sum = (uint8)(0);
