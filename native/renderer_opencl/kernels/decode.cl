@@ -197,7 +197,7 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
     case NRV_LAYOUT_UYVY:
     case NRV_LAYOUT_YUYV: {
         /* Whole pairs only: with an odd width the cut last pair lies past x + 7. */
-        const uchar16 v = vload16(0, frame + pixel * 2);
+        const uchar16 v = as_uchar16(loadWords4(frame + pixel * 2));
         if (p->layout == NRV_LAYOUT_UYVY) {
             *c0 = convert_float8(v.s13579bdf);
             *c1 = convert_float8(v.s004488cc);
@@ -228,8 +228,8 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
     case NRV_LAYOUT_BGRA:
     case NRV_LAYOUT_ARGB:
     case NRV_LAYOUT_BGRX: {
-        const uchar16 lo = vload16(0, frame + pixel * 4);
-        const uchar16 hi = vload16(1, frame + pixel * 4);
+        const uchar16 lo = as_uchar16(loadWords4(frame + pixel * 4));
+        const uchar16 hi = as_uchar16(loadWords4(frame + pixel * 4 + 16));
         const float8 b0 = convert_float8((uchar8)(lo.s048c, hi.s048c));
         const float8 b1 = convert_float8((uchar8)(lo.s159d, hi.s159d));
         const float8 b2 = convert_float8((uchar8)(lo.s26ae, hi.s26ae));
@@ -246,7 +246,7 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
     case NRV_LAYOUT_BGR_INVERSE_Y: {
         const int row = p->layout == NRV_LAYOUT_RGB ? y : p->height - 1 - y;
         __global const uchar* start = frame + (row * p->width + x) * 3;
-        const uchar16 lo = vload16(0, start);
+        const uchar16 lo = as_uchar16(loadWords4(start));
         const uchar8 hi = vload8(0, start + 16);
         const float8 first = convert_float8((uchar8)(lo.s0369, lo.scf, hi.s25));
         const float8 second = convert_float8((uchar8)(lo.s147a, lo.sd, hi.s036));
@@ -260,7 +260,7 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
         /* A group starts 0, 2 or 4 pixels into its block and ends inside the next one. */
         const int block = x / 6;
         __global const uchar* start = frame + y * (((p->width + 47) / 48) * 128) + block * 16;
-        const uint8 words = (uint8)(as_uint4(vload16(0, start)), as_uint4(vload16(1, start)));
+        const uint8 words = (uint8)(loadWords4(start), loadWords4(start + 16));
         switch (x - block * 6) {
         case 0: v210Group(words, 0, c0, c1, c2); break;
         case 2: v210Group(words, 2, c0, c1, c2); break;
@@ -269,7 +269,7 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
         return true;
     }
     case NRV_LAYOUT_SIGNAL10: {
-        const uint8 w = vload8(0, (__global const uint*)frame + pixel);
+        const uint8 w = *(__global const nrv_bytes_uint8*)(frame + pixel * 4);
         const float scale = 255.0f / 1023.0f;
         *c0 = convert_float8(w & 0x3ffu) * scale;
         *c1 = convert_float8((w >> 10) & 0x3ffu) * scale;
