@@ -49,6 +49,43 @@ NRV_INLINE float8 foldedParadeCounts(__global const uint* overlay, int bands, in
     return sum;
 }
 
+/* Adds the bands' histograms into band 0, eight bins of one channel block a work-item, so
+ * the colouring reads one band: more bands share the waveform pass out more evenly. Blocks
+ * 0..8 are the overlay channels, 9..12 the parade slots and kinds of frames narrower than
+ * 580. */
+__kernel void mergeWaveformBands(FrameParams argument, __global uint* overlay, __global uint* parade)
+{
+    const FrameParams params = argument;
+    const FrameParams* p = &params;
+    const int bin = get_global_id(0) * 8;
+    const int block = get_global_id(1);
+    if (bin >= CHANNEL_BINS) {
+        return;
+    }
+    __global uint* first;
+    size_t bandStride;
+    if (block < NRV_OVERLAY_CHANNELS) {
+        if (!channelWanted(block, p)) {
+            return;
+        }
+        first = overlay + (size_t)block * CHANNEL_BINS + bin;
+        bandStride = (size_t)NRV_OVERLAY_CHANNELS * CHANNEL_BINS;
+    } else {
+        const int slotKind = block - NRV_OVERLAY_CHANNELS;
+        const int kinds[NRV_PARADE_KINDS] = {NRV_OUT_RGB_PARADE, NRV_OUT_YUV_PARADE};
+        if (p->width >= NRV_WAVEFORM_WIDTH || (p->outputs & kinds[slotKind % NRV_PARADE_KINDS]) == 0) {
+            return;
+        }
+        first = parade + (size_t)slotKind * CHANNEL_BINS + bin;
+        bandStride = (size_t)2 * NRV_PARADE_KINDS * CHANNEL_BINS;
+    }
+    uint8 sum = vload8(0, first);
+    for (int band = 1; band < p->bandCount; ++band) {
+        sum += vload8(0, first + band * bandStride);
+    }
+    vstore8(sum, 0, first);
+}
+
 __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay, __global const uint* parade,
                              __global const int2* overlayRanges, __global const int2* paradeRanges,
                              __global const uchar* paradeSlots, __global const int2* paradeColumns,

@@ -24,8 +24,9 @@ WorkPlan planWork(const DeviceChoice& device, FrameSize frame)
     WorkPlan plan;
     const int units = static_cast<int>(device.computeUnits);
     const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
-    // About six tiles a compute unit.
-    splitRows(frame.height, divideUp(6 * units, tiles), plan.bandCount, plan.bandRows);
+    // About twelve tiles a compute unit, so the last ones to finish leave little idle; the
+    // bands' histograms are added together once before colouring.
+    splitRows(frame.height, divideUp(12 * units, tiles), plan.bandCount, plan.bandRows);
     // One row-pass owner a compute unit; and enough that no owner need count 2^23 pixels
     // into its square scopes, far inside the 24 bits of a vectorscope bin.
     const int64_t pixels = static_cast<int64_t>(frame.width) * frame.height;

@@ -70,7 +70,7 @@ FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
       kernels_{program_->createKernel("renderRows"),        program_->createKernel("accumulateWaveforms"),
-               program_->createKernel("colorWaveforms"),    program_->createKernel("colorSquareScopes"),
+               program_->createKernel("mergeWaveformBands"), program_->createKernel("colorWaveforms"),    program_->createKernel("colorSquareScopes"),
                program_->createKernel("applyPeaking"),      program_->createKernel("copyFrame"),
                program_->createKernel("readPixel")},
       caller_(program_->context(), program_->device().usesHostMemoryInPlace)
@@ -216,7 +216,16 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
 
 void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
 {
-    setKernelArguments(kernels_.colorWaveforms.get(), params, overlayHistograms_.get(), paradeHistograms_.get(),
+    FrameParams coloring = params;
+    if (params.bandCount > 1) {
+        setKernelArguments(kernels_.mergeWaveformBands.get(), params, overlayHistograms_.get(),
+                           paradeHistograms_.get());
+        launch(queue_.get(), kernels_.mergeWaveformBands.get(),
+               {NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT / 8, NRV_OVERLAY_CHANNELS + 2 * NRV_PARADE_KINDS},
+               WorkGroups::rowsOf64, timer_.event("waveform-merge"));
+        coloring.bandCount = 1; // band 0 now holds them all
+    }
+    setKernelArguments(kernels_.colorWaveforms.get(), coloring, overlayHistograms_.get(), paradeHistograms_.get(),
                        overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), paradeColumns_.get(), images[2],
                        images[3], images[4], images[5], images[6]);
     launch(queue_.get(), kernels_.colorWaveforms.get(),

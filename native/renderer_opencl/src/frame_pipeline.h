@@ -40,6 +40,7 @@ private:
     struct Kernels {
         ClKernel rows;
         ClKernel waveforms;
+        ClKernel mergeWaveformBands;
         ClKernel colorWaveforms;
         ClKernel colorSquares;
         ClKernel peaking;
