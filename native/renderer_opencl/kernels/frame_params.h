@@ -57,12 +57,16 @@
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1
 #define NRV_PARADE_KINDS 2
-/* Square-scope planes per band, in 32-bit words: the vectorscope's 64-bit bins (count in
- * the low 24 bits, luma sum above, so one addition counts a pixel) fill planes 0 and 1. */
+/* Square-scope planes per owner: the vectorscope's 64-bit bins (count in the low 24 bits,
+ * luma sum above, so one addition counts a pixel) fill planes 0 and 1. A plane is
+ * NRV_SQ_PLANE_WORDS 32-bit words: its bins, then spare words for additions that count
+ * nothing and the owner's bookkeeping. */
 #define NRV_SQ_VECTOR 0
 #define NRV_SQ_CHROMA 2
 #define NRV_SQ_DIAMOND 3
 #define NRV_SQ_PLANES 4
+#define NRV_SQ_SPARE_WORDS 64
+#define NRV_SQ_PLANE_WORDS (NRV_SQUARE_SIZE * NRV_SQUARE_SIZE + NRV_SQ_SPARE_WORDS)
 
 #define NRV_EDGE_SOBEL 0
 #define NRV_EDGE_LAPLACIAN 1

@@ -105,6 +105,7 @@ static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMEN
     if (squares) {
         planes = ownerSquarePlanes(owner, p, squarePlanes);
     }
+    bool squaresStarted = false;
     /* Without pixel images only the mask's rows and columns are read. */
     const int firstRow = pixelOutputs ? 0 : p->maskTop;
     const int endRow = pixelOutputs ? p->height : (squares ? p->maskBottom : 0);
@@ -131,6 +132,10 @@ static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMEN
         }
         squarePixels += chunkSquarePixels;
         const int rowEnd = min(rowStart + ROW_CHUNK_ROWS, endRow);
+        if (squares && !squaresStarted && rowStart < p->maskBottom && rowEnd > p->maskTop) {
+            clearSquarePlanes(&planes); /* an owner that adds nothing leaves its planes alone */
+            squaresStarted = true;
+        }
         for (int y = rowStart; y < rowEnd; ++y) {
             const bool rowInMask = squares && y >= p->maskTop && y < p->maskBottom;
             if (!pixelOutputs && !rowInMask) {
@@ -151,6 +156,9 @@ static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMEN
                 }
             }
         }
+    }
+    if (squares) {
+        markSquarePlanes(owner, squarePlanes, squaresStarted);
     }
 }
 

@@ -1,28 +1,32 @@
 /* The square scopes: vectorscope, CIE 1931 chromaticity and double diamond, 256 x 256.
  *
  * Each row-pass owner (row_pass.cl) has its own set of 256 x 256 histogram planes and adds
- * the masked pixels of the rows it takes with plain additions, no atomics.
- * colorSquareScopes then adds the owners' planes and paints. */
+ * the masked pixels of the rows it takes with plain additions, no atomics. An owner clears
+ * its planes only once it has pixels to add, and marks them taken; colorSquareScopes then
+ * adds the taken owners' planes and paints. */
 
 #define SQUARE_BINS (NRV_SQUARE_SIZE * NRV_SQUARE_SIZE)
 /* A scope whose samples spread evenly over this many bins shows them at full brightness. */
 #define SQUARE_REFERENCE_SPREAD 4096.0f
 /* 256 pixels span 0.9 chromaticity units on both axes. */
 #define CHROMA_SCALE (256.0f / 0.9f)
+/* The word of an owner's planes (in the diamond plane's spare words) that says whether the
+ * owner took a chunk this frame. */
+#define SQUARE_TAKEN_WORD (NRV_SQ_PLANES * NRV_SQ_PLANE_WORDS - 1)
 
-/* x^2.4 for x in 0..1: BT.1886 linear light. */
-NRV_INLINE float8 power24(float8 x)
+/* Where plane `plane` of owner `owner` starts, in words. */
+NRV_INLINE size_t planeStart(int owner, int plane)
 {
-    return fastExp2(2.4f * fastLog2(x));
+    return ((size_t)owner * NRV_SQ_PLANES + plane) * NRV_SQ_PLANE_WORDS;
 }
 
 /* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9. */
 NRV_INLINE int8 chromaBins(const Samples8* s, const FrameParams* p)
 {
     const float* m = p->rgbToXyz;
-    const float8 r = power24(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f));
-    const float8 g = power24(clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f));
-    const float8 b = power24(clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f));
+    const float8 r = fastPower24(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f));
+    const float8 g = fastPower24(clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f));
+    const float8 b = fastPower24(clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f));
     const float8 bigX = m[0] * r + m[1] * g + m[2] * b;
     const float8 bigY = m[3] * r + m[4] * g + m[5] * b;
     const float8 bigZ = m[6] * r + m[7] * g + m[8] * b;
@@ -30,14 +34,64 @@ NRV_INLINE int8 chromaBins(const Samples8* s, const FrameParams* p)
     const float8 x = bigX * inverseSum;
     const float8 y = bigY * inverseSum;
     const int8 outside = (bigY < 1e-4f) | (x < 0.0f) | (y < 0.0f) | (x >= 0.9f) | (y >= 0.9f);
-    const int8 column = min(convert_int8(max(x, 0.0f) * CHROMA_SCALE), 255);
-    const int8 row = 255 - min(convert_int8(max(y, 0.0f) * CHROMA_SCALE), 255);
+    /* inside, x and y are 0..0.9: their bins need no clamping */
+    const int8 column = convert_int8(x * CHROMA_SCALE);
+    const int8 row = 255 - convert_int8(y * CHROMA_SCALE);
     return select(row * NRV_SQUARE_SIZE + column, (int8)(-1), outside);
 }
 
 NRV_INLINE int8 squareBins(float8 column, float8 row)
 {
     return codesOf(row) * NRV_SQUARE_SIZE + codesOf(column);
+}
+
+/* Lanes without a bin (-1) add to a spare word of their own past the plane's bins. */
+NRV_INLINE int8 laneTargets(int8 bin, int spare)
+{
+    const int8 lane = (int8)(0, 1, 2, 3, 4, 5, 6, 7);
+    return select((int8)(SQUARE_BINS + spare) + lane, bin, bin >= 0);
+}
+
+/* One addition a lane and plane, written out lane by lane and without branches that depend
+ * on the picture: neighbouring pixels mostly share a bin, and an addition to a bin waits for
+ * the one before it, but the additions to the other planes and lanes overlap with it. (A
+ * search for runs of equal bins, added once, cost more than it saved, even for one plane.)
+ * The pixel pairs of 4:2:2 and 4:2:0 frames share their chroma, so their vectorscope bin
+ * takes one addition of two. */
+NRV_INLINE void addGroup(__global ulong* vector, __global uint* chroma, __global uint* diamond, int8 vectorBin,
+                            int8 luma, bool pairs, int8 chromaBin, int8 upperBin, int8 lowerBin)
+{
+    if (vector != 0) {
+        const long8 add = (convert_long8(luma) << 24) | 1l;
+        if (pairs && all(vectorBin >= 0)) {
+            const long4 pairAdd = add.even + add.odd;
+            const int4 at = vectorBin.even;
+            vector[at.s0] += pairAdd.s0;
+            vector[at.s1] += pairAdd.s1;
+            vector[at.s2] += pairAdd.s2;
+            vector[at.s3] += pairAdd.s3;
+        } else {
+            const int8 at = laneTargets(vectorBin, 0);
+#define NRV_ADD_VECTOR_LANE(n) vector[at.s##n] += add.s##n;
+            NRV_ADD_VECTOR_LANE(0) NRV_ADD_VECTOR_LANE(1) NRV_ADD_VECTOR_LANE(2) NRV_ADD_VECTOR_LANE(3)
+            NRV_ADD_VECTOR_LANE(4) NRV_ADD_VECTOR_LANE(5) NRV_ADD_VECTOR_LANE(6) NRV_ADD_VECTOR_LANE(7)
+#undef NRV_ADD_VECTOR_LANE
+        }
+    }
+    const int8 chromaAt = laneTargets(chromaBin, 0);
+    const int8 upperAt = laneTargets(upperBin, 0);
+    const int8 lowerAt = laneTargets(lowerBin, 8);
+#define NRV_ADD_LANE(n)                  \
+    if (chroma != 0) {                   \
+        chroma[chromaAt.s##n] += 1;      \
+    }                                    \
+    if (diamond != 0) {                  \
+        diamond[upperAt.s##n] += 1;      \
+        diamond[lowerAt.s##n] += 1;      \
+    }
+    NRV_ADD_LANE(0) NRV_ADD_LANE(1) NRV_ADD_LANE(2) NRV_ADD_LANE(3)
+    NRV_ADD_LANE(4) NRV_ADD_LANE(5) NRV_ADD_LANE(6) NRV_ADD_LANE(7)
+#undef NRV_ADD_LANE
 }
 
 /* An owner's planes, null where the scope is not wanted. */
@@ -47,73 +101,68 @@ typedef struct SquarePlanes {
     __global uint* diamond;
 } SquarePlanes;
 
-/* The planes of row-pass owner `owner`, zeroed for this frame. */
+/* The planes of row-pass owner `owner`; nothing is cleared yet. */
 NRV_INLINE SquarePlanes ownerSquarePlanes(int owner, const FrameParams* p, __global uint* planes)
 {
-    __global uint* const first = planes + (size_t)owner * NRV_SQ_PLANES * SQUARE_BINS;
     SquarePlanes owned;
-    owned.vector = (p->outputs & NRV_OUT_VECTORSCOPE) ? (__global ulong*)(first + NRV_SQ_VECTOR * SQUARE_BINS) : 0;
-    owned.chroma = (p->outputs & NRV_OUT_CHROMA) ? first + NRV_SQ_CHROMA * SQUARE_BINS : 0;
-    owned.diamond = (p->outputs & NRV_OUT_DIAMOND) ? first + NRV_SQ_DIAMOND * SQUARE_BINS : 0;
-    if (owned.vector != 0) {
-        zeroHistograms((__global uint*)owned.vector, 2 * SQUARE_BINS);
-    }
-    if (owned.chroma != 0) {
-        zeroHistograms(owned.chroma, SQUARE_BINS);
-    }
-    if (owned.diamond != 0) {
-        zeroHistograms(owned.diamond, SQUARE_BINS);
-    }
+    owned.vector =
+        (p->outputs & NRV_OUT_VECTORSCOPE) ? (__global ulong*)(planes + planeStart(owner, NRV_SQ_VECTOR)) : 0;
+    owned.chroma = (p->outputs & NRV_OUT_CHROMA) ? planes + planeStart(owner, NRV_SQ_CHROMA) : 0;
+    owned.diamond = (p->outputs & NRV_OUT_DIAMOND) ? planes + planeStart(owner, NRV_SQ_DIAMOND) : 0;
     return owned;
 }
 
-/* Adds the lanes first..end-1 of a group to the planes that are not null.
- *
- * Lane by lane, each lane feeding every plane before the next lane: neighbouring pixels
- * mostly hit the same bin, and an addition to a bin waits for the one before it, while
- * additions to different planes overlap. The pixel pairs of 4:2:2 and 4:2:0 frames share
- * their chroma, so their vectorscope bin takes one addition of two. An owner adds under
- * 2^24 pixels: vectorscope counts stay in 24 bits, luma sums in 40. */
+/* Clears the wanted planes before an owner's first addition. */
+NRV_INLINE void clearSquarePlanes(const SquarePlanes* owned)
+{
+    if (owned->vector != 0) {
+        zeroHistograms((__global uint*)owned->vector, 2 * SQUARE_BINS);
+    }
+    if (owned->chroma != 0) {
+        zeroHistograms(owned->chroma, SQUARE_BINS);
+    }
+    if (owned->diamond != 0) {
+        zeroHistograms(owned->diamond, SQUARE_BINS);
+    }
+}
+
+/* Says whether owner `owner` added anything this frame, for the colouring. */
+NRV_INLINE void markSquarePlanes(int owner, __global uint* planes, bool taken)
+{
+    planes[planeStart(owner, 0) + SQUARE_TAKEN_WORD] = taken;
+}
+
+/* Adds the lanes first..end-1 of a group to the planes that are not null; the others take
+ * bin -1, which counts nothing. The pixel pairs of 4:2:2 and 4:2:0 frames share their
+ * chroma while no LUT recomputes it. */
 NRV_INLINE void addSquareGroup(const Samples8* s, const FrameParams* p, int first, int end,
                                   const SquarePlanes* planes)
 {
-    const bool pairedChroma = layoutIsYcc(p->layout);
-    __global ulong* const vector = planes->vector;
-    __global uint* const chroma = planes->chroma;
-    __global uint* const diamond = planes->diamond;
-    int vectorBin[8], luma[8], chromaBin[8], upperBin[8], lowerBin[8];
-    if (vector != 0) {
-        vstore8(squareBins(s->cb, 255.0f - s->cr), 0, vectorBin);
-        vstore8(codesOf(s->y), 0, luma);
+    const int8 lane = (int8)(0, 1, 2, 3, 4, 5, 6, 7);
+    const bool pairs = layoutIsYcc(p->layout) && p->lutSize < 2;
+    const int8 outside = (lane < (int8)(first)) | (lane >= (int8)(end));
+    int8 vectorBin = (int8)(-1);
+    int8 luma = (int8)(0);
+    int8 chromaBin = (int8)(-1);
+    int8 upperBin = (int8)(-1);
+    int8 lowerBin = (int8)(-1);
+    if (planes->vector != 0) {
+        /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40. */
+        vectorBin = select(squareBins(s->cb, 255.0f - s->cr), (int8)(-1), outside);
+        luma = codesOf(s->y);
     }
-    if (chroma != 0) {
-        vstore8(chromaBins(s, p), 0, chromaBin);
+    if (planes->chroma != 0) {
+        chromaBin = select(chromaBins(s, p), (int8)(-1), outside);
     }
-    if (diamond != 0) {
+    if (planes->diamond != 0) {
         const float8 r = clamp(s->r, 0.0f, 255.0f);
         const float8 g = clamp(s->g, 0.0f, 255.0f);
         const float8 b = clamp(s->b, 0.0f, 255.0f);
-        vstore8(squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), 0, upperBin);
-        vstore8(squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), 0, lowerBin);
+        upperBin = select(squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), (int8)(-1), outside);
+        lowerBin = select(squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), (int8)(-1), outside);
     }
-    for (int lane = first; lane < end; ++lane) {
-        if (vector != 0) {
-            if (!pairedChroma) {
-                vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul;
-            } else if ((lane & 1) == 0 && lane + 1 < end) {
-                vector[vectorBin[lane]] += ((ulong)(luma[lane] + luma[lane + 1]) << 24) | 2ul;
-            } else if ((lane & 1) == 0 || lane == first) {
-                vector[vectorBin[lane]] += ((ulong)luma[lane] << 24) | 1ul; /* a pair cut by the mask */
-            }
-        }
-        if (chroma != 0 && chromaBin[lane] >= 0) {
-            chroma[chromaBin[lane]] += 1;
-        }
-        if (diamond != 0) {
-            diamond[upperBin[lane]] += 1;
-            diamond[lowerBin[lane]] += 1;
-        }
-    }
+    addGroup(planes->vector, planes->chroma, planes->diamond, vectorBin, luma, pairs, chromaBin, upperBin,
+             lowerBin);
 }
 
 /* Eight bins of one plane, added over the bands in floating point: luma sums of a large
@@ -122,7 +171,9 @@ NRV_INLINE float8 bandSums(__global const uint* planes, int bands, int plane, in
 {
     float8 sum = (float8)(0.0f);
     for (int band = 0; band < bands; ++band) {
-        sum += convert_float8(vload8(0, planes + ((size_t)band * NRV_SQ_PLANES + plane) * SQUARE_BINS + bin));
+        if (planes[planeStart(band, 0) + SQUARE_TAKEN_WORD] != 0) {
+            sum += convert_float8(vload8(0, planes + planeStart(band, plane) + bin));
+        }
     }
     return sum;
 }
@@ -177,8 +228,10 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
         float8 count = (float8)(0.0f);
         float8 luma = (float8)(0.0f);
         for (int band = 0; band < bands; ++band) {
-            const ulong8 bins =
-                vload8(0, (__global const ulong*)(planes + ((size_t)band * NRV_SQ_PLANES + NRV_SQ_VECTOR) * SQUARE_BINS) + bin);
+            if (planes[planeStart(band, 0) + SQUARE_TAKEN_WORD] == 0) {
+                continue;
+            }
+            const ulong8 bins = vload8(0, (__global const ulong*)(planes + planeStart(band, NRV_SQ_VECTOR)) + bin);
             count += convert_float8(bins & 0xffffffu);
             luma += convert_float8(bins >> 24);
         }
@@ -201,6 +254,5 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
         brightness = traceBrightness(bandSums(planes, bands, NRV_SQ_DIAMOND, bin), reference);
     }
     const uint8 words = traceWords(red * brightness, green * brightness, blue * brightness);
-    vstore16(as_uchar16(words.lo), 0, image + bin * 4);
-    vstore16(as_uchar16(words.hi), 1, image + bin * 4);
+    storeWords8(image + bin * 4, words);
 }

@@ -167,7 +167,7 @@ FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& 
             : nullptr;
     if (wanted(NRV_OUT_SQUARE_SCOPES)) {
         buffers.squares = squareHistograms_.ensure(
-            context, static_cast<size_t>(params.rowOwners) * NRV_SQ_PLANES * squareBins * 4);
+            context, static_cast<size_t>(params.rowOwners) * NRV_SQ_PLANES * NRV_SQ_PLANE_WORDS * 4);
     }
     buffers.nextChunk = rowChunkCounter_.ensure(context, sizeof(cl_int));
     const cl_int zero = 0;

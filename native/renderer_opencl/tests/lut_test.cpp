@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace nrv::renderer::testing {
 namespace {
@@ -204,6 +205,46 @@ TEST_F(Lut, ScopesAndReadBackSeeTheGradedSignal)
     EXPECT_EQ(yuv[0], code(red.y));
     EXPECT_EQ(yuv[1], code(red.cb));
     EXPECT_EQ(yuv[2], code(red.cr));
+}
+
+// The two pixels of a 4:2:2 pair share their chroma only until a LUT grades them apart:
+// each then lands on the vectorscope at its own graded chroma, the one the read-back gives.
+TEST_F(Lut, GradedPixelsOfASubsampledPairLandApartOnTheVectorscope)
+{
+    const auto table = makeLut(9, curved);
+    ASSERT_EQ(UpdateLUT(lutInstance, table.data(), 9), nrv_rocl_res_ok);
+    ASSERT_EQ(ToggleLUT(lutInstance, true), nrv_rocl_res_ok);
+    constexpr int pairsWidth = 64;
+    constexpr int pairsHeight = 4;
+    std::vector<YccPixel> pixels;
+    for (int i = 0; i < pairsWidth * pairsHeight; ++i) {
+        // Dark and bright pixels in each pair, chroma changing from pair to pair.
+        pixels.push_back({uint8_t(i % 2 == 0 ? 50 : 200), uint8_t(60 + (i / 2) % 120), uint8_t(180 - (i / 2) % 100)});
+    }
+    const auto frame = encodePacked422(nrv_rocl_pixfmt_uyvy_422, pairsWidth, pairsHeight, pixels);
+    Images images;
+    images.vectorscope.resize(size_t(squareSize) * squareSize * 4);
+    ASSERT_EQ(render(frame, pairsWidth, pairsHeight, nrv_rocl_pixfmt_uyvy_422, images,
+                     {.instance = lutInstance, .colorSpace = nrv_rocl_colorspace_bt709}),
+              nrv_rocl_res_ok);
+    std::set<std::pair<int, int>> expected;
+    for (int y = 0; y < pairsHeight; ++y) {
+        for (int x = 0; x < pairsWidth; ++x) {
+            uint8_t rgba[4];
+            uint8_t yuv[3];
+            ASSERT_EQ(GetPixelData(lutInstance, uint32_t(x), uint32_t(y), rgba, yuv), nrv_rocl_res_ok);
+            expected.insert({yuv[1], 255 - yuv[2]});
+        }
+    }
+    std::set<std::pair<int, int>> lit;
+    for (int row = 0; row < squareSize; ++row) {
+        for (int column = 0; column < squareSize; ++column) {
+            if (pixelAt(images.vectorscope, squareSize, column, row)[3] != 0) {
+                lit.insert({column, row});
+            }
+        }
+    }
+    EXPECT_EQ(lit, expected);
 }
 
 TEST_F(Lut, EachInstanceHasItsOwnLut)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -194,6 +195,251 @@ TEST_F(SquareScopes, DoubleDiamondPutsPrimariesOnItsCorners)
     EXPECT_EQ(expected({0, 255, 0, 255}), (std::set<Bin>{{1, 64}, {1, 192}}));
     EXPECT_EQ(expected({0, 0, 255, 255}), (std::set<Bin>{{255, 64}, {128, 128}}));
     EXPECT_EQ(expected({255, 0, 0, 255}), (std::set<Bin>{{128, 128}, {255, 192}}));
+}
+
+// ---- Counts: every bin's brightness matches the number of masked pixels a host count puts
+// there, for frames of runs (neighbours in one bin, the case the accumulation shortens)
+// that cross the groups of eight, the mask's edges and the chunks shared out between owners.
+
+using Counts = std::map<Bin, int>;
+
+struct CountedFrame {
+    std::vector<uint8_t> frame;
+    int32_t format;
+    Counts vectorscope, chroma, diamond; // chroma and diamond only for the R'G'B' frame
+    std::map<Bin, double> lumaSums;       // of each vectorscope bin's pixels, in luma codes
+};
+
+constexpr int countWidth = 512;
+constexpr int countHeight = 128;
+constexpr MaskRect countMask{1, 3, 2, 505, 123}; // columns 3..507, rows 2..124
+
+bool insideCountMask(int x, int y)
+{
+    return x >= countMask.left && x < countMask.left + countMask.width && y >= countMask.top &&
+           y < countMask.top + countMask.height;
+}
+
+// A value whose rounding the device's float maths could take either way.
+bool nearHalf(double value) { return std::abs(value - std::floor(value) - 0.5) < 0.01; }
+
+// BT.709 primaries and D65 white to CIE XYZ, from the chromaticities alone.
+std::array<double, 9> bt709ToXyz()
+{
+    const double xy[4][2] = {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.3290}};
+    double p[3][3]; // columns: XYZ of each primary with Y = 1
+    for (int i = 0; i < 3; ++i) {
+        p[0][i] = xy[i][0] / xy[i][1];
+        p[1][i] = 1.0;
+        p[2][i] = (1.0 - xy[i][0] - xy[i][1]) / xy[i][1];
+    }
+    const double w[3] = {xy[3][0] / xy[3][1], 1.0, (1.0 - xy[3][0] - xy[3][1]) / xy[3][1]};
+    // Solve p * s = w (Cramer's rule) so that R = G = B = 1 is the white.
+    const auto det = [](const double m[3][3]) {
+        return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    };
+    std::array<double, 9> result{};
+    for (int i = 0; i < 3; ++i) {
+        double m[3][3];
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                m[r][c] = c == i ? w[r] : p[r][c];
+            }
+        }
+        const double s = det(m) / det(p);
+        for (int r = 0; r < 3; ++r) {
+            result[size_t(r * 3 + i)] = p[r][i] * s;
+        }
+    }
+    return result;
+}
+
+// The chromaticity bin of an R'G'B' colour, or nothing for black, points outside the
+// diagram and points so close to a bin edge that the device's approximations may cross it.
+struct ChromaBin {
+    bool counted = false;
+    bool ambiguous = false;
+    Bin bin;
+};
+
+ChromaBin chromaBinOf(RgbaPixel c)
+{
+    static const auto m = bt709ToXyz();
+    const double r = std::pow(c.r / 255.0, 2.4);
+    const double g = std::pow(c.g / 255.0, 2.4);
+    const double b = std::pow(c.b / 255.0, 2.4);
+    const double bigX = m[0] * r + m[1] * g + m[2] * b;
+    const double bigY = m[3] * r + m[4] * g + m[5] * b;
+    const double bigZ = m[6] * r + m[7] * g + m[8] * b;
+    ChromaBin result;
+    if (std::abs(bigY - 1e-4) < 1e-5) {
+        result.ambiguous = true;
+    }
+    if (bigY < 1e-4) {
+        return result;
+    }
+    const double column = bigX / (bigX + bigY + bigZ) * 256 / 0.9;
+    const double row = bigY / (bigX + bigY + bigZ) * 256 / 0.9;
+    const auto nearEdge = [](double v) { return std::abs(v - std::round(v)) < 0.1; };
+    result.ambiguous = result.ambiguous || nearEdge(column) || nearEdge(row);
+    if (column < 0 || row < 0 || column >= 256 || row >= 256) {
+        return result;
+    }
+    result.counted = true;
+    result.bin = {int(column), 255 - int(row)};
+    return result;
+}
+
+// Runs of 1..12 equal pixels in colours drawn from a palette, so that bins collect counts
+// of about 1..30 and neighbours often share a bin.
+CountedFrame rgbCountFrame()
+{
+    std::mt19937 random(20261231);
+    std::vector<RgbaPixel> palette;
+    while (palette.size() < 6000) {
+        const RgbaPixel c{uint8_t(random() & 255), uint8_t(random() & 255), uint8_t(random() & 255), 255};
+        const Ycc ycc = yccOf({double(c.r), double(c.g), double(c.b)}, bt709);
+        if (!nearHalf(ycc.y) && !nearHalf(ycc.cb) && !nearHalf(255.0 - ycc.cr) && !chromaBinOf(c).ambiguous) {
+            palette.push_back(c);
+        }
+    }
+    palette.push_back({0, 0, 0, 255});
+    std::vector<RgbaPixel> pixels;
+    while (pixels.size() < size_t(countWidth) * countHeight) {
+        const RgbaPixel c = palette[random() % palette.size()];
+        pixels.insert(pixels.end(), 1 + random() % 12, c);
+    }
+    pixels.resize(size_t(countWidth) * countHeight);
+    CountedFrame counted{encodeRgbLike(nrv_rocl_pixfmt_rgb_888, countWidth, countHeight, pixels),
+                         nrv_rocl_pixfmt_rgb_888, {}, {}, {}, {}};
+    for (int y = 0; y < countHeight; ++y) {
+        for (int x = 0; x < countWidth; ++x) {
+            if (!insideCountMask(x, y)) {
+                continue;
+            }
+            const RgbaPixel c = pixels[size_t(y) * countWidth + x];
+            const Ycc ycc = yccOf({double(c.r), double(c.g), double(c.b)}, bt709);
+            counted.vectorscope[{code(ycc.cb), code(255.0 - ycc.cr)}] += 1;
+            counted.lumaSums[{code(ycc.cb), code(255.0 - ycc.cr)}] += code(ycc.y);
+            ++counted.diamond[{code(128 + (c.b - c.g) / 2.0), code(128 - (c.b + c.g) / 4.0)}];
+            ++counted.diamond[{code(128 + (c.r - c.g) / 2.0), code(128 + (c.r + c.g) / 4.0)}];
+            if (const ChromaBin chroma = chromaBinOf(c); chroma.counted) {
+                ++counted.chroma[chroma.bin];
+            }
+        }
+    }
+    return counted;
+}
+
+// 4:2:2 codes: each pair shares its left pixel's chroma, and the mask's odd left edge cuts
+// a pair in two.
+CountedFrame uyvyCountFrame()
+{
+    std::mt19937 random(1231);
+    std::vector<YccPixel> pixels;
+    while (pixels.size() < size_t(countWidth) * countHeight) {
+        const YccPixel c{uint8_t(16 + random() % 220), uint8_t(16 + random() % 225), uint8_t(16 + random() % 225)};
+        pixels.insert(pixels.end(), 1 + random() % 12, c);
+    }
+    pixels.resize(size_t(countWidth) * countHeight);
+    CountedFrame counted{encodePacked422(nrv_rocl_pixfmt_uyvy_422, countWidth, countHeight, pixels),
+                         nrv_rocl_pixfmt_uyvy_422, {}, {}, {}, {}};
+    for (int y = 0; y < countHeight; ++y) {
+        for (int x = 0; x < countWidth; ++x) {
+            if (insideCountMask(x, y)) {
+                const YccPixel chroma = pixels[size_t(y) * countWidth + (x & ~1)];
+                ++counted.vectorscope[{chroma.cb, 255 - chroma.cr}];
+                counted.lumaSums[{chroma.cb, 255 - chroma.cr}] += pixels[size_t(y) * countWidth + x].y;
+            }
+        }
+    }
+    return counted;
+}
+
+// Brightness as alpha: 1 - exp(-4 c / n), at least 0.15, n = masked area / 4096.
+int expectedAlpha(int count)
+{
+    const double reference = double(countMask.width) * countMask.height / 4096.0;
+    return code(255.0 * std::max(1.0 - std::exp(-4.0 * count / reference), 0.15));
+}
+
+void expectCounts(const std::vector<uint8_t>& image, const Counts& counts, const char* scope)
+{
+    SCOPED_TRACE(scope);
+    int wrong = 0;
+    for (int row = 0; row < squareSize; ++row) {
+        for (int column = 0; column < squareSize; ++column) {
+            const auto found = counts.find({column, row});
+            const int expected = found == counts.end() ? 0 : expectedAlpha(found->second);
+            const int alpha = pixelAt(image, squareSize, column, row)[3];
+            if (std::abs(alpha - expected) > 1 && ++wrong <= 5) {
+                ADD_FAILURE() << "bin (" << column << ", " << row << "): alpha " << alpha << ", expected " << expected
+                              << " for " << (found == counts.end() ? 0 : found->second) << " pixels";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A lit vectorscope bin shows its pixels' mean luma with the bin's own chroma, scaled so
+// that its largest channel is full.
+void expectMeanColours(const std::vector<uint8_t>& image, const CountedFrame& counted)
+{
+    int wrong = 0;
+    for (const auto& [bin, count] : counted.vectorscope) {
+        const Rgb c = rgbOf({counted.lumaSums.at(bin) / count, double(bin.first), 255.0 - bin.second}, bt709);
+        const double top = std::max({c.r, c.g, c.b, 0.0});
+        const auto expected = [&](double v) { return top > 0 ? int(code(255.0 * std::max(v, 0.0) / top)) : 255; };
+        const Pixel p = pixelAt(image, squareSize, bin.first, bin.second);
+        if ((std::abs(p[0] - expected(c.r)) > 2 || std::abs(p[1] - expected(c.g)) > 2 ||
+             std::abs(p[2] - expected(c.b)) > 2) &&
+            ++wrong <= 5) {
+            ADD_FAILURE() << "vectorscope bin (" << bin.first << ", " << bin.second << "): " << int(p[0]) << " "
+                          << int(p[1]) << " " << int(p[2]) << ", expected " << expected(c.r) << " " << expected(c.g)
+                          << " " << expected(c.b);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Each scope alone and all three together: the accumulation takes other ways for one
+// plane than for several.
+TEST(SquareScopeCounts, EveryBinCountsItsMaskedPixels)
+{
+    requireLoaded();
+    struct Scope {
+        const char* name;
+        std::vector<uint8_t> Images::*image;
+        Counts CountedFrame::*counts;
+    };
+    const Scope scopes[] = {{"vectorscope", &Images::vectorscope, &CountedFrame::vectorscope},
+                            {"chromaticity", &Images::chroma, &CountedFrame::chroma},
+                            {"double diamond", &Images::diamond, &CountedFrame::diamond}};
+    for (const CountedFrame& counted : {rgbCountFrame(), uyvyCountFrame()}) {
+        SCOPED_TRACE(::testing::Message() << "format " << counted.format);
+        const bool rgb = counted.format == nrv_rocl_pixfmt_rgb_888;
+        for (int alone = -1; alone < (rgb ? 3 : 1); ++alone) { // -1: all three
+            SCOPED_TRACE(::testing::Message() << "alone " << alone);
+            Images images = Images::all(countWidth, countHeight);
+            for (int other = 0; other < 3; ++other) {
+                if (alone >= 0 && other != alone) {
+                    (images.*scopes[other].image).clear();
+                }
+            }
+            ASSERT_EQ(render(counted.frame, countWidth, countHeight, counted.format, images,
+                             {.colorSpace = nrv_rocl_colorspace_bt709, .mask = countMask}),
+                      nrv_rocl_res_ok);
+            for (int scope = 0; scope < 3; ++scope) {
+                if ((alone < 0 || scope == alone) && (rgb || scope == 0)) {
+                    expectCounts(images.*scopes[scope].image, counted.*scopes[scope].counts, scopes[scope].name);
+                }
+            }
+            if (alone <= 0) {
+                expectMeanColours(images.vectorscope, counted);
+            }
+        }
+    }
 }
 
 } // namespace
