@@ -2,6 +2,7 @@
 
 #include "renderer_error.h"
 
+#include <array>
 #include <cstring>
 
 namespace nrv::renderer {
@@ -62,7 +63,12 @@ cl_mem CallerMemory::bindOutput(size_t slot, void* image, size_t bytes)
 
 void CallerMemory::deliver(cl_command_queue queue)
 {
-    for (Output& output : outputs_) {
+    // Mapping is what makes the device's writes visible in the caller's memory. All maps go
+    // in at once and the queue is waited for once: a blocking map each would wait for the
+    // driver's scheduler ten times a frame.
+    std::array<void*, maxOutputs> mapped{};
+    for (size_t slot = 0; slot < outputs_.size(); ++slot) {
+        Output& output = outputs_[slot];
         if (output.image == nullptr) {
             continue;
         }
@@ -72,15 +78,21 @@ void CallerMemory::deliver(cl_command_queue queue)
                     "clEnqueueReadBuffer", nrv_rocl_res_failed_to_fill_buffer);
             continue;
         }
-        // Mapping is what makes the device's writes visible in the caller's memory.
         cl_int status = CL_SUCCESS;
-        void* mapped = clEnqueueMapBuffer(queue, output.wrapped.get(), CL_TRUE, CL_MAP_READ, 0, output.bytes, 0,
+        mapped[slot] = clEnqueueMapBuffer(queue, output.wrapped.get(), CL_FALSE, CL_MAP_READ, 0, output.bytes, 0,
                                           nullptr, nullptr, &status);
         checkCl(status, "clEnqueueMapBuffer", nrv_rocl_res_failed_to_fill_buffer);
-        if (mapped != output.image) {
-            std::memcpy(output.image, mapped, output.bytes);
+    }
+    checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+    for (size_t slot = 0; slot < outputs_.size(); ++slot) {
+        Output& output = outputs_[slot];
+        if (mapped[slot] == nullptr) {
+            continue;
         }
-        checkCl(clEnqueueUnmapMemObject(queue, output.wrapped.get(), mapped, 0, nullptr, nullptr),
+        if (mapped[slot] != output.image) {
+            std::memcpy(output.image, mapped[slot], output.bytes);
+        }
+        checkCl(clEnqueueUnmapMemObject(queue, output.wrapped.get(), mapped[slot], 0, nullptr, nullptr),
                 "clEnqueueUnmapMemObject", nrv_rocl_res_failed_to_fill_buffer);
     }
     checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
