@@ -24,22 +24,23 @@ NRV_INLINE float8 fastExp2(float8 x)
     return select(as_float8(as_int8(fraction) + (whole << 23)), (float8)(0.0f), x < -126.0f);
 }
 
-/* x^2.4 for x in 0..1 (BT.1886 linear light), relative error below 3e-4 and exactly 1 at 1;
- * 0 gives 2^-125. The same two fits as above, shaped for this one power: 2.4 log2 x in one
- * polynomial, and the whole part of the exponent rounded off by adding 1.5 * 2^23, whose
- * last bits then hold it, so 2^g only needs g in -0.5..0.5. */
+/* x^2.4 for x in 0..1 (BT.1886 linear light), relative error below 1e-4 and exactly 1 at 1;
+ * 0 gives about 2^-125. x = m 2^e with m in 1..2: x^2.4 = m^2.4 2^(2.4 e), and the two
+ * factors are worked out side by side (short dependency chains, which is what this costs on
+ * a CPU): m^2.4 by a cubic, 2^(2.4 e) as 2^n 2^g with n the nearest whole number (adding
+ * 1.5 * 2^23 leaves it in the last bits) and g one of -0.4, -0.2, 0, 0.2, 0.4. */
 NRV_INLINE float8 fastPower24(float8 x)
 {
     const int8 bits = as_int8(x);
-    const float8 exponent = convert_float8((bits >> 23) - 127);
-    const float8 f = as_float8((bits & 0x007fffff) | 0x3f800000) - 1.0f;
-    /* 2.4 times the minimax fit of log2(1 + f) on 0..1 (error 1.0e-4) */
-    const float8 y = fma(exponent, 2.4f,
-                         f * fma(f, fma(f, fma(f, -0.2037154138f, 0.7818751931f), -1.6320809126f), 3.4536635876f));
-    const float8 clamped = max(y, -125.0f);
-    const float8 shifted = clamped + 12582912.0f;
-    const float8 g = clamped - (shifted - 12582912.0f);
-    /* minimax fit of 2^g on -0.5..0.5, relative error 1.0e-4 */
-    const float8 fraction = fma(g, fma(g, fma(g, 0.0550116524f, 0.2422018349f), 0.6932816505f), 1.0f);
-    return as_float8(as_int8(fraction) + (as_int8(shifted) << 23));
+    const float8 t = as_float8((bits & 0x007fffff) | 0x3f800000) - 1.0f; /* m - 1 */
+    /* minimax fit of (1 + t)^2.4 on 0..1, relative error 6.8e-5 */
+    const float8 mantissaPower = fma(t * t, fma(t, 0.1821670979f, 1.6984779835f), fma(t, 2.3977546692f, 1.0f));
+    const float8 y = convert_float8(max((bits >> 23) - 127, -52)) * 2.4f; /* 2.4 e */
+    const float8 shifted = y + 12582912.0f;
+    const float8 g = y - (shifted - 12582912.0f);
+    const float8 g2 = g * g;
+    /* 2^g through its five values exactly */
+    const float8 fraction =
+        fma(g2, fma(g2, 0.0096489806f, fma(g, 0.0557712913f, 0.2402255237f)), fma(g, 0.6931385994f, 1.0f));
+    return mantissaPower * as_float8(as_int8(fraction) + (as_int8(shifted) << 23));
 }

@@ -291,6 +291,19 @@ ChromaBin chromaBinOf(RgbaPixel c)
     return result;
 }
 
+// A frame of runs of 1..12 equal pixels, each run's pixel from `pick`.
+template <typename PixelType, typename Pick>
+std::vector<PixelType> runsOfPixels(std::mt19937& random, Pick pick)
+{
+    std::vector<PixelType> pixels;
+    while (pixels.size() < size_t(countWidth) * countHeight) {
+        const PixelType c = pick();
+        pixels.insert(pixels.end(), 1 + random() % 12, c);
+    }
+    pixels.resize(size_t(countWidth) * countHeight);
+    return pixels;
+}
+
 // Runs of 1..12 equal pixels in colours drawn from a palette, so that bins collect counts
 // of about 1..30 and neighbours often share a bin.
 CountedFrame rgbCountFrame()
@@ -305,12 +318,7 @@ CountedFrame rgbCountFrame()
         }
     }
     palette.push_back({0, 0, 0, 255});
-    std::vector<RgbaPixel> pixels;
-    while (pixels.size() < size_t(countWidth) * countHeight) {
-        const RgbaPixel c = palette[random() % palette.size()];
-        pixels.insert(pixels.end(), 1 + random() % 12, c);
-    }
-    pixels.resize(size_t(countWidth) * countHeight);
+    const auto pixels = runsOfPixels<RgbaPixel>(random, [&] { return palette[random() % palette.size()]; });
     CountedFrame counted{encodeRgbLike(nrv_rocl_pixfmt_rgb_888, countWidth, countHeight, pixels),
                          nrv_rocl_pixfmt_rgb_888, {}, {}, {}, {}};
     for (int y = 0; y < countHeight; ++y) {
@@ -337,12 +345,9 @@ CountedFrame rgbCountFrame()
 CountedFrame uyvyCountFrame()
 {
     std::mt19937 random(1231);
-    std::vector<YccPixel> pixels;
-    while (pixels.size() < size_t(countWidth) * countHeight) {
-        const YccPixel c{uint8_t(16 + random() % 220), uint8_t(16 + random() % 225), uint8_t(16 + random() % 225)};
-        pixels.insert(pixels.end(), 1 + random() % 12, c);
-    }
-    pixels.resize(size_t(countWidth) * countHeight);
+    const auto pixels = runsOfPixels<YccPixel>(random, [&] {
+        return YccPixel{uint8_t(16 + random() % 220), uint8_t(16 + random() % 225), uint8_t(16 + random() % 225)};
+    });
     CountedFrame counted{encodePacked422(nrv_rocl_pixfmt_uyvy_422, countWidth, countHeight, pixels),
                          nrv_rocl_pixfmt_uyvy_422, {}, {}, {}, {}};
     for (int y = 0; y < countHeight; ++y) {
