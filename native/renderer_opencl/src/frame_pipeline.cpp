@@ -137,7 +137,7 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
         launch(queue_.get(), kernels_.peaking.get(),
-               {static_cast<size_t>(params.width), static_cast<size_t>(params.height)}, WorkGroups::rowsOf64,
+               {(static_cast<size_t>(params.width) + 7) / 8, static_cast<size_t>(params.height)}, WorkGroups::rowsOf64,
                timer_.event("peaking"));
     }
     keepSnapshot(frame, params);

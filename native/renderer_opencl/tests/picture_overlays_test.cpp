@@ -191,6 +191,33 @@ TEST_F(Peaking, LaplacianIsWeakerAndGainLiftsIt)
               (std::vector<int>{7, 8}));
 }
 
+TEST_F(Peaking, EdgesInsideAndAtTheEndOfARowAreMarked)
+{
+    // Eight pixels go together: one edge inside a group with neighbours on both sides, one
+    // in the cut group at the end of an odd-width row.
+    constexpr int wide = 37;
+    constexpr int tall = 5;
+    std::vector<RgbaPixel> pixels;
+    for (int y = 0; y < tall; ++y) {
+        for (int x = 0; x < wide; ++x) {
+            pixels.push_back(x >= 20 && x < 33 ? RgbaPixel{255, 255, 255, 255} : RgbaPixel{0, 0, 0, 255});
+        }
+    }
+    Images images = Images::all(wide, tall);
+    ASSERT_EQ(render(encodeRgbLike(nrv_rocl_pixfmt_rgb_888, wide, tall, pixels), wide, tall, nrv_rocl_pixfmt_rgb_888,
+                     images, {.peaking = {1, nrv_rocl_edgedet_sobel, 0, 255, 0, 255, 0.9f, 1.0f}}),
+              nrv_rocl_res_ok);
+    for (int y = 0; y < tall; ++y) {
+        std::vector<int> marked;
+        for (int x = 0; x < wide; ++x) {
+            if (pixelAt(images.picture, wide, x, y) == Pixel{0, 255, 0, 255}) {
+                marked.push_back(x);
+            }
+        }
+        EXPECT_EQ(marked, (std::vector<int>{19, 20, 32, 33})) << "row " << y;
+    }
+}
+
 TEST_F(Peaking, AFlatPictureHasNoEdgesEvenAtThresholdZero)
 {
     const auto frame = flatFrame(nrv_rocl_pixfmt_rgb_888, width, height, {40, 50, 60, 255}, {});
