@@ -193,14 +193,14 @@ TEST_F(Peaking, LaplacianIsWeakerAndGainLiftsIt)
 
 TEST_F(Peaking, EdgesInsideAndAtTheEndOfARowAreMarked)
 {
-    // Eight pixels go together: one edge inside a group with neighbours on both sides, one
-    // in the cut group at the end of an odd-width row.
+    // Eight pixels go together: one edge between two whole groups, whose last and first
+    // pixels see across it, one in the cut group at the end of an odd-width row.
     constexpr int wide = 37;
     constexpr int tall = 5;
     std::vector<RgbaPixel> pixels;
     for (int y = 0; y < tall; ++y) {
         for (int x = 0; x < wide; ++x) {
-            pixels.push_back(x >= 20 && x < 33 ? RgbaPixel{255, 255, 255, 255} : RgbaPixel{0, 0, 0, 255});
+            pixels.push_back(x >= 24 && x < 33 ? RgbaPixel{255, 255, 255, 255} : RgbaPixel{0, 0, 0, 255});
         }
     }
     Images images = Images::all(wide, tall);
@@ -214,7 +214,7 @@ TEST_F(Peaking, EdgesInsideAndAtTheEndOfARowAreMarked)
                 marked.push_back(x);
             }
         }
-        EXPECT_EQ(marked, (std::vector<int>{19, 20, 32, 33})) << "row " << y;
+        EXPECT_EQ(marked, (std::vector<int>{23, 24, 32, 33})) << "row " << y;
     }
 }
 
