@@ -5,48 +5,56 @@
 NRV_INLINE int codeOf(float value) { return (int)clamp(value + 0.5f, 0.0f, 255.0f); }
 NRV_INLINE int8 codesOf(float8 value) { return convert_int8(clamp(value + 0.5f, 0.0f, 255.0f)); }
 
-/* Trilinear lookup in a LUT of edge n, entries in .cube order (red fastest). */
-NRV_INLINE float3 lookUpLut(float3 rgb01, __global const float4* lut, int n)
+/* Trilinear lookup in a LUT in .cube order (red fastest): `base` is the entry at the lower
+ * corner of the cell, `f` the position inside it, `dg` and `db` the steps in green and blue. */
+NRV_INLINE float4 lookUpLutCell(__global const float4* lut, int base, float4 f, int dg, int db)
 {
-    const float3 position = clamp(rgb01, 0.0f, 1.0f) * (float)(n - 1);
-    const int3 low = min(convert_int3(position), n - 2);
-    const float3 f = position - convert_float3(low);
-    const int r = low.x;
-    const int g = low.y;
-    const int b = low.z;
-#define LUT_AT(dr, dg, db) lut[((b + (db)) * n + (g + (dg))) * n + (r + (dr))].xyz
-    const float3 c00 = mix(LUT_AT(0, 0, 0), LUT_AT(1, 0, 0), f.x);
-    const float3 c10 = mix(LUT_AT(0, 1, 0), LUT_AT(1, 1, 0), f.x);
-    const float3 c01 = mix(LUT_AT(0, 0, 1), LUT_AT(1, 0, 1), f.x);
-    const float3 c11 = mix(LUT_AT(0, 1, 1), LUT_AT(1, 1, 1), f.x);
-#undef LUT_AT
+    const float4 c00 = mix(lut[base], lut[base + 1], f.x);
+    const float4 c10 = mix(lut[base + dg], lut[base + dg + 1], f.x);
+    const float4 c01 = mix(lut[base + db], lut[base + db + 1], f.x);
+    const float4 c11 = mix(lut[base + dg + db], lut[base + dg + db + 1], f.x);
     return mix(mix(c00, c10, f.y), mix(c01, c11, f.y), f.z);
 }
 
 /* With a LUT on, the signal is the blend of the clamped input and the LUT's output, held
- * at 10 bits a channel: the precision of the signal plane the square scopes read. */
+ * at 10 bits a channel: the precision of the signal plane the waveform pass reads. The
+ * cells are found for all eight lanes at once; the lookups go lane by lane, named rather
+ * than indexed, so the lanes stay in registers. */
 NRV_INLINE void applyLut(Samples8* s, const FrameParams* p, __global const float4* lut)
 {
-    if (p->lutSize < 2) {
+    const int n = p->lutSize;
+    if (n < 2) {
         return;
     }
-    float r[8];
-    float g[8];
-    float b[8];
-    vstore8(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f), 0, r);
-    vstore8(clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f), 0, g);
-    vstore8(clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f), 0, b);
-    for (int lane = 0; lane < 8; ++lane) {
-        const float3 in = (float3)(r[lane], g[lane], b[lane]);
-        const float3 graded = clamp(mix(in, lookUpLut(in, lut, p->lutSize), p->lutIntensity), 0.0f, 1.0f);
-        const float3 held = convert_float3(convert_uint3(graded * 1023.0f + 0.5f)) * (255.0f / 1023.0f);
-        r[lane] = held.x;
-        g[lane] = held.y;
-        b[lane] = held.z;
-    }
-    s->r = vload8(0, r);
-    s->g = vload8(0, g);
-    s->b = vload8(0, b);
+    const float8 r = clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f);
+    const float8 g = clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f);
+    const float8 b = clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f);
+    const float cells = (float)(n - 1);
+    const int8 lowR = min(convert_int8(r * cells), n - 2);
+    const int8 lowG = min(convert_int8(g * cells), n - 2);
+    const int8 lowB = min(convert_int8(b * cells), n - 2);
+    const float8 fr = r * cells - convert_float8(lowR);
+    const float8 fg = g * cells - convert_float8(lowG);
+    const float8 fb = b * cells - convert_float8(lowB);
+    const int8 base = (lowB * n + lowG) * n + lowR;
+#define NRV_LUT_LANE(lane) lookUpLutCell(lut, base.lane, (float4)(fr.lane, fg.lane, fb.lane, 0.0f), n, n * n)
+    const float4 c0 = NRV_LUT_LANE(s0);
+    const float4 c1 = NRV_LUT_LANE(s1);
+    const float4 c2 = NRV_LUT_LANE(s2);
+    const float4 c3 = NRV_LUT_LANE(s3);
+    const float4 c4 = NRV_LUT_LANE(s4);
+    const float4 c5 = NRV_LUT_LANE(s5);
+    const float4 c6 = NRV_LUT_LANE(s6);
+    const float4 c7 = NRV_LUT_LANE(s7);
+#undef NRV_LUT_LANE
+    const float8 lutR = (float8)(c0.x, c1.x, c2.x, c3.x, c4.x, c5.x, c6.x, c7.x);
+    const float8 lutG = (float8)(c0.y, c1.y, c2.y, c3.y, c4.y, c5.y, c6.y, c7.y);
+    const float8 lutB = (float8)(c0.z, c1.z, c2.z, c3.z, c4.z, c5.z, c6.z, c7.z);
+    const float k = p->lutIntensity;
+    const float hold = 255.0f / 1023.0f;
+    s->r = convert_float8(convert_uint8(clamp(mix(r, lutR, k), 0.0f, 1.0f) * 1023.0f + 0.5f)) * hold;
+    s->g = convert_float8(convert_uint8(clamp(mix(g, lutG, k), 0.0f, 1.0f) * 1023.0f + 0.5f)) * hold;
+    s->b = convert_float8(convert_uint8(clamp(mix(b, lutB, k), 0.0f, 1.0f) * 1023.0f + 0.5f)) * hold;
     yccFromRgb(s, p);
 }
 
