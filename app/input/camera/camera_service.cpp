@@ -53,14 +53,12 @@ CaptureHostOptions captureHostOptions() {
 }  // namespace
 
 CameraService::CameraService(CameraServiceOptions options)
-    : options_(std::move(options)),
+    : HostedCaptureService(captureHostOptions()),
+      options_(std::move(options)),
       holders_(options_.holders != nullptr ? *options_.holders : core::stateHolders()),
       binding_(std::make_unique<CameraBinding>(options_.libraryFolder)),
       logRelay_(cameraLogRelayOptions(options_.libraryFolder)),
-      self_(std::make_shared<CameraService*>(this)),
-      capture_(captureHostOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-        onFrameRendered(frame, renderDuration);
-      }) {
+      self_(std::make_shared<CameraService*>(this)) {
   binding_->setLogCallbacks(nullptr, nativeLogCallbacksFor(LogServices::camera).utf16);
   logRelay_.start();
   const nrv_cam_result_e result = binding_->initialize();

@@ -18,13 +18,13 @@
 #include "input/native/native_log_relay.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
-#include "input/sources/capture_worker_host.h"
+#include "input/sources/hosted_capture_service.h"
 
 namespace nrv::input {
 
 using CameraServiceOptions = CaptureServiceOptions;
 
-class CameraService final : public CaptureService {
+class CameraService final : public HostedCaptureService {
  public:
   // initCamera: opens the library, registers the log callback, starts the log worker and
   // initialises the library. Throws NativeLibraryError when the library cannot be opened.
@@ -55,23 +55,17 @@ class CameraService final : public CaptureService {
   // nothing; a worker that runs is stopped at once first.
   void startCameraCaptureWorker(const CameraID& camera, const CaptureSettings& settings);
   void stopCameraCaptureWorkerNow() { capture_.stopNow(); }
-  CaptureWorkerHost& capture() { return capture_; }
 
   SourceKind kind() const override { return SourceKind::camera; }
   // The camera source of the key; none, with the error line, when the list does not hold it.
   std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
-  bool isCaptureRunning() const override { return capture_.isRunning(); }
-  bool sendCaptureControl(const CaptureControl& message) override { return capture_.sendControl(message); }
-  // Sends "end" and waits 21 checks 250 ms apart at most, then ends the worker at once.
-  void stopCaptureWorker(std::function<void()> done) override { capture_.stop(std::move(done)); }
-  void requestSingleFrame(SingleFrameDone done) override { capture_.requestSingleFrame(std::move(done)); }
   // Enumerates the cameras again; a failure is logged and keeps the list.
   void refreshSources(std::function<void()> done) override;
 
  private:
   void waitForLogWorkerEnd(int check, std::function<void()> done);
   void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
-  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration);
+  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) override;
 
   const CameraServiceOptions options_;
   core::StateHolders& holders_;
@@ -82,7 +76,6 @@ class CameraService final : public CaptureService {
   core::Transaction enumerationTransaction_;
   std::vector<EnumerationDone> waitingForEnumeration_;
   std::shared_ptr<CameraService*> self_;  // posted completions find the service through it
-  CaptureWorkerHost capture_;
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
 

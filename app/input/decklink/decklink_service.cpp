@@ -44,13 +44,11 @@ DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed) {
 }
 
 DeckLinkService::DeckLinkService(DeckLinkServiceOptions options)
-    : options_(std::move(options)),
+    : HostedCaptureService(captureHostOptions()),
+      options_(std::move(options)),
       holders_(options_.holders != nullptr ? *options_.holders : core::stateHolders()),
       binding_(std::make_unique<DeckLinkBinding>(options_.libraryFolder)),
-      logRelay_(logRelayOptions(options_.libraryFolder)),
-      capture_(captureHostOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-        onFrameRendered(frame, renderDuration);
-      }) {
+      logRelay_(logRelayOptions(options_.libraryFolder)) {
   initDeckLink();
 }
 

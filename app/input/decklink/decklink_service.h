@@ -17,7 +17,7 @@
 #include "input/native/native_log_relay.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
-#include "input/sources/capture_worker_host.h"
+#include "input/sources/hosted_capture_service.h"
 
 namespace nrv::input {
 
@@ -34,7 +34,7 @@ DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed);
 
 using DeckLinkServiceOptions = CaptureServiceOptions;
 
-class DeckLinkService final : public CaptureService {
+class DeckLinkService final : public HostedCaptureService {
  public:
   // Opens the library, registers the log callbacks, starts the log worker, initialises the
   // library, reads the SDK version and stops a capture left over from an earlier run. Throws
@@ -62,15 +62,11 @@ class DeckLinkService final : public CaptureService {
 
   SourceKind kind() const override { return SourceKind::deckLink; }
   std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
-  bool isCaptureRunning() const override { return capture_.isRunning(); }
-  bool sendCaptureControl(const CaptureControl& message) override { return capture_.sendControl(message); }
-  void stopCaptureWorker(std::function<void()> done) override { capture_.stop(std::move(done)); }
-  void requestSingleFrame(SingleFrameDone done) override { capture_.requestSingleFrame(std::move(done)); }
   void refreshSources(std::function<void()> done) override;
 
  private:
   void initDeckLink();
-  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration);
+  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) override;
 
   const DeckLinkServiceOptions options_;
   core::StateHolders& holders_;
@@ -78,7 +74,6 @@ class DeckLinkService final : public CaptureService {
   NativeLogRelay logRelay_;
   std::optional<DeckLinkSdkVersion> sdkVersion_;
   std::vector<DeckLinkSource> sources_;
-  CaptureWorkerHost capture_;
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
 
