@@ -40,6 +40,8 @@
 #define NRV_OUT_OVERLAY_WAVEFORMS (NRV_OUT_LUMA | NRV_OUT_RGB | NRV_OUT_BLACK_LEVEL)
 #define NRV_OUT_PARADES (NRV_OUT_RGB_PARADE | NRV_OUT_YUV_PARADE)
 #define NRV_OUT_SQUARE_SCOPES (NRV_OUT_VECTORSCOPE | NRV_OUT_CHROMA | NRV_OUT_DIAMOND)
+/* The images the row pass makes pixel by pixel, visiting every row of the frame. */
+#define NRV_OUT_PIXEL_IMAGES (NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE)
 
 /* Histogram channels per waveform column. Cb and Cr feed only the YUV parade, which (like
  * the RGB parade) frames at least 580 wide add up from these columns. */

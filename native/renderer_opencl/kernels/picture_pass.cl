@@ -80,16 +80,13 @@ __kernel void applyPeaking(FrameParams params, __global const ushort* lumaPlane,
     storePixelLanes(shown, select(words, drawn, as_uint8(on)), 0, end);
 }
 
-/* Copies the frame bytes the read-back will decode later; 16 bytes a work-item. */
+/* Copies the frame bytes the read-back will decode later, 16 bytes a work-item: for renders
+ * whose row pass does not visit every row. */
 __kernel void copyFrame(__global const uchar* frame, int byteCount, __global uchar* snapshot)
 {
     const int start = get_global_id(0) * 16;
-    if (start + 16 <= byteCount) {
-        storeWords4(snapshot + start, loadWords4(frame + start));
-        return;
-    }
-    for (int i = start; i < byteCount; ++i) {
-        snapshot[i] = frame[i];
+    if (start < byteCount) {
+        copyFrameBytes(frame, snapshot, start, min(start + 16, byteCount));
     }
 }
 

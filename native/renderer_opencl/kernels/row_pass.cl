@@ -74,8 +74,6 @@ NRV_INLINE void writePixelOutputs(const Samples8* s, int x, int y, int first, in
     }
 }
 
-#define NRV_ROW_PASS_PIXEL_OUTPUTS (NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE)
-
 #define NRV_ROW_PASS_ARGUMENTS                                                                                 \
     __global const uchar *frame, __global const float4 *lut, __global const float *stopLumas,                   \
         __global const uint *stopColors, __global uchar *picture, __global uchar *falseColor,                     \
@@ -99,7 +97,7 @@ static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMEN
     if (owner >= p->rowOwners) {
         return;
     }
-    const bool pixelOutputs = (p->outputs & NRV_ROW_PASS_PIXEL_OUTPUTS) != 0;
+    const bool pixelOutputs = (p->outputs & NRV_OUT_PIXEL_IMAGES) != 0;
     const bool squares = (p->outputs & NRV_OUT_SQUARE_SCOPES) != 0;
     SquarePlanes planes = {0, 0, 0};
     if (squares) {

@@ -56,9 +56,6 @@ size_t wantedCount(int outputs, int kinds)
     return static_cast<size_t>(std::popcount(static_cast<unsigned>(outputs & kinds)));
 }
 
-// The images the row pass makes pixel by pixel, visiting every row of the frame.
-constexpr int pixelImages = NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE;
-
 size_t pixelCount(const FrameParams& p)
 {
     return static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
@@ -183,7 +180,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
     const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
     // Separate launches: a CPU driver may hand neighbouring work-groups of one launch to one
     // thread, and the row owners must run side by side to share out the rows.
-    if (wanted(pixelImages | NRV_OUT_SQUARE_SCOPES)) {
+    if (wanted(NRV_OUT_PIXEL_IMAGES | NRV_OUT_SQUARE_SCOPES)) {
         setKernelArguments(kernels_.rows.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
                            images[0], images[1], buffers.luma, buffers.signal, buffers.squares, buffers.nextChunk,
                            snapshot_.get());
@@ -237,7 +234,7 @@ void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputI
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
 {
     const cl_mem snapshot = snapshot_.get();
-    if ((params.outputs & pixelImages) != 0) {
+    if ((params.outputs & NRV_OUT_PIXEL_IMAGES) != 0) {
         return; // the row pass, visiting every row, copied the frame as it went
     }
     setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
