@@ -1,7 +1,7 @@
 /* exp2 and log2 by short polynomials, for the per-pixel and per-bin work where the
  * built-in ones (library calls on CPU devices, tens of times slower) would dominate. Their
- * error (relative 5e-4 for x^2.4) is far inside what they feed: chromaticity bins 0.0035
- * wide and trace brightness in 8 bits. Exact at exp2(0) and log2(1). */
+ * error is far inside what they feed: chromaticity bins 0.0035 wide and trace brightness
+ * in 8 bits. Exact at exp2(0) and log2(1). */
 
 NRV_INLINE float8 fastLog2(float8 x)
 {
@@ -24,23 +24,13 @@ NRV_INLINE float8 fastExp2(float8 x)
     return select(as_float8(as_int8(fraction) + (whole << 23)), (float8)(0.0f), x < -126.0f);
 }
 
-/* x^2.4 for x in 0..1 (BT.1886 linear light), relative error below 1e-4 and exactly 1 at 1;
- * 0 gives about 2^-125. x = m 2^e with m in 1..2: x^2.4 = m^2.4 2^(2.4 e), and the two
- * factors are worked out side by side (short dependency chains, which is what this costs on
- * a CPU): m^2.4 by a cubic, 2^(2.4 e) as 2^n 2^g with n the nearest whole number (adding
- * 1.5 * 2^23 leaves it in the last bits) and g one of -0.4, -0.2, 0, 0.2, 0.4. */
-NRV_INLINE float8 fastPower24(float8 x)
+/* x^2.4 for x in 0..1 to within 4.4e-5 (of 1), exactly 0 at 0: a least-squares-minimax
+ * polynomial, for values that only count relative to each other's largest (which is 1). */
+NRV_INLINE float8 ratioPower24(float8 x)
 {
-    const int8 bits = as_int8(x);
-    const float8 t = as_float8((bits & 0x007fffff) | 0x3f800000) - 1.0f; /* m - 1 */
-    /* minimax fit of (1 + t)^2.4 on 0..1, relative error 6.8e-5 */
-    const float8 mantissaPower = fma(t * t, fma(t, 0.1821670979f, 1.6984779835f), fma(t, 2.3977546692f, 1.0f));
-    const float8 y = convert_float8(max((bits >> 23) - 127, -52)) * 2.4f; /* 2.4 e */
-    const float8 shifted = y + 12582912.0f;
-    const float8 g = y - (shifted - 12582912.0f);
-    const float8 g2 = g * g;
-    /* 2^g through its five values exactly */
-    const float8 fraction =
-        fma(g2, fma(g2, 0.0096489806f, fma(g, 0.0557712913f, 0.2402255237f)), fma(g, 0.6931385994f, 1.0f));
-    return mantissaPower * as_float8(as_int8(fraction) + (as_int8(shifted) << 23));
+    const float8 inner =
+        fma(x, fma(x, fma(x, fma(x, fma(x, -0.2041896587f, 0.7350955882f), -1.1341943538f), 1.2712053481f),
+                   0.3372620354f),
+            -0.0052224827f);
+    return max(x * inner, 0.0f);
 }

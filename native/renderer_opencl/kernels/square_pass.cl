@@ -20,20 +20,33 @@ NRV_INLINE size_t planeStart(int owner, int plane)
     return ((size_t)owner * NRV_SQ_PLANES + plane) * NRV_SQ_PLANE_WORDS;
 }
 
-/* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9. */
+/* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9.
+ *
+ * xy are ratios of X, Y and Z, so every channel may be scaled by the same factor: each is
+ * taken relative to the pixel's brightest one, which leaves the linear values in 0..1 where
+ * a plain polynomial is close enough (ratioPower24). Only the test for black needs the
+ * absolute luminance, and only for dark pixels: from a peak of 1/8 up (2^-7.2 in linear
+ * light) even pure blue is brighter than the threshold. */
 NRV_INLINE int8 chromaBins(const Samples8* s, const FrameParams* p)
 {
     const float* m = p->rgbToXyz;
-    const float8 r = fastPower24(clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f));
-    const float8 g = fastPower24(clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f));
-    const float8 b = fastPower24(clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f));
-    const float8 bigX = m[0] * r + m[1] * g + m[2] * b;
-    const float8 bigY = m[3] * r + m[4] * g + m[5] * b;
-    const float8 bigZ = m[6] * r + m[7] * g + m[8] * b;
+    const float8 r = clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f);
+    const float8 g = clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f);
+    const float8 b = clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f);
+    const float8 peak = max(max(r, g), b);
+    const float8 toRatio = 1.0f / max(peak, 1e-6f);
+    const float8 linearR = ratioPower24(r * toRatio);
+    const float8 linearG = ratioPower24(g * toRatio);
+    const float8 linearB = ratioPower24(b * toRatio);
+    const float8 bigX = m[0] * linearR + m[1] * linearG + m[2] * linearB;
+    const float8 bigY = m[3] * linearR + m[4] * linearG + m[5] * linearB;
+    const float8 bigZ = m[6] * linearR + m[7] * linearG + m[8] * linearB;
     const float8 inverseSum = 1.0f / max(bigX + bigY + bigZ, 1e-12f);
     const float8 x = bigX * inverseSum;
     const float8 y = bigY * inverseSum;
-    const int8 outside = (bigY < 1e-4f) | (x < 0.0f) | (y < 0.0f) | (x >= 0.9f) | (y >= 0.9f);
+    /* luminance bigY peak^2.4 below 1e-4, with peak^2.4 = 2^-7.2 (8 peak)^2.4 */
+    const int8 black = bigY * ratioPower24(min(peak * 8.0f, 1.0f)) < 1e-4f * 147.0333963f;
+    const int8 outside = black | (x < 0.0f) | (y < 0.0f) | (x >= 0.9f) | (y >= 0.9f);
     /* inside, x and y are 0..0.9: their bins need no clamping */
     const int8 column = convert_int8(x * CHROMA_SCALE);
     const int8 row = 255 - convert_int8(y * CHROMA_SCALE);
@@ -46,10 +59,10 @@ NRV_INLINE int8 squareBins(float8 column, float8 row)
 }
 
 /* Lanes without a bin (-1) add to a spare word of their own past the plane's bins. */
-NRV_INLINE int8 laneTargets(int8 bin, int spare)
+NRV_INLINE uint8 laneTargets(int8 bin, int spare)
 {
     const int8 lane = (int8)(0, 1, 2, 3, 4, 5, 6, 7);
-    return select((int8)(SQUARE_BINS + spare) + lane, bin, bin >= 0);
+    return as_uint8(select((int8)(SQUARE_BINS + spare) + lane, bin, bin >= 0));
 }
 
 /* One addition a lane and plane, written out lane by lane and without branches that depend
@@ -65,22 +78,22 @@ NRV_INLINE void addGroup(__global ulong* vector, __global uint* chroma, __global
         const long8 add = (convert_long8(luma) << 24) | 1l;
         if (pairs && all(vectorBin >= 0)) {
             const long4 pairAdd = add.even + add.odd;
-            const int4 at = vectorBin.even;
+            const uint4 at = as_uint4(vectorBin.even);
             vector[at.s0] += pairAdd.s0;
             vector[at.s1] += pairAdd.s1;
             vector[at.s2] += pairAdd.s2;
             vector[at.s3] += pairAdd.s3;
         } else {
-            const int8 at = laneTargets(vectorBin, 0);
+            const uint8 at = laneTargets(vectorBin, 0);
 #define NRV_ADD_VECTOR_LANE(n) vector[at.s##n] += add.s##n;
             NRV_ADD_VECTOR_LANE(0) NRV_ADD_VECTOR_LANE(1) NRV_ADD_VECTOR_LANE(2) NRV_ADD_VECTOR_LANE(3)
             NRV_ADD_VECTOR_LANE(4) NRV_ADD_VECTOR_LANE(5) NRV_ADD_VECTOR_LANE(6) NRV_ADD_VECTOR_LANE(7)
 #undef NRV_ADD_VECTOR_LANE
         }
     }
-    const int8 chromaAt = laneTargets(chromaBin, 0);
-    const int8 upperAt = laneTargets(upperBin, 0);
-    const int8 lowerAt = laneTargets(lowerBin, 8);
+    const uint8 chromaAt = laneTargets(chromaBin, 0);
+    const uint8 upperAt = laneTargets(upperBin, 0);
+    const uint8 lowerAt = laneTargets(lowerBin, 8);
 #define NRV_ADD_LANE(n)                  \
     if (chroma != 0) {                   \
         chroma[chromaAt.s##n] += 1;      \
