@@ -69,31 +69,22 @@ NRV_INLINE uint8 laneTargets(int8 bin, int spare)
  * on the picture: neighbouring pixels mostly share a bin, and an addition to a bin waits for
  * the one before it, but the additions to the other planes and lanes overlap with it. (A
  * search for runs of equal bins, added once, cost more than it saved, even for one plane.)
- * The pixel pairs of 4:2:2 and 4:2:0 frames share their chroma, so their vectorscope bin
- * takes one addition of two. */
+ * In a whole group every lane has its bin; in a cut one the lanes without (-1) add to spare
+ * words. */
 NRV_INLINE void addGroup(__global ulong* vector, __global uint* chroma, __global uint* diamond, int8 vectorBin,
-                            int8 luma, bool pairs, int8 chromaBin, int8 upperBin, int8 lowerBin)
+                            int8 luma, bool whole, int8 chromaBin, int8 upperBin, int8 lowerBin)
 {
     if (vector != 0) {
         const long8 add = (convert_long8(luma) << 24) | 1l;
-        if (pairs && all(vectorBin >= 0)) {
-            const long4 pairAdd = add.even + add.odd;
-            const uint4 at = as_uint4(vectorBin.even);
-            vector[at.s0] += pairAdd.s0;
-            vector[at.s1] += pairAdd.s1;
-            vector[at.s2] += pairAdd.s2;
-            vector[at.s3] += pairAdd.s3;
-        } else {
-            const uint8 at = laneTargets(vectorBin, 0);
+        const uint8 at = whole ? as_uint8(vectorBin) : laneTargets(vectorBin, 0);
 #define NRV_ADD_VECTOR_LANE(n) vector[at.s##n] += add.s##n;
-            NRV_ADD_VECTOR_LANE(0) NRV_ADD_VECTOR_LANE(1) NRV_ADD_VECTOR_LANE(2) NRV_ADD_VECTOR_LANE(3)
-            NRV_ADD_VECTOR_LANE(4) NRV_ADD_VECTOR_LANE(5) NRV_ADD_VECTOR_LANE(6) NRV_ADD_VECTOR_LANE(7)
+        NRV_ADD_VECTOR_LANE(0) NRV_ADD_VECTOR_LANE(1) NRV_ADD_VECTOR_LANE(2) NRV_ADD_VECTOR_LANE(3)
+        NRV_ADD_VECTOR_LANE(4) NRV_ADD_VECTOR_LANE(5) NRV_ADD_VECTOR_LANE(6) NRV_ADD_VECTOR_LANE(7)
 #undef NRV_ADD_VECTOR_LANE
-        }
     }
     const uint8 chromaAt = laneTargets(chromaBin, 0);
-    const uint8 upperAt = laneTargets(upperBin, 0);
-    const uint8 lowerAt = laneTargets(lowerBin, 8);
+    const uint8 upperAt = whole ? as_uint8(upperBin) : laneTargets(upperBin, 0);
+    const uint8 lowerAt = whole ? as_uint8(lowerBin) : laneTargets(lowerBin, 8);
 #define NRV_ADD_LANE(n)                  \
     if (chroma != 0) {                   \
         chroma[chromaAt.s##n] += 1;      \
@@ -105,6 +96,22 @@ NRV_INLINE void addGroup(__global ulong* vector, __global uint* chroma, __global
     NRV_ADD_LANE(0) NRV_ADD_LANE(1) NRV_ADD_LANE(2) NRV_ADD_LANE(3)
     NRV_ADD_LANE(4) NRV_ADD_LANE(5) NRV_ADD_LANE(6) NRV_ADD_LANE(7)
 #undef NRV_ADD_LANE
+}
+
+/* The vectorscope for a whole group of four pixel pairs that share their chroma (4:2:2 and
+ * 4:2:0 frames while no LUT recomputes it): one bin and one addition a pair, worked out on
+ * the pairs' lanes only. */
+NRV_INLINE void addVectorPairs(__global ulong* vector, const Samples8* s)
+{
+    const int4 cb = convert_int4(clamp(s->cb.even + 0.5f, 0.0f, 255.0f));
+    const int4 crRow = convert_int4(clamp(255.5f - s->cr.even, 0.0f, 255.0f));
+    const uint4 at = as_uint4(crRow * NRV_SQUARE_SIZE + cb);
+    const int8 luma = codesOf(s->y);
+    const long4 add = (convert_long4(luma.even + luma.odd) << 24) | 2l;
+    vector[at.s0] += add.s0;
+    vector[at.s1] += add.s1;
+    vector[at.s2] += add.s2;
+    vector[at.s3] += add.s3;
 }
 
 /* An owner's planes, null where the scope is not wanted. */
@@ -146,20 +153,25 @@ NRV_INLINE void markSquarePlanes(int owner, __global uint* planes, bool taken)
 }
 
 /* Adds the lanes first..end-1 of a group to the planes that are not null; the others take
- * bin -1, which counts nothing. The pixel pairs of 4:2:2 and 4:2:0 frames share their
- * chroma while no LUT recomputes it. */
-NRV_INLINE void addSquareGroup(const Samples8* s, const FrameParams* p, int first, int end,
+ * bin -1, which counts nothing. Called with constant lanes for whole groups, so their
+ * tests fold away. */
+NRV_INLINE void addSquareLanes(const Samples8* s, const FrameParams* p, int first, int end,
                                   const SquarePlanes* planes)
 {
     const int8 lane = (int8)(0, 1, 2, 3, 4, 5, 6, 7);
-    const bool pairs = layoutIsYcc(p->layout) && p->lutSize < 2;
+    const bool whole = first == 0 && end == 8;
     const int8 outside = (lane < (int8)(first)) | (lane >= (int8)(end));
+    __global ulong* vector = planes->vector;
     int8 vectorBin = (int8)(-1);
     int8 luma = (int8)(0);
     int8 chromaBin = (int8)(-1);
     int8 upperBin = (int8)(-1);
     int8 lowerBin = (int8)(-1);
-    if (planes->vector != 0) {
+    if (vector != 0 && whole && layoutIsYcc(p->layout) && p->lutSize < 2) {
+        addVectorPairs(vector, s);
+        vector = 0;
+    }
+    if (vector != 0) {
         /* An owner adds under 2^24 pixels: counts stay in 24 bits, luma sums in 40. */
         vectorBin = select(squareBins(s->cb, 255.0f - s->cr), (int8)(-1), outside);
         luma = codesOf(s->y);
@@ -174,8 +186,17 @@ NRV_INLINE void addSquareGroup(const Samples8* s, const FrameParams* p, int firs
         upperBin = select(squareBins(128.0f + (b - g) * 0.5f, 128.0f - (b + g) * 0.25f), (int8)(-1), outside);
         lowerBin = select(squareBins(128.0f + (r - g) * 0.5f, 128.0f + (r + g) * 0.25f), (int8)(-1), outside);
     }
-    addGroup(planes->vector, planes->chroma, planes->diamond, vectorBin, luma, pairs, chromaBin, upperBin,
-             lowerBin);
+    addGroup(vector, planes->chroma, planes->diamond, vectorBin, luma, whole, chromaBin, upperBin, lowerBin);
+}
+
+NRV_INLINE void addSquareGroup(const Samples8* s, const FrameParams* p, int first, int end,
+                                  const SquarePlanes* planes)
+{
+    if (first == 0 && end == 8) {
+        addSquareLanes(s, p, 0, 8, planes);
+    } else {
+        addSquareLanes(s, p, first, end, planes);
+    }
 }
 
 /* Eight bins of one plane, added over the bands in floating point: luma sums of a large
