@@ -55,6 +55,9 @@
 #define NRV_CH_CB 7
 #define NRV_CH_CR 8
 #define NRV_OVERLAY_CHANNELS 9
+/* Words a channel past the last band's overlay histograms: the waveform pass's additions
+ * that count nothing go there, one word a lane. */
+#define NRV_WAVEFORM_SPARE_WORDS 8
 /* Parade histograms per parade column: the RGB parade's and the YUV parade's. */
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1

@@ -184,6 +184,17 @@ NRV_INLINE void addGroupSpread(const GroupRows* rows, int x, int first, int end,
     }
 }
 
+/* Black-level targets of a group, counted from the channel's first bin of the band: lanes
+ * off the scale (row -1) add to spare words past the last band's histograms, one a lane,
+ * so that they make no chain of additions to one word. */
+NRV_INLINE uint8 blackLevelTargets(int8 columns, int8 rows, const FrameParams* p, int band, int channel)
+{
+    const int toSpare = ((p->bandCount - band) * NRV_OVERLAY_CHANNELS - channel) * CHANNEL_BINS +
+                        channel * NRV_WAVEFORM_SPARE_WORDS;
+    const int8 lane = (int8)(0, 1, 2, 3, 4, 5, 6, 7);
+    return as_uint8(select(columns + rows, (int8)(toSpare) + lane, rows < 0));
+}
+
 /* The same for frames at least 580 wide, where every frame column lands in exactly one
  * waveform column: `folded` holds, per frame column, the start of that column's bins. The
  * parades are added up from these columns later.
@@ -208,9 +219,48 @@ NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end,
     __global uint* const blackRedBins = overlayChannel(overlay, band, NRV_CH_BLACK_RED);
     __global uint* const blackGreenBins = overlayChannel(overlay, band, NRV_CH_BLACK_GREEN);
     __global uint* const blackBlueBins = overlayChannel(overlay, band, NRV_CH_BLACK_BLUE);
+    const int8 columns = vload8(0, folded + x);
+    if (first == 0 && end == 8) {
+        /* A whole group: the targets go from the vector registers straight to the additions. */
+        const uint8 lumaAt = as_uint8(columns + rows->luma);
+        const uint8 redAt = as_uint8(columns + rows->red);
+        const uint8 greenAt = as_uint8(columns + rows->green);
+        const uint8 blueAt = as_uint8(columns + rows->blue);
+        const uint8 cbAt = as_uint8(columns + rows->cb);
+        const uint8 crAt = as_uint8(columns + rows->cr);
+#define NRV_ADD_WAVEFORM_LANE(n)       \
+    if (luma) {                        \
+        lumaBins[lumaAt.s##n] += 1;    \
+    }                                  \
+    if (rgb) {                         \
+        redBins[redAt.s##n] += 1;      \
+        greenBins[greenAt.s##n] += 1;  \
+        blueBins[blueAt.s##n] += 1;    \
+    }                                  \
+    if (chroma) {                      \
+        cbBins[cbAt.s##n] += 1;        \
+        crBins[crAt.s##n] += 1;        \
+    }
+        NRV_ADD_WAVEFORM_LANE(0) NRV_ADD_WAVEFORM_LANE(1) NRV_ADD_WAVEFORM_LANE(2) NRV_ADD_WAVEFORM_LANE(3)
+        NRV_ADD_WAVEFORM_LANE(4) NRV_ADD_WAVEFORM_LANE(5) NRV_ADD_WAVEFORM_LANE(6) NRV_ADD_WAVEFORM_LANE(7)
+#undef NRV_ADD_WAVEFORM_LANE
+        /* Most groups have no value on the black-level scale (rows below 0 are above 15 %). */
+        if (black && !all((rows->blackRed < 0) & (rows->blackGreen < 0) & (rows->blackBlue < 0))) {
+            const uint8 blackRedAt = blackLevelTargets(columns, rows->blackRed, p, band, NRV_CH_BLACK_RED);
+            const uint8 blackGreenAt = blackLevelTargets(columns, rows->blackGreen, p, band, NRV_CH_BLACK_GREEN);
+            const uint8 blackBlueAt = blackLevelTargets(columns, rows->blackBlue, p, band, NRV_CH_BLACK_BLUE);
+#define NRV_ADD_BLACK_LANE(n)                  \
+    blackRedBins[blackRedAt.s##n] += 1;        \
+    blackGreenBins[blackGreenAt.s##n] += 1;    \
+    blackBlueBins[blackBlueAt.s##n] += 1;
+            NRV_ADD_BLACK_LANE(0) NRV_ADD_BLACK_LANE(1) NRV_ADD_BLACK_LANE(2) NRV_ADD_BLACK_LANE(3)
+            NRV_ADD_BLACK_LANE(4) NRV_ADD_BLACK_LANE(5) NRV_ADD_BLACK_LANE(6) NRV_ADD_BLACK_LANE(7)
+#undef NRV_ADD_BLACK_LANE
+        }
+        return;
+    }
     int at[8], lumaRow[8], redRow[8], greenRow[8], blueRow[8], cbRow[8], crRow[8];
     int blackRedRow[8], blackGreenRow[8], blackBlueRow[8];
-    const int8 columns = vload8(0, folded + x);
     vstore8(columns + rows->luma, 0, lumaRow);
     vstore8(columns + rows->red, 0, redRow);
     vstore8(columns + rows->green, 0, greenRow);

@@ -156,7 +156,8 @@ FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& 
     buffers.signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
     buffers.overlay =
         wanted(NRV_OUT_OVERLAY_WAVEFORMS | (narrow ? 0 : NRV_OUT_PARADES))
-            ? overlayHistograms_.ensure(context, bands * NRV_WAVEFORM_WIDTH * NRV_OVERLAY_CHANNELS * NRV_BIN_COUNT * 4)
+            ? overlayHistograms_.ensure(context, (bands * NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT + NRV_WAVEFORM_SPARE_WORDS) *
+                                                      NRV_OVERLAY_CHANNELS * 4)
             : nullptr;
     buffers.parade =
         narrow && wanted(NRV_OUT_PARADES)

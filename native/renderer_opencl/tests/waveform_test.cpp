@@ -95,6 +95,56 @@ TEST_F(Waveforms, BlackLevelSpreadsFifteenPercentOverTheHeight)
     }
 }
 
+TEST_F(Waveforms, BlackLevelCountsOnlyTheValuesOnItsScaleWhereverTheyFallInARow)
+{
+    // Red in 0..79 changing from pixel to pixel, so neighbouring pixels fall on and off the
+    // scale (above 38.25) within one group of eight; green and blue stay off it. Each
+    // column's lit black-level rows must be exactly those of its on-scale reds, in red, and
+    // the RGB waveform must still show every red.
+    for (const int width : {1920, 3840}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width);
+        const int height = 96;
+        std::vector<RgbaPixel> pixels;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels.push_back({uint8_t((x * 7 + y * 3) % 80), 255, 255, 255});
+            }
+        }
+        Images images = Images::all(width, height);
+        ASSERT_EQ(render(encodeRgbLike(nrv_rocl_pixfmt_rgb_888, width, height, pixels), width, height,
+                         nrv_rocl_pixfmt_rgb_888, images),
+                  nrv_rocl_res_ok);
+        std::vector<std::set<int>> blackRows(waveformWidth);
+        std::vector<std::set<int>> redRows(waveformWidth);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int column = x * waveformWidth / width;
+                const int red = pixels[size_t(y) * width + x].r;
+                redRows[size_t(column)].insert(255 - red);
+                const double row = 255.0 - red * 100.0 / 15.0;
+                if (row >= -0.5) {
+                    blackRows[size_t(column)].insert(int(std::floor(row + 0.5)));
+                }
+            }
+        }
+        for (int column = 0; column < waveformWidth; ++column) {
+            const auto lit = litRows(images.blackLevel, waveformWidth, waveformHeight, column);
+            ASSERT_EQ(std::set<int>(lit.begin(), lit.end()), blackRows[size_t(column)]) << "column " << column;
+            for (const int row : lit) {
+                const Pixel p = pixelAt(images.blackLevel, waveformWidth, column, row);
+                ASSERT_TRUE(p[0] > 0 && p[1] == 0 && p[2] == 0) << "column " << column << " row " << row;
+            }
+            std::set<int> rgbLit;
+            for (const int row : litRows(images.rgb, waveformWidth, waveformHeight, column)) {
+                if (row != 0) { // row 0 holds green and blue
+                    rgbLit.insert(row);
+                }
+            }
+            ASSERT_EQ(rgbLit, redRows[size_t(column)]) << "column " << column;
+        }
+    }
+}
+
 TEST_F(Waveforms, TraceBrightnessGrowsWithTheShareOfTheColumn)
 {
     // 580 x 1080: one frame column a waveform column. Column 0 holds one pixel of Y 200 among
