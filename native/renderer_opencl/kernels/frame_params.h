@@ -55,9 +55,10 @@
 #define NRV_CH_CB 7
 #define NRV_CH_CR 8
 #define NRV_OVERLAY_CHANNELS 9
-/* Words a channel past the last band's overlay histograms: the waveform pass's additions
- * that count nothing go there, one word a lane. */
-#define NRV_WAVEFORM_SPARE_WORDS 8
+/* Words a waveform-pass work-item has past the last band's overlay histograms, for its
+ * additions that count nothing: 8 lanes for each of the 3 black-level channels, padded so
+ * that no two work-items share a cache line. */
+#define NRV_WAVEFORM_SPARE_WORDS 32
 /* Parade histograms per parade column: the RGB parade's and the YUV parade's. */
 #define NRV_PARADE_RGB 0
 #define NRV_PARADE_YUV 1

@@ -185,12 +185,12 @@ NRV_INLINE void addGroupSpread(const GroupRows* rows, int x, int first, int end,
 }
 
 /* Black-level targets of a group, counted from the channel's first bin of the band: lanes
- * off the scale (row -1) add to spare words past the last band's histograms, one a lane,
- * so that they make no chain of additions to one word. */
-NRV_INLINE uint8 blackLevelTargets(int8 columns, int8 rows, const FrameParams* p, int band, int channel)
+ * off the scale (row -1) add to the work-item's spare words instead, one a channel and lane,
+ * so that they make no chain of additions to one word. `spare` counts from the band's
+ * first channel to those words. */
+NRV_INLINE uint8 blackLevelTargets(int8 columns, int8 rows, int spare, int channel)
 {
-    const int toSpare = ((p->bandCount - band) * NRV_OVERLAY_CHANNELS - channel) * CHANNEL_BINS +
-                        channel * NRV_WAVEFORM_SPARE_WORDS;
+    const int toSpare = spare - channel * CHANNEL_BINS + (channel - NRV_CH_BLACK_RED) * 8;
     const int8 lane = (int8)(0, 1, 2, 3, 4, 5, 6, 7);
     return as_uint8(select(columns + rows, (int8)(toSpare) + lane, rows < 0));
 }
@@ -204,7 +204,7 @@ NRV_INLINE uint8 blackLevelTargets(int8 columns, int8 rows, const FrameParams* p
  * before it, so additions to one channel in a row would run one after another while
  * those of different channels overlap. */
 NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end, const FrameParams* p,
-                                  __global const int* folded, __global uint* overlay, int band)
+                                  __global const int* folded, __global uint* overlay, int band, int spare)
 {
     const bool luma = channelWanted(NRV_CH_LUMA, p);
     const bool rgb = channelWanted(NRV_CH_RED, p);
@@ -246,9 +246,9 @@ NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end,
 #undef NRV_ADD_WAVEFORM_LANE
         /* Most groups have no value on the black-level scale (rows below 0 are above 15 %). */
         if (black && !all((rows->blackRed < 0) & (rows->blackGreen < 0) & (rows->blackBlue < 0))) {
-            const uint8 blackRedAt = blackLevelTargets(columns, rows->blackRed, p, band, NRV_CH_BLACK_RED);
-            const uint8 blackGreenAt = blackLevelTargets(columns, rows->blackGreen, p, band, NRV_CH_BLACK_GREEN);
-            const uint8 blackBlueAt = blackLevelTargets(columns, rows->blackBlue, p, band, NRV_CH_BLACK_BLUE);
+            const uint8 blackRedAt = blackLevelTargets(columns, rows->blackRed, spare, NRV_CH_BLACK_RED);
+            const uint8 blackGreenAt = blackLevelTargets(columns, rows->blackGreen, spare, NRV_CH_BLACK_GREEN);
+            const uint8 blackBlueAt = blackLevelTargets(columns, rows->blackBlue, spare, NRV_CH_BLACK_BLUE);
 #define NRV_ADD_BLACK_LANE(n)                  \
     blackRedBins[blackRedAt.s##n] += 1;        \
     blackGreenBins[blackGreenAt.s##n] += 1;    \
@@ -321,6 +321,8 @@ static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_
     const int scanEnd = min(plan.ownedEnd, p->maskRight);
     const bool narrow = p->width < NRV_WAVEFORM_WIDTH;
     const int slot = tile & 1;
+    /* this work-item's spare words, past the last band, counted from the band's first channel */
+    const int spare = (p->bandCount - band) * NRV_OVERLAY_CHANNELS * CHANNEL_BINS + item * NRV_WAVEFORM_SPARE_WORDS;
 
     for (int y = rowStart; y < rowEnd; ++y) {
         for (int x = scanStart & ~7; x < scanEnd; x += 8) {
@@ -331,7 +333,7 @@ static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_
             if (narrow) {
                 addGroupSpread(&rows, x, first, end, &plan, p, columns, overlay, parade, band, slot);
             } else {
-                addGroupFolded(&rows, x, first, end, p, folded, overlay, band);
+                addGroupFolded(&rows, x, first, end, p, folded, overlay, band, spare);
             }
         }
     }

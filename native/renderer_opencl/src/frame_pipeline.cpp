@@ -56,6 +56,12 @@ size_t wantedCount(int outputs, int kinds)
     return static_cast<size_t>(std::popcount(static_cast<unsigned>(outputs & kinds)));
 }
 
+// Work-items of the waveform pass: every tile of every band.
+size_t waveformItems(const FrameParams& p)
+{
+    return static_cast<size_t>(tileCount(p.tileColumns)) * static_cast<size_t>(p.bandCount);
+}
+
 size_t pixelCount(const FrameParams& p)
 {
     return static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
@@ -154,11 +160,12 @@ FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& 
     PassBuffers buffers;
     buffers.luma = wanted(NRV_OUT_LUMA_PLANE) ? lumaPlane_.ensure(context, pixels * 2) : nullptr;
     buffers.signal = wanted(NRV_OUT_SIGNAL_PLANE) ? signalPlane_.ensure(context, pixels * 4) : nullptr;
-    buffers.overlay =
-        wanted(NRV_OUT_OVERLAY_WAVEFORMS | (narrow ? 0 : NRV_OUT_PARADES))
-            ? overlayHistograms_.ensure(context, (bands * NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT + NRV_WAVEFORM_SPARE_WORDS) *
-                                                      NRV_OVERLAY_CHANNELS * 4)
-            : nullptr;
+    // The bands' histograms, then each waveform work-item's spare words.
+    const size_t overlayWords = bands * NRV_OVERLAY_CHANNELS * NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT +
+                                waveformItems(params) * NRV_WAVEFORM_SPARE_WORDS;
+    buffers.overlay = wanted(NRV_OUT_OVERLAY_WAVEFORMS | (narrow ? 0 : NRV_OUT_PARADES))
+                          ? overlayHistograms_.ensure(context, overlayWords * 4)
+                          : nullptr;
     buffers.parade =
         narrow && wanted(NRV_OUT_PARADES)
             ? paradeHistograms_.ensure(context, bands * 2 * NRV_WAVEFORM_WIDTH * NRV_PARADE_KINDS * NRV_BIN_COUNT * 4)
@@ -198,8 +205,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
             source.frameBytes = static_cast<int>(pixelCount(params) * 4);
             sourceFrame = buffers.signal;
         }
-        const size_t tiles =
-            static_cast<size_t>(tileCount(params.tileColumns)) * static_cast<size_t>(params.bandCount);
+        const size_t tiles = waveformItems(params);
         setKernelArguments(kernels_.waveforms.get(), source, sourceFrame, lut_.get(), columns_.get(),
                            foldedColumns_.get(), buffers.overlay, buffers.parade);
         launch(queue_.get(), kernels_.waveforms.get(), {tiles}, WorkGroups::ofOne, timer_.event("waveforms"));
