@@ -258,6 +258,8 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
     float8 green;
     float8 blue;
     float8 brightness;
+    /* Most bins of a scope are empty: they are written transparent without their colour. */
+    const uint8 empty = (uint8)(0);
     if (kind == NRV_OUT_VECTORSCOPE) {
         float8 count = (float8)(0.0f);
         float8 luma = (float8)(0.0f);
@@ -268,6 +270,10 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
             const ulong8 bins = vload8(0, (__global const ulong*)(planes + planeStart(band, NRV_SQ_VECTOR)) + bin);
             count += convert_float8(bins & 0xffffffu);
             luma += convert_float8(bins >> 24);
+        }
+        if (all(count == 0.0f)) {
+            storeWords8(image + bin * 4, empty);
+            return;
         }
         /* The bins' pixels' average colour: their mean luma with the bin's chroma. */
         Samples8 mean;
@@ -280,12 +286,18 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
         blue = mean.b;
         fullBrightness(&red, &green, &blue);
         brightness = traceBrightness(count, reference);
-    } else if (kind == NRV_OUT_CHROMA) {
-        chromaColors(column, row, p, &red, &green, &blue);
-        brightness = traceBrightness(bandSums(planes, bands, NRV_SQ_CHROMA, bin), reference);
     } else {
-        red = green = blue = (float8)(1.0f);
-        brightness = traceBrightness(bandSums(planes, bands, NRV_SQ_DIAMOND, bin), reference);
+        const float8 count = bandSums(planes, bands, kind == NRV_OUT_CHROMA ? NRV_SQ_CHROMA : NRV_SQ_DIAMOND, bin);
+        if (all(count == 0.0f)) {
+            storeWords8(image + bin * 4, empty);
+            return;
+        }
+        if (kind == NRV_OUT_CHROMA) {
+            chromaColors(column, row, p, &red, &green, &blue);
+        } else {
+            red = green = blue = (float8)(1.0f);
+        }
+        brightness = traceBrightness(count, reference);
     }
     const uint8 words = traceWords(red * brightness, green * brightness, blue * brightness);
     storeWords8(image + bin * 4, words);

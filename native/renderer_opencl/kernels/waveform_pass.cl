@@ -86,6 +86,16 @@ __kernel void mergeWaveformBands(FrameParams argument, __global uint* overlay, _
     vstore8(sum, 0, first);
 }
 
+/* Eight rows of one column of a waveform image, from row `row` down. */
+NRV_INLINE void storeColumnWords(__global uchar* image, int column, int row, uint8 words)
+{
+    uint values[8];
+    vstore8(words, 0, values);
+    for (int i = 0; i < 8; ++i) {
+        vstore4(as_uchar4(values[i]), (row + i) * NRV_WAVEFORM_WIDTH + column, image);
+    }
+}
+
 __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay, __global const uint* parade,
                              __global const int2* overlayRanges, __global const int2* paradeRanges,
                              __global const uchar* paradeSlots, __global const int2* paradeColumns,
@@ -126,6 +136,10 @@ __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay,
             const int paradeKind = kind == NRV_OUT_RGB_PARADE ? NRV_PARADE_RGB : NRV_PARADE_YUV;
             counts = paradeCounts(parade, bands, paradeSlots[column], column, paradeKind, row);
         }
+        if (all(counts == 0.0f)) {
+            storeColumnWords(image, column, row, (uint8)(0)); /* empty bins need no colour */
+            return;
+        }
         const float8 b = traceBrightness(counts, reference);
         /* RGB parade: red, green, blue thirds; YUV parade: Y white, Cb and Cr in the colour
          * picker's U (#3630EC) and V (#EC3036) colours. */
@@ -138,20 +152,18 @@ __kernel void colorWaveforms(FrameParams argument, __global const uint* overlay,
         blue = b * color.z;
     } else {
         const float reference = columnSamples(overlayRanges[column], p) / 64.0f;
-        if (kind == NRV_OUT_LUMA) {
-            red = traceBrightness(overlayCounts(overlay, bands, column, NRV_CH_LUMA, row), reference);
-            green = red;
-            blue = red;
-        } else {
-            const int first = kind == NRV_OUT_RGB ? NRV_CH_RED : NRV_CH_BLACK_RED;
-            red = traceBrightness(overlayCounts(overlay, bands, column, first, row), reference);
-            green = traceBrightness(overlayCounts(overlay, bands, column, first + 1, row), reference);
-            blue = traceBrightness(overlayCounts(overlay, bands, column, first + 2, row), reference);
+        const bool gray = kind == NRV_OUT_LUMA;
+        const int first = gray ? NRV_CH_LUMA : kind == NRV_OUT_RGB ? NRV_CH_RED : NRV_CH_BLACK_RED;
+        const float8 redCounts = overlayCounts(overlay, bands, column, first, row);
+        const float8 greenCounts = gray ? redCounts : overlayCounts(overlay, bands, column, first + 1, row);
+        const float8 blueCounts = gray ? redCounts : overlayCounts(overlay, bands, column, first + 2, row);
+        if (all((redCounts == 0.0f) & (greenCounts == 0.0f) & (blueCounts == 0.0f))) {
+            storeColumnWords(image, column, row, (uint8)(0));
+            return;
         }
+        red = traceBrightness(redCounts, reference);
+        green = gray ? red : traceBrightness(greenCounts, reference);
+        blue = gray ? red : traceBrightness(blueCounts, reference);
     }
-    uint words[8];
-    vstore8(traceWords(red, green, blue), 0, words);
-    for (int i = 0; i < 8; ++i) {
-        vstore4(as_uchar4(words[i]), (row + i) * NRV_WAVEFORM_WIDTH + column, image);
-    }
+    storeColumnWords(image, column, row, traceWords(red, green, blue));
 }
