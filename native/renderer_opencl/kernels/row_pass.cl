@@ -13,12 +13,21 @@
 /* An owner's vectorscope bins count in 24 bits: it stops taking chunks before 2^24 pixels. */
 #define ROW_OWNER_SQUARE_PIXELS ((1 << 24) - 1)
 
-/* The colours of the stops the eight lanes fall in, transparent below the first stop.
- * Built lane by lane in registers: eight 4-byte stores read back as one vector would wait
- * for the stores to drain. */
+/* The colours of the stops the eight lanes fall in (the highest stop at or below each
+ * pixel), transparent below the first stop. The usual short maps go stop by stop in
+ * registers, each stop taking over the lanes that reach it (the stops are sorted); long ones
+ * are searched lane by lane, the colours built lane by lane in registers: eight 4-byte
+ * stores read back as one vector would wait for the stores to drain. */
 NRV_INLINE uint8 falseColorWords(float8 lumaCode, __global const float* stopLumas, __global const uint* stopColors,
                                  int stopCount)
 {
+    if (stopCount <= 32) {
+        uint8 words = (uint8)(0u);
+        for (int i = 0; i < stopCount; ++i) {
+            words = select(words, (uint8)(stopColors[i]), lumaCode >= (float8)(stopLumas[i]));
+        }
+        return words;
+    }
     const int8 stop = falseColorStops(lumaCode, stopLumas, stopCount);
 #define NRV_STOP_COLOR(lane) (stop.lane == 0 ? 0u : stopColors[stop.lane - 1])
     return (uint8)(NRV_STOP_COLOR(s0), NRV_STOP_COLOR(s1), NRV_STOP_COLOR(s2), NRV_STOP_COLOR(s3),

@@ -96,16 +96,9 @@ NRV_INLINE uint8 pictureGroup(const Samples8* s, int x, int y, const FrameParams
 }
 
 /* Stop indices of a group (index + 1 of the highest stop at or below each pixel, 0 for
- * none): counted without branches for the usual short maps, searched for long ones. */
+ * none), searched lane by lane: for maps too long to go through stop by stop. */
 NRV_INLINE int8 falseColorStops(float8 lumaCode, __global const float* startLumas, int count)
 {
-    if (count <= 32) {
-        int8 index = (int8)(0);
-        for (int i = 0; i < count; ++i) {
-            index -= lumaCode >= (float8)(startLumas[i]); /* true is -1 */
-        }
-        return index;
-    }
     float lumas[8];
     int found[8];
     vstore8(lumaCode, 0, lumas);
