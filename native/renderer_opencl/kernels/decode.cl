@@ -41,6 +41,13 @@ NRV_INLINE bool layoutIsYcc(int layout)
     return layout >= NRV_LAYOUT_UYVY && layout <= NRV_LAYOUT_V210;
 }
 
+/* Layouts whose samples are bytes: decoded, their native channels (Y'CbCr or R'G'B') are
+ * whole codes 0..255. */
+NRV_INLINE bool layoutHoldsBytes(int layout)
+{
+    return layout >= NRV_LAYOUT_RGBA && layout <= NRV_LAYOUT_NV12;
+}
+
 NRV_INLINE void yccFromRgb(Samples8* s, const FrameParams* p)
 {
     const float8 luma = p->lumaRed * s->r + p->lumaGreen * s->g + p->lumaBlue * s->b;

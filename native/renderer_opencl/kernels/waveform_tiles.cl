@@ -110,15 +110,23 @@ NRV_INLINE int8 blackLevelRows(float8 value)
     return select(codesOf(row), (int8)(-1), row < -0.5f);
 }
 
-NRV_INLINE GroupRows groupRows(const Samples8* s)
+/* 255 - the rounded code of each lane. */
+NRV_INLINE int8 invertedRows(float8 value) { return 255 - codesOf(value); }
+
+/* The same for values known to be whole codes 0..255: no rounding or clamping to do. */
+NRV_INLINE int8 invertedCodeRows(float8 code) { return 255 - convert_int8(code); }
+
+/* `byteYcc` and `byteRgb`: the group's Y'CbCr or R'G'B' channels are the frame's own byte
+ * codes (no LUT), so their rows need no rounding. */
+NRV_INLINE GroupRows groupRows(const Samples8* s, bool byteYcc, bool byteRgb)
 {
     GroupRows rows;
-    rows.luma = 255 - codesOf(s->y);
-    rows.red = 255 - codesOf(s->r);
-    rows.green = 255 - codesOf(s->g);
-    rows.blue = 255 - codesOf(s->b);
-    rows.cb = 255 - codesOf(s->cb);
-    rows.cr = 255 - codesOf(s->cr);
+    rows.luma = byteYcc ? invertedCodeRows(s->y) : invertedRows(s->y);
+    rows.cb = byteYcc ? invertedCodeRows(s->cb) : invertedRows(s->cb);
+    rows.cr = byteYcc ? invertedCodeRows(s->cr) : invertedRows(s->cr);
+    rows.red = byteRgb ? invertedCodeRows(s->r) : invertedRows(s->r);
+    rows.green = byteRgb ? invertedCodeRows(s->g) : invertedRows(s->g);
+    rows.blue = byteRgb ? invertedCodeRows(s->b) : invertedRows(s->b);
     rows.blackRed = blackLevelRows(s->r);
     rows.blackGreen = blackLevelRows(s->g);
     rows.blackBlue = blackLevelRows(s->b);
@@ -321,13 +329,16 @@ static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_
     const int scanEnd = min(plan.ownedEnd, p->maskRight);
     const bool narrow = p->width < NRV_WAVEFORM_WIDTH;
     const int slot = tile & 1;
+    const bool byteCodes = layoutHoldsBytes(p->layout) && p->lutSize < 2;
+    const bool byteYcc = byteCodes && layoutIsYcc(p->layout);
+    const bool byteRgb = byteCodes && !layoutIsYcc(p->layout);
     /* this work-item's spare words, past the last band, counted from the band's first channel */
     const int spare = (p->bandCount - band) * NRV_OVERLAY_CHANNELS * CHANNEL_BINS + item * NRV_WAVEFORM_SPARE_WORDS;
 
     for (int y = rowStart; y < rowEnd; ++y) {
         for (int x = scanStart & ~7; x < scanEnd; x += 8) {
             const Samples8 s = signalGroup(frame, p, lut, x, y);
-            const GroupRows rows = groupRows(&s);
+            const GroupRows rows = groupRows(&s, byteYcc, byteRgb);
             const int first = clamp(scanStart - x, 0, 8);
             const int end = clamp(scanEnd - x, 0, 8);
             if (narrow) {
