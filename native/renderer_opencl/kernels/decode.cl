@@ -325,6 +325,50 @@ NRV_INLINE Samples8 decodeGroup(__global const uchar* frame, const FrameParams* 
     return s;
 }
 
+/* ---- Prefetching ---- */
+
+/* CPU devices (built with NRV_CPU_DEVICE) get the processor's prefetch: the hardware's own
+ * prefetchers miss the waveform tiles' short strips a row apart. Elsewhere nothing. A
+ * prefetch never faults, so addresses past the frame do no harm. */
+#ifdef NRV_CPU_DEVICE
+#define NRV_PREFETCH(address) __builtin_prefetch((address), 0, 3)
+#else
+#define NRV_PREFETCH(address)
+#endif
+
+/* Offset of pixel x of display row y in the layout's main plane. */
+NRV_INLINE int layoutByteOffset(const FrameParams* p, int x, int y)
+{
+    switch (p->layout) {
+    case NRV_LAYOUT_BGR_INVERSE_Y: return ((p->height - 1 - y) * p->width + x) * 3;
+    case NRV_LAYOUT_RGB: return (y * p->width + x) * 3;
+    case NRV_LAYOUT_UYVY:
+    case NRV_LAYOUT_YUYV: return (y * p->width + x) * 2;
+    case NRV_LAYOUT_NV12: return y * p->width + x;
+    case NRV_LAYOUT_V210: return y * (((p->width + 47) / 48) * 128) + (x / 6) * 16;
+    default: return (y * p->width + x) * 4;
+    }
+}
+
+/* Asks for the bytes of pixels [start, end) of row y, and for NV12 their chroma. */
+NRV_INLINE void prefetchRowSpan(__global const uchar* frame, const FrameParams* p, int y, int start, int end)
+{
+    if (start >= end) {
+        return;
+    }
+    const int first = layoutByteOffset(p, start, y);
+    const int last = layoutByteOffset(p, end - 1, y);
+    for (int at = first & ~63; at <= last; at += 64) {
+        NRV_PREFETCH(frame + at);
+    }
+    if (p->layout == NRV_LAYOUT_NV12) {
+        const int chroma = p->width * p->height + (y >> 1) * p->width;
+        for (int at = (chroma + start) & ~63; at <= chroma + end - 1; at += 64) {
+            NRV_PREFETCH(frame + at);
+        }
+    }
+}
+
 /* One lane of a group as (R, G, B) / (Y, Cb, Cr) / alpha. */
 NRV_INLINE float lane8(float8 v, int lane)
 {

@@ -14,6 +14,8 @@
  * [band][slot][kind][column][row]. */
 
 #define CHANNEL_BINS (NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT)
+/* How many rows ahead a tile prefetches its strip of the frame. */
+#define WAVEFORM_PREFETCH_ROWS 4
 
 NRV_INLINE __global uint* overlayChannel(__global uint* overlay, int band, int channel)
 {
@@ -336,6 +338,8 @@ static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_
     const int spare = (p->bandCount - band) * NRV_OVERLAY_CHANNELS * CHANNEL_BINS + item * NRV_WAVEFORM_SPARE_WORDS;
 
     for (int y = rowStart; y < rowEnd; ++y) {
+        /* A tile's rows are short strips far apart: the caches are asked for them ahead. */
+        prefetchRowSpan(frame, p, min(y + WAVEFORM_PREFETCH_ROWS, rowEnd - 1), scanStart, scanEnd);
         for (int x = scanStart & ~7; x < scanEnd; x += 8) {
             const Samples8 s = signalGroup(frame, p, lut, x, y);
             const GroupRows rows = groupRows(&s, byteYcc, byteRgb);

@@ -30,14 +30,17 @@ std::string buildLog(cl_program program, cl_device_id device)
     return log;
 }
 
-ClProgram compile(cl_context context, cl_device_id device, const std::string& source)
+ClProgram compile(cl_context context, const DeviceChoice& choice, const std::string& source)
 {
+    const cl_device_id device = choice.device;
+    // CPU devices get software prefetching (a processor builtin other compilers may lack).
+    const char* options = choice.isCpu ? "-cl-std=CL1.2 -DNRV_CPU_DEVICE=1" : "-cl-std=CL1.2";
     const char* text = source.c_str();
     const size_t length = source.size();
     cl_int status = CL_SUCCESS;
     ClProgram program(clCreateProgramWithSource(context, 1, &text, &length, &status));
     checkCl(status, "clCreateProgramWithSource");
-    status = clBuildProgram(program.get(), 1, &device, "-cl-std=CL1.2", nullptr, nullptr);
+    status = clBuildProgram(program.get(), 1, &device, options, nullptr, nullptr);
     if (status != CL_SUCCESS) {
         const std::string log = buildLog(program.get(), device);
         fail(nrv_rocl_res_kernel_not_built, std::string("The kernel file did not build (") + clStatusName(status) +
@@ -69,7 +72,7 @@ std::shared_ptr<const RendererProgram> RendererProgram::build()
     checkCl(status, "clCreateContext");
 
     const auto started = std::chrono::steady_clock::now();
-    ClProgram program = compile(context.get(), device.device, source);
+    ClProgram program = compile(context.get(), device, source);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
 
     std::string description = "Built " + path.string() + " for " + device.name + " in " + std::to_string(took.count()) +
