@@ -10,6 +10,8 @@
  * the frame in. */
 
 #define ROW_CHUNK_ROWS 8
+/* How many rows ahead an owner prefetches the frame within its chunk. */
+#define ROW_PREFETCH_ROWS 2
 /* An owner's vectorscope bins count in 24 bits: it stops taking chunks before 2^24 pixels. */
 #define ROW_OWNER_SQUARE_PIXELS ((1 << 24) - 1)
 
@@ -144,6 +146,9 @@ static void renderRowOwner(int owner, const FrameParams* p, NRV_ROW_PASS_ARGUMEN
             squaresStarted = true;
         }
         for (int y = rowStart; y < rowEnd; ++y) {
+            /* The chunk's next rows are asked for ahead (measured: the hardware's own
+             * prefetching alone leaves the loads waiting). */
+            prefetchRowSpan(frame, p, min(y + ROW_PREFETCH_ROWS, rowEnd - 1), scanStart, scanEnd);
             const bool rowInMask = squares && y >= p->maskTop && y < p->maskBottom;
             if (!pixelOutputs && !rowInMask) {
                 continue;
