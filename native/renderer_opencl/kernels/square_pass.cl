@@ -20,37 +20,37 @@ NRV_INLINE size_t planeStart(int owner, int plane)
     return ((size_t)owner * NRV_SQ_PLANES + plane) * NRV_SQ_PLANE_WORDS;
 }
 
-/* Bins of the pixels' xy chromaticity, or -1 for black and points outside 0..0.9.
+/* Bins of the pixels' xy chromaticity, or -1 for black.
  *
  * xy are ratios of X, Y and Z, so every channel may be scaled by the same factor: each is
  * taken relative to the pixel's brightest one, which leaves the linear values in 0..1 where
  * a plain polynomial is close enough (ratioPower24). Only the test for black needs the
  * absolute luminance, and only for dark pixels: from a peak of 1/8 up (2^-7.2 in linear
- * light) even pure blue is brighter than the threshold. */
+ * light) even pure blue is brighter than the threshold. The matrices have no negative
+ * entries, so every pixel lies inside its primaries' triangle, well inside 0..0.9 on both
+ * axes: no point falls off the diagram, and the clamp only guards the planes. */
 NRV_INLINE int8 chromaBins(const Samples8* s, const FrameParams* p)
 {
     const float* m = p->rgbToXyz;
-    const float8 r = clamp(s->r * (1.0f / 255.0f), 0.0f, 1.0f);
-    const float8 g = clamp(s->g * (1.0f / 255.0f), 0.0f, 1.0f);
-    const float8 b = clamp(s->b * (1.0f / 255.0f), 0.0f, 1.0f);
+    /* in codes: the ratios do not need the scale */
+    const float8 r = clamp(s->r, 0.0f, 255.0f);
+    const float8 g = clamp(s->g, 0.0f, 255.0f);
+    const float8 b = clamp(s->b, 0.0f, 255.0f);
     const float8 peak = max(max(r, g), b);
-    const float8 toRatio = 1.0f / max(peak, 1e-6f);
+    const float8 toRatio = 1.0f / max(peak, 1e-3f);
     const float8 linearR = ratioPower24(r * toRatio);
     const float8 linearG = ratioPower24(g * toRatio);
     const float8 linearB = ratioPower24(b * toRatio);
     const float8 bigX = m[0] * linearR + m[1] * linearG + m[2] * linearB;
     const float8 bigY = m[3] * linearR + m[4] * linearG + m[5] * linearB;
-    const float8 bigZ = m[6] * linearR + m[7] * linearG + m[8] * linearB;
-    const float8 inverseSum = 1.0f / max(bigX + bigY + bigZ, 1e-12f);
-    const float8 x = bigX * inverseSum;
-    const float8 y = bigY * inverseSum;
-    /* luminance bigY peak^2.4 below 1e-4, with peak^2.4 = 2^-7.2 (8 peak)^2.4 */
-    const int8 black = bigY * ratioPower24(min(peak * 8.0f, 1.0f)) < 1e-4f * 147.0333963f;
-    const int8 outside = black | (x < 0.0f) | (y < 0.0f) | (x >= 0.9f) | (y >= 0.9f);
-    /* inside, x and y are 0..0.9: their bins need no clamping */
-    const int8 column = convert_int8(x * CHROMA_SCALE);
-    const int8 row = 255 - convert_int8(y * CHROMA_SCALE);
-    return select(row * NRV_SQUARE_SIZE + column, (int8)(-1), outside);
+    /* X + Y + Z from the matrix's column sums */
+    const float8 sum = (m[0] + m[3] + m[6]) * linearR + (m[1] + m[4] + m[7]) * linearG + (m[2] + m[5] + m[8]) * linearB;
+    const float8 toBins = CHROMA_SCALE / max(sum, 1e-12f);
+    const int8 column = min(convert_int8(bigX * toBins), 255);
+    const int8 row = 255 - min(convert_int8(bigY * toBins), 255);
+    /* luminance bigY (peak / 255)^2.4 below 1e-4, with (peak / 255)^2.4 = 2^-7.2 (8 peak / 255)^2.4 */
+    const int8 black = bigY * ratioPower24(min(peak * (8.0f / 255.0f), 1.0f)) < 1e-4f * 147.0333963f;
+    return select(row * NRV_SQUARE_SIZE + column, (int8)(-1), black);
 }
 
 NRV_INLINE int8 squareBins(float8 column, float8 row)
