@@ -117,10 +117,11 @@ NRV_INLINE uint wordAt(__global const uchar* block, int word)
 
 /* v210: rows of 128-byte groups; each 16-byte block holds 6 pixels in four little-endian
  * words of three 10-bit values: Cb0 Y0 Cr0 | Y1 Cb2 Y2 | Cr2 Y3 Cb4 | Y4 Cr4 Y5. */
+NRV_INLINE int v210RowBytes(const FrameParams* p) { return ((p->width + 47) / 48) * 128; }
+
 NRV_INLINE float4 rawV210(__global const uchar* frame, const FrameParams* p, int x, int y)
 {
-    const int stride = ((p->width + 47) / 48) * 128;
-    __global const uchar* block = frame + y * stride + (x / 6) * 16;
+    __global const uchar* block = frame + y * v210RowBytes(p) + (x / 6) * 16;
     const uint w0 = wordAt(block, 0);
     const uint w1 = wordAt(block, 1);
     const uint w2 = wordAt(block, 2);
@@ -266,7 +267,7 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
     case NRV_LAYOUT_V210: {
         /* A group starts 0, 2 or 4 pixels into its block and ends inside the next one. */
         const int block = x / 6;
-        __global const uchar* start = frame + y * (((p->width + 47) / 48) * 128) + block * 16;
+        __global const uchar* start = frame + y * v210RowBytes(p) + block * 16;
         const uint8 words = (uint8)(loadWords4(start), loadWords4(start + 16));
         switch (x - block * 6) {
         case 0: v210Group(words, 0, c0, c1, c2); break;
@@ -345,7 +346,7 @@ NRV_INLINE int layoutByteOffset(const FrameParams* p, int x, int y)
     case NRV_LAYOUT_UYVY:
     case NRV_LAYOUT_YUYV: return (y * p->width + x) * 2;
     case NRV_LAYOUT_NV12: return y * p->width + x;
-    case NRV_LAYOUT_V210: return y * (((p->width + 47) / 48) * 128) + (x / 6) * 16;
+    case NRV_LAYOUT_V210: return y * v210RowBytes(p) + (x / 6) * 16;
     default: return (y * p->width + x) * 4;
     }
 }

@@ -74,9 +74,8 @@ __kernel void applyPeaking(FrameParams params, __global const ushort* lumaPlane,
     const float8 red = mix(convert_float8(words & 0xffu), (float8)(p->peakingRed), p->peakingMix);
     const float8 green = mix(convert_float8((words >> 8) & 0xffu), (float8)(p->peakingGreen), p->peakingMix);
     const float8 blue = mix(convert_float8((words >> 16) & 0xffu), (float8)(p->peakingBlue), p->peakingMix);
-    const uint8 drawn = convert_uint8(clamp(red + 0.5f, 0.0f, 255.0f)) |
-                        (convert_uint8(clamp(green + 0.5f, 0.0f, 255.0f)) << 8) |
-                        (convert_uint8(clamp(blue + 0.5f, 0.0f, 255.0f)) << 16) | (words & 0xff000000u);
+    const uint8 drawn = as_uint8(codesOf(red) | (codesOf(green) << 8) | (codesOf(blue) << 16)) |
+                        (words & 0xff000000u);
     storePixelLanes(shown, select(words, drawn, as_uint8(on)), 0, end);
 }
 

@@ -152,6 +152,13 @@ NRV_INLINE void markSquarePlanes(int owner, __global uint* planes, bool taken)
     planes[planeStart(owner, 0) + SQUARE_TAKEN_WORD] = taken;
 }
 
+/* Whether owner `owner` added anything this frame: the colouring skips the planes of the
+ * others, which hold an earlier frame's counts. */
+NRV_INLINE bool ownerAdded(__global const uint* planes, int owner)
+{
+    return planes[planeStart(owner, 0) + SQUARE_TAKEN_WORD] != 0;
+}
+
 /* Adds the lanes first..end-1 of a group to the planes that are not null; the others take
  * bin -1, which counts nothing. Called with constant lanes for whole groups, so their
  * tests fold away. */
@@ -205,7 +212,7 @@ NRV_INLINE float8 bandSums(__global const uint* planes, int bands, int plane, in
 {
     float8 sum = (float8)(0.0f);
     for (int band = 0; band < bands; ++band) {
-        if (planes[planeStart(band, 0) + SQUARE_TAKEN_WORD] != 0) {
+        if (ownerAdded(planes, band)) {
             sum += convert_float8(vload8(0, planes + planeStart(band, plane) + bin));
         }
     }
@@ -264,7 +271,7 @@ __kernel void colorSquareScopes(FrameParams argument, __global const uint* plane
         float8 count = (float8)(0.0f);
         float8 luma = (float8)(0.0f);
         for (int band = 0; band < bands; ++band) {
-            if (planes[planeStart(band, 0) + SQUARE_TAKEN_WORD] == 0) {
+            if (!ownerAdded(planes, band)) {
                 continue;
             }
             const ulong8 bins = vload8(0, (__global const ulong*)(planes + planeStart(band, NRV_SQ_VECTOR)) + bin);

@@ -72,10 +72,10 @@ size_t pixelCount(const FrameParams& p)
 FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
-      kernels_{program_->createKernel("renderRows"),        program_->createKernel("accumulateWaveforms"),
-               program_->createKernel("mergeWaveformBands"), program_->createKernel("colorWaveforms"),    program_->createKernel("colorSquareScopes"),
-               program_->createKernel("applyPeaking"),      program_->createKernel("copyFrame"),
-               program_->createKernel("readPixel")},
+      kernels_{program_->createKernel("renderRows"),         program_->createKernel("accumulateWaveforms"),
+               program_->createKernel("mergeWaveformBands"), program_->createKernel("colorWaveforms"),
+               program_->createKernel("colorSquareScopes"),  program_->createKernel("applyPeaking"),
+               program_->createKernel("copyFrame"),          program_->createKernel("readPixel")},
       caller_(program_->context(), program_->device().usesHostMemoryInPlace)
 {
 }
