@@ -10,6 +10,12 @@
 #ifndef NRV_RENDERER_SCOPE_GEOMETRY_H
 #define NRV_RENDERER_SCOPE_GEOMETRY_H
 
+/* Waveform-pass tiles across the 580 columns, `tileColumns` columns each (the last may be narrower). */
+static inline int nrvTileCount(int tileColumns)
+{
+    return (NRV_WAVEFORM_WIDTH + tileColumns - 1) / tileColumns;
+}
+
 static inline int nrvSpreadEnd(int first, int nextFirst)
 {
     return nextFirst - 1 > first ? nextFirst - 1 : first;

@@ -313,29 +313,23 @@ NRV_INLINE void addGroupFolded(const GroupRows* rows, int x, int first, int end,
     __global const uchar *frame, __global const float4 *lut, __global const ushort8 *columns,                 \
         __global const int *folded, __global uint *overlay, __global uint *parade
 
-/* Work-item `item`: tile item % tiles of band item / tiles. */
-static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_PASS_ARGUMENTS)
+/* Adds rows [rowStart, rowEnd) of the tile to the histograms of `band`. `spareItem` names
+ * the spare words the black level's off-scale lanes go to: no other work-item may add to
+ * them at the same time. */
+static void addTileRows(const TilePlan* plan, int band, int rowStart, int rowEnd, int spareItem,
+                        const FrameParams* p, NRV_WAVEFORM_PASS_ARGUMENTS)
 {
-    const int tiles = (NRV_WAVEFORM_WIDTH + p->tileColumns - 1) / p->tileColumns;
-    const int tile = item % tiles;
-    const int band = item / tiles;
-    if (band >= p->bandCount) {
-        return;
-    }
-    const TilePlan plan = planTile(tile, p);
-    clearTileHistograms(&plan, band, p, columns, overlay, parade);
-
-    const int rowStart = max(band * p->bandRows, p->maskTop);
-    const int rowEnd = min(min(band * p->bandRows + p->bandRows, p->height), p->maskBottom);
-    const int scanStart = max(plan.scanStart, p->maskLeft);
-    const int scanEnd = min(plan.ownedEnd, p->maskRight);
+    rowStart = max(rowStart, p->maskTop);
+    rowEnd = min(rowEnd, p->maskBottom);
+    const int scanStart = max(plan->scanStart, p->maskLeft);
+    const int scanEnd = min(plan->ownedEnd, p->maskRight);
     const bool narrow = p->width < NRV_WAVEFORM_WIDTH;
-    const int slot = tile & 1;
+    const int slot = (plan->firstColumn / p->tileColumns) & 1;
     const bool byteCodes = layoutHoldsBytes(p->layout) && p->lutSize < 2;
     const bool byteYcc = byteCodes && layoutIsYcc(p->layout);
     const bool byteRgb = byteCodes && !layoutIsYcc(p->layout);
-    /* this work-item's spare words, past the last band, counted from the band's first channel */
-    const int spare = (p->bandCount - band) * NRV_OVERLAY_CHANNELS * CHANNEL_BINS + item * NRV_WAVEFORM_SPARE_WORDS;
+    /* the spare words, past the last band, counted from the band's first channel */
+    const int spare = (p->bandCount - band) * NRV_OVERLAY_CHANNELS * CHANNEL_BINS + spareItem * NRV_WAVEFORM_SPARE_WORDS;
 
     for (int y = rowStart; y < rowEnd; ++y) {
         /* A tile's rows are short strips far apart: the caches are asked for them ahead. */
@@ -346,12 +340,27 @@ static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_
             const int first = clamp(scanStart - x, 0, 8);
             const int end = clamp(scanEnd - x, 0, 8);
             if (narrow) {
-                addGroupSpread(&rows, x, first, end, &plan, p, columns, overlay, parade, band, slot);
+                addGroupSpread(&rows, x, first, end, plan, p, columns, overlay, parade, band, slot);
             } else {
                 addGroupFolded(&rows, x, first, end, p, folded, overlay, band, spare);
             }
         }
     }
+}
+
+/* Work-item `item`: tile item % tiles of band item / tiles. */
+static void accumulateWaveformTile(int item, const FrameParams* p, NRV_WAVEFORM_PASS_ARGUMENTS)
+{
+    const int tiles = nrvTileCount(p->tileColumns);
+    const int tile = item % tiles;
+    const int band = item / tiles;
+    if (band >= p->bandCount) {
+        return;
+    }
+    const TilePlan plan = planTile(tile, p);
+    clearTileHistograms(&plan, band, p, columns, overlay, parade);
+    addTileRows(&plan, band, band * p->bandRows, min(band * p->bandRows + p->bandRows, p->height), item, p, frame,
+                lut, columns, folded, overlay, parade);
 }
 
 __kernel void accumulateWaveforms(FrameParams argument, NRV_WAVEFORM_PASS_ARGUMENTS)

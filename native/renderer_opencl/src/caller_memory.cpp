@@ -64,9 +64,10 @@ cl_mem CallerMemory::bindOutput(size_t slot, void* image, size_t bytes)
 void CallerMemory::deliver(cl_command_queue queue)
 {
     // Mapping is what makes the device's writes visible in the caller's memory. All maps go
-    // in at once and the queue is waited for once: a blocking map each would wait for the
-    // driver's scheduler ten times a frame.
+    // in at once and the queue is waited for as few times as it can be: each wait costs a
+    // round trip through the driver's scheduler.
     std::array<void*, maxOutputs> mapped{};
+    bool allInPlace = true;
     for (size_t slot = 0; slot < outputs_.size(); ++slot) {
         Output& output = outputs_[slot];
         if (output.image == nullptr) {
@@ -82,18 +83,24 @@ void CallerMemory::deliver(cl_command_queue queue)
         mapped[slot] = clEnqueueMapBuffer(queue, output.wrapped.get(), CL_FALSE, CL_MAP_READ, 0, output.bytes, 0,
                                           nullptr, nullptr, &status);
         checkCl(status, "clEnqueueMapBuffer", nrv_rocl_res_failed_to_fill_buffer);
+        allInPlace = allInPlace && mapped[slot] == output.image;
     }
-    checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+    if (!allInPlace) {
+        // Some map handed out a copy: it is filled once the queue has run up to it.
+        checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+        for (size_t slot = 0; slot < outputs_.size(); ++slot) {
+            if (mapped[slot] != nullptr && mapped[slot] != outputs_[slot].image) {
+                std::memcpy(outputs_[slot].image, mapped[slot], outputs_[slot].bytes);
+            }
+        }
+    }
+    // Ending a read-only map writes nothing back, so when the maps are the caller's own memory
+    // the unmaps can follow them at once, and one wait covers both.
     for (size_t slot = 0; slot < outputs_.size(); ++slot) {
-        Output& output = outputs_[slot];
-        if (mapped[slot] == nullptr) {
-            continue;
+        if (mapped[slot] != nullptr) {
+            checkCl(clEnqueueUnmapMemObject(queue, outputs_[slot].wrapped.get(), mapped[slot], 0, nullptr, nullptr),
+                    "clEnqueueUnmapMemObject", nrv_rocl_res_failed_to_fill_buffer);
         }
-        if (mapped[slot] != output.image) {
-            std::memcpy(output.image, mapped[slot], output.bytes);
-        }
-        checkCl(clEnqueueUnmapMemObject(queue, output.wrapped.get(), mapped[slot], 0, nullptr, nullptr),
-                "clEnqueueUnmapMemObject", nrv_rocl_res_failed_to_fill_buffer);
     }
     checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
 }

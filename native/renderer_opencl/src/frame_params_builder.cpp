@@ -19,14 +19,26 @@ void splitRows(int rows, int wanted, int& count, int& bandRows)
 
 } // namespace
 
-WorkPlan planWork(const DeviceChoice& device, FrameSize frame)
+bool passesShareLaunch(int outputs)
+{
+    const bool rows = (outputs & (NRV_OUT_PIXEL_IMAGES | NRV_OUT_SQUARE_SCOPES)) != 0;
+    const bool waveforms = (outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) != 0;
+    return rows && waveforms && (outputs & NRV_OUT_SIGNAL_PLANE) == 0;
+}
+
+WorkPlan planWork(const DeviceChoice& device, FrameSize frame, int outputs)
 {
     WorkPlan plan;
     const int units = static_cast<int>(device.computeUnits);
     const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
-    // About twelve tiles a compute unit, so the last ones to finish leave little idle; the
-    // bands' histograms are added together once before colouring.
-    splitRows(frame.height, divideUp(12 * units, tiles), plan.bandCount, plan.bandRows);
+    if (passesShareLaunch(outputs)) {
+        // The rows even out the tiles' shares: one band, whole tiles a work-item.
+        splitRows(frame.height, 1, plan.bandCount, plan.bandRows);
+    } else {
+        // About twelve tiles a compute unit, so the last ones to finish leave little idle; the
+        // bands' histograms are added together once before colouring.
+        splitRows(frame.height, divideUp(12 * units, tiles), plan.bandCount, plan.bandRows);
+    }
     // One row-pass owner a compute unit; and enough that no owner need count 2^23 pixels
     // into its square scopes, far inside the 24 bits of a vectorscope bin.
     const int64_t pixels = static_cast<int64_t>(frame.width) * frame.height;

@@ -21,7 +21,12 @@ struct WorkPlan {
     int rowOwners = 1; // row-pass work-items
 };
 
-WorkPlan planWork(const DeviceChoice& device, FrameSize frame);
+// Whether the row pass and the waveform pass run as one launch: both are wanted, and the
+// waveforms read the frame itself rather than the row pass's graded signal.
+bool passesShareLaunch(int outputs);
+
+// `outputs`: the NRV_OUT_* bits of requestedOutputs.
+WorkPlan planWork(const DeviceChoice& device, FrameSize frame, int outputs);
 
 // NRV_OUT_* bits of the images the request asks for, plus the intermediate planes they need.
 int requestedOutputs(const RenderRequest& request, const InstanceSettings& settings);

@@ -72,10 +72,11 @@ size_t pixelCount(const FrameParams& p)
 FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
-      kernels_{program_->createKernel("renderRows"),         program_->createKernel("accumulateWaveforms"),
-               program_->createKernel("mergeWaveformBands"), program_->createKernel("colorWaveforms"),
-               program_->createKernel("colorSquareScopes"),  program_->createKernel("applyPeaking"),
-               program_->createKernel("copyFrame"),          program_->createKernel("readPixel")},
+      kernels_{program_->createKernel("renderFrame"),       program_->createKernel("renderRows"),
+               program_->createKernel("accumulateWaveforms"), program_->createKernel("mergeWaveformBands"),
+               program_->createKernel("colorWaveforms"),      program_->createKernel("colorSquareScopes"),
+               program_->createKernel("applyPeaking"),        program_->createKernel("copyFrame"),
+               program_->createKernel("readPixel")},
       caller_(program_->context(), program_->device().usesHostMemoryInPlace)
 {
 }
@@ -120,7 +121,7 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     QueueDrain drain(queue_.get());
     snapshotParams_.reset(); // a failed render leaves no frame to read back
 
-    const WorkPlan plan = planWork(program_->device(), request.size);
+    const WorkPlan plan = planWork(program_->device(), request.size, requestedOutputs(request, settings));
     const FrameParams params = makeFrameParams(request, settings, plan);
     uploadSettings(settings);
     prepareScopeTables(params.width, params.tileColumns);
@@ -186,29 +187,39 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
 {
     const PassBuffers buffers = preparePassBuffers(params);
     const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
-    // Separate launches: a CPU driver may hand neighbouring work-groups of one launch to one
-    // thread, and the row owners must run side by side to share out the rows.
-    if (wanted(NRV_OUT_PIXEL_IMAGES | NRV_OUT_SQUARE_SCOPES)) {
-        setKernelArguments(kernels_.rows.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
+    const bool rows = wanted(NRV_OUT_PIXEL_IMAGES | NRV_OUT_SQUARE_SCOPES);
+    const bool waveforms = wanted(NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES);
+    const auto rowOwners = static_cast<size_t>(params.rowOwners);
+    if (passesShareLaunch(params.outputs)) {
+        // Neither pass needs the other: one launch, whose work-items share out both.
+        setKernelArguments(kernels_.frame.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
                            images[0], images[1], buffers.luma, buffers.signal, buffers.squares, buffers.nextChunk,
-                           snapshot_.get());
-        launch(queue_.get(), kernels_.rows.get(), {static_cast<size_t>(params.rowOwners)}, WorkGroups::ofOne,
-               timer_.event("rows"));
-    }
-    if (wanted(NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
-        FrameParams source = params;
-        cl_mem sourceFrame = frame;
-        if (wanted(NRV_OUT_SIGNAL_PLANE)) {
-            // The graded signal of the row pass: the LUT is not applied a second time.
-            source.layout = NRV_LAYOUT_SIGNAL10;
-            source.lutSize = 0;
-            source.frameBytes = static_cast<int>(pixelCount(params) * 4);
-            sourceFrame = buffers.signal;
+                           snapshot_.get(), columns_.get(), foldedColumns_.get(), buffers.overlay, buffers.parade);
+        launch(queue_.get(), kernels_.frame.get(), {rowOwners}, WorkGroups::ofOne, timer_.event("rows+waveforms"));
+    } else {
+        // Separate launches: a CPU driver may hand neighbouring work-groups of one launch to one
+        // thread, and the row owners must run side by side to share out the rows.
+        if (rows) {
+            setKernelArguments(kernels_.rows.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
+                               images[0], images[1], buffers.luma, buffers.signal, buffers.squares,
+                               buffers.nextChunk, snapshot_.get());
+            launch(queue_.get(), kernels_.rows.get(), {rowOwners}, WorkGroups::ofOne, timer_.event("rows"));
         }
-        const size_t tiles = waveformItems(params);
-        setKernelArguments(kernels_.waveforms.get(), source, sourceFrame, lut_.get(), columns_.get(),
-                           foldedColumns_.get(), buffers.overlay, buffers.parade);
-        launch(queue_.get(), kernels_.waveforms.get(), {tiles}, WorkGroups::ofOne, timer_.event("waveforms"));
+        if (waveforms) {
+            FrameParams source = params;
+            cl_mem sourceFrame = frame;
+            if (wanted(NRV_OUT_SIGNAL_PLANE)) {
+                // The graded signal of the row pass: the LUT is not applied a second time.
+                source.layout = NRV_LAYOUT_SIGNAL10;
+                source.lutSize = 0;
+                source.frameBytes = static_cast<int>(pixelCount(params) * 4);
+                sourceFrame = buffers.signal;
+            }
+            setKernelArguments(kernels_.waveforms.get(), source, sourceFrame, lut_.get(), columns_.get(),
+                               foldedColumns_.get(), buffers.overlay, buffers.parade);
+            launch(queue_.get(), kernels_.waveforms.get(), {waveformItems(params)}, WorkGroups::ofOne,
+                   timer_.event("waveforms"));
+        }
     }
     if (wanted(NRV_OUT_SQUARE_SCOPES)) {
         setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);

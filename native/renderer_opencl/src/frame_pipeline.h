@@ -38,6 +38,7 @@ public:
 
 private:
     struct Kernels {
+        ClKernel frame; // the row and waveform passes in one launch
         ClKernel rows;
         ClKernel waveforms;
         ClKernel mergeWaveformBands;

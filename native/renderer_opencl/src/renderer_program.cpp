@@ -12,8 +12,8 @@ namespace {
 
 // Every kernel the renderer calls; a program without one of them is refused at load.
 constexpr std::array requiredKernels = {
-    "renderRows",   "accumulateWaveforms", "mergeWaveformBands", "colorWaveforms",  "colorSquareScopes",
-    "applyPeaking", "copyFrame",           "readPixel",          "renderThumbnail",
+    "renderFrame",       "renderRows",   "accumulateWaveforms", "mergeWaveformBands", "colorWaveforms",
+    "colorSquareScopes", "applyPeaking", "copyFrame",           "readPixel",          "renderThumbnail",
 };
 
 std::string buildLog(cl_program program, cl_device_id device)

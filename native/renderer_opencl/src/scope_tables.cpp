@@ -87,7 +87,7 @@ std::vector<cl_int2> paradeColumnRuns(int width)
 
 int tileCount(int tileColumns)
 {
-    return (NRV_WAVEFORM_WIDTH + tileColumns - 1) / tileColumns;
+    return nrvTileCount(tileColumns);
 }
 
 ScopeTables buildScopeTables(int width, int tileColumns)
