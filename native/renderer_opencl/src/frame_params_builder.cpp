@@ -30,13 +30,16 @@ WorkPlan planWork(const DeviceChoice& device, FrameSize frame, int outputs)
 {
     WorkPlan plan;
     const int units = static_cast<int>(device.computeUnits);
-    const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
     if (passesShareLaunch(outputs)) {
-        // The rows even out the tiles' shares: one band, whole tiles a work-item.
+        // The rows even out the tiles' shares: one band, and wide tiles, so fewer groups of
+        // eight pixels are cut by a tile's edge (a fifth of them at ten columns); a slice of
+        // twenty columns' histograms (184 KB) still stays in a core's own cache.
+        plan.tileColumns = 20;
         splitRows(frame.height, 1, plan.bandCount, plan.bandRows);
     } else {
         // About twelve tiles a compute unit, so the last ones to finish leave little idle; the
         // bands' histograms are added together once before colouring.
+        const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
         splitRows(frame.height, divideUp(12 * units, tiles), plan.bandCount, plan.bandRows);
     }
     // One row-pass owner a compute unit; and enough that no owner need count 2^23 pixels
