@@ -27,6 +27,7 @@ NRV_INLINE void storeWords8(__global uchar* bytes, uint8 words) { *(__global nrv
 NRV_INLINE void storeWords4(__global uchar* bytes, uint4 words) { *(__global nrv_bytes_uint4*)bytes = words; }
 NRV_INLINE void storeWord(__global uchar* bytes, uint word) { *(__global nrv_bytes_uint*)bytes = word; }
 NRV_INLINE uint4 loadWords4(__global const uchar* bytes) { return *(__global const nrv_bytes_uint4*)bytes; }
+NRV_INLINE uint8 loadWords8(__global const uchar* bytes) { return *(__global const nrv_bytes_uint8*)bytes; }
 
 typedef struct Samples8 {
     float8 r, g, b;

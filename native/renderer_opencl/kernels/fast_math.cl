@@ -25,12 +25,13 @@ NRV_INLINE float8 fastExp2(float8 x)
 }
 
 /* x^2.4 for x in 0..1 to within 4.4e-5 (of 1), exactly 0 at 0: a least-squares-minimax
- * polynomial, for values that only count relative to each other's largest (which is 1). */
+ * polynomial, for values that only count relative to each other's largest (which is 1).
+ * Just above 0 it dips below 0 by at most 2.3e-5, far too little to move a point. */
 NRV_INLINE float8 ratioPower24(float8 x)
 {
     const float8 inner =
         fma(x, fma(x, fma(x, fma(x, fma(x, -0.2041896587f, 0.7350955882f), -1.1341943538f), 1.2712053481f),
                    0.3372620354f),
             -0.0052224827f);
-    return max(x * inner, 0.0f);
+    return x * inner;
 }

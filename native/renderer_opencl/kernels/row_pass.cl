@@ -95,8 +95,8 @@ NRV_INLINE void writePixelOutputs(const Samples8* s, int x, int y, int first, in
 NRV_INLINE void copyFrameBytes(__global const uchar* frame, __global uchar* snapshot, int start, int end)
 {
     int at = start;
-    for (; at + 16 <= end; at += 16) {
-        storeWords4(snapshot + at, loadWords4(frame + at));
+    for (; at + 32 <= end; at += 32) {
+        storeWords8(snapshot + at, loadWords8(frame + at));
     }
     for (; at < end; ++at) {
         snapshot[at] = frame[at];

@@ -107,9 +107,10 @@ typedef struct GroupRows {
 
 NRV_INLINE int8 blackLevelRows(float8 value)
 {
-    /* 0..15 % of full range (codes 0..38.25) fills the 256 rows; higher is off the scale. */
-    const float8 row = 255.0f - value * (20.0f / 3.0f);
-    return select(codesOf(row), (int8)(-1), row < -0.5f);
+    /* 0..15 % of full range (codes 0..38.25) fills the 256 rows; higher is off the scale.
+     * The row rounded half up, as codesOf does, from the row plus one half. */
+    const float8 halfUp = 255.5f - value * (20.0f / 3.0f);
+    return select(convert_int8(clamp(halfUp, 0.0f, 255.0f)), (int8)(-1), halfUp < 0.0f);
 }
 
 /* 255 - the rounded code of each lane. */
