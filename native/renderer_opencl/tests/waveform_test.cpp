@@ -232,6 +232,42 @@ TEST_F(Waveforms, EveryOutputIsWrittenWhole)
     EXPECT_EQ(first.diamond, second.diamond);
 }
 
+TEST_F(Waveforms, AreTheSameWhetherTheRowPassSharesTheirLaunchOrNot)
+{
+    // Asked for with the picture, the waveforms are counted in the row pass's launch, each
+    // work-item over its own tiles and the whole height; asked for alone, in a launch of their
+    // own, in bands added up afterwards. A noisy frame must give the same five images both
+    // ways: wide and narrow (where a frame column feeds several waveform columns), odd sizes,
+    // with and without a mask.
+    for (const int width : {3840, 1921, 579, 100}) {
+        for (const bool masked : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << (masked ? ", masked" : ""));
+            const int height = 37;
+            std::vector<YccPixel> pixels;
+            uint32_t seed = 12345u + uint32_t(width);
+            for (int i = 0; i < width * height; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                pixels.push_back({uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8)});
+            }
+            const auto frame = encodePacked422(nrv_rocl_pixfmt_uyvy_422, width, height, pixels);
+            const RenderOptions options{.mask = masked ? MaskRect{1, width / 5, 3, width / 2, 20} : MaskRect{}};
+            Images shared = Images::all(width, height);
+            Images alone = Images::all(width, height);
+            for (auto* image : {&alone.picture, &alone.falseColor, &alone.vectorscope, &alone.chroma, &alone.diamond}) {
+                image->clear();
+            }
+            ASSERT_EQ(render(frame, width, height, nrv_rocl_pixfmt_uyvy_422, shared, options), nrv_rocl_res_ok);
+            ASSERT_EQ(render(frame, width, height, nrv_rocl_pixfmt_uyvy_422, alone, options), nrv_rocl_res_ok);
+            EXPECT_EQ(shared.luma, alone.luma);
+            EXPECT_EQ(shared.rgb, alone.rgb);
+            EXPECT_EQ(shared.rgbParade, alone.rgbParade);
+            EXPECT_EQ(shared.blackLevel, alone.blackLevel);
+            EXPECT_EQ(shared.yuvParade, alone.yuvParade);
+            EXPECT_NE(litRows(shared.luma, waveformWidth, waveformHeight, waveformWidth / 2), std::vector<int>{});
+        }
+    }
+}
+
 // Left half one colour, right half another; the mask keeps only part of the left half.
 class MaskedScopes : public Waveforms {
 protected:
