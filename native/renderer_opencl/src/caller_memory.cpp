@@ -16,6 +16,14 @@ ClMem wrap(cl_context context, cl_mem_flags access, void* memory, size_t bytes)
     return buffer;
 }
 
+void finishBoth(cl_command_queue queue, cl_command_queue deliveryQueue)
+{
+    if (deliveryQueue != queue) {
+        checkCl(clFinish(deliveryQueue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+    }
+    checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+}
+
 } // namespace
 
 CallerMemory::CallerMemory(cl_context context, bool inPlace)
@@ -61,13 +69,16 @@ cl_mem CallerMemory::bindOutput(size_t slot, void* image, size_t bytes)
     return output.staging.ensure(context_, bytes);
 }
 
-void CallerMemory::deliver(cl_command_queue queue)
+void CallerMemory::deliver(cl_command_queue queue, cl_command_queue deliveryQueue, const Producers& producers)
 {
-    // Mapping is what makes the device's writes visible in the caller's memory. All maps go
-    // in at once and the queue is waited for as few times as it can be: each wait costs a
-    // round trip through the driver's scheduler.
-    std::array<void*, maxOutputs> mapped{};
-    bool allInPlace = true;
+    // Mapping is what makes the device's writes visible in the caller's memory. Each wait
+    // on a queue costs a round trip through the driver's scheduler, and so does each
+    // command: the maps of images finished early run beside the launches still going.
+    // Ending a read-only map writes nothing back, so a map that is the caller's own memory
+    // is ended straight away, and one wait at the end covers both.
+    std::array<void*, maxOutputs> copies{}; // maps that handed out a copy instead
+    std::array<cl_command_queue, maxOutputs> mappedOn{};
+    bool anyCopy = false;
     for (size_t slot = 0; slot < outputs_.size(); ++slot) {
         Output& output = outputs_[slot];
         if (output.image == nullptr) {
@@ -79,30 +90,35 @@ void CallerMemory::deliver(cl_command_queue queue)
                     "clEnqueueReadBuffer", nrv_rocl_res_failed_to_fill_buffer);
             continue;
         }
+        const cl_event producer = producers[slot];
+        mappedOn[slot] = producer != nullptr ? deliveryQueue : queue;
         cl_int status = CL_SUCCESS;
-        mapped[slot] = clEnqueueMapBuffer(queue, output.wrapped.get(), CL_FALSE, CL_MAP_READ, 0, output.bytes, 0,
-                                          nullptr, nullptr, &status);
+        void* mapped = clEnqueueMapBuffer(mappedOn[slot], output.wrapped.get(), CL_FALSE, CL_MAP_READ, 0,
+                                          output.bytes, producer != nullptr ? 1 : 0,
+                                          producer != nullptr ? &producer : nullptr, nullptr, &status);
         checkCl(status, "clEnqueueMapBuffer", nrv_rocl_res_failed_to_fill_buffer);
-        allInPlace = allInPlace && mapped[slot] == output.image;
+        if (mapped == output.image) {
+            checkCl(clEnqueueUnmapMemObject(mappedOn[slot], output.wrapped.get(), mapped, 0, nullptr, nullptr),
+                    "clEnqueueUnmapMemObject", nrv_rocl_res_failed_to_fill_buffer);
+        } else {
+            copies[slot] = mapped;
+            anyCopy = true;
+        }
     }
-    if (!allInPlace) {
-        // Some map handed out a copy: it is filled once the queue has run up to it.
-        checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+    checkCl(clFlush(queue), "clFlush", nrv_rocl_res_failed_to_fill_buffer);
+    if (anyCopy) {
+        // The copies are filled once their queues have run up to them.
+        finishBoth(queue, deliveryQueue);
         for (size_t slot = 0; slot < outputs_.size(); ++slot) {
-            if (mapped[slot] != nullptr && mapped[slot] != outputs_[slot].image) {
-                std::memcpy(outputs_[slot].image, mapped[slot], outputs_[slot].bytes);
+            if (copies[slot] != nullptr) {
+                std::memcpy(outputs_[slot].image, copies[slot], outputs_[slot].bytes);
+                checkCl(clEnqueueUnmapMemObject(mappedOn[slot], outputs_[slot].wrapped.get(), copies[slot], 0,
+                                                nullptr, nullptr),
+                        "clEnqueueUnmapMemObject", nrv_rocl_res_failed_to_fill_buffer);
             }
         }
     }
-    // Ending a read-only map writes nothing back, so when the maps are the caller's own memory
-    // the unmaps can follow them at once, and one wait covers both.
-    for (size_t slot = 0; slot < outputs_.size(); ++slot) {
-        if (mapped[slot] != nullptr) {
-            checkCl(clEnqueueUnmapMemObject(queue, outputs_[slot].wrapped.get(), mapped[slot], 0, nullptr, nullptr),
-                    "clEnqueueUnmapMemObject", nrv_rocl_res_failed_to_fill_buffer);
-        }
-    }
-    checkCl(clFinish(queue), "clFinish", nrv_rocl_res_failed_to_fill_buffer);
+    finishBoth(queue, deliveryQueue);
 }
 
 } // namespace nrv::renderer

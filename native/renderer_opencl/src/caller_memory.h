@@ -28,9 +28,17 @@ public:
     cl_mem bindInput(const void* frame, size_t bytes, cl_command_queue queue);
     // Output `slot` (0..maxOutputs-1); null `image` gives a null buffer.
     cl_mem bindOutput(size_t slot, void* image, size_t bytes);
-    // Waits for the queue and makes every bound output's pixels visible in the caller's
-    // memory. Throws RendererError(failed_to_fill_buffer) when that fails.
-    void deliver(cl_command_queue queue);
+    // The launch that last writes each output, in slot order; null where none is known.
+    using Producers = std::array<cl_event, maxOutputs>;
+
+    // Makes every bound output's pixels visible in the caller's memory and waits for both
+    // queues. In place, an output with a producer is mapped on `deliveryQueue` as soon as
+    // that launch is done, while `queue` still runs later launches; the others are mapped
+    // behind everything on `queue`. Throws RendererError(failed_to_fill_buffer) when that
+    // fails.
+    void deliver(cl_command_queue queue, cl_command_queue deliveryQueue, const Producers& producers);
+    // The same with every map behind everything on `queue`.
+    void deliver(cl_command_queue queue) { deliver(queue, queue, Producers{}); }
 
 private:
     struct Output {

@@ -42,6 +42,7 @@ using ClQueue = ClOwned<cl_command_queue, clReleaseCommandQueue>;
 using ClProgram = ClOwned<cl_program, clReleaseProgram>;
 using ClKernel = ClOwned<cl_kernel, clReleaseKernel>;
 using ClMem = ClOwned<cl_mem, clReleaseMemObject>;
+using ClEvent = ClOwned<cl_event, clReleaseEvent>;
 
 // Waits for a queue when it goes out of scope, so no command still touches memory the
 // caller is about to free or reuse, whichever way the scope is left.

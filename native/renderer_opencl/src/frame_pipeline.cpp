@@ -72,6 +72,7 @@ size_t pixelCount(const FrameParams& p)
 FramePipeline::FramePipeline(std::shared_ptr<const RendererProgram> program)
     : program_(std::move(program)),
       queue_(program_->createQueue()),
+      deliveryQueue_(program_->createQueue()),
       kernels_{program_->createKernel("renderFrame"),       program_->createKernel("renderRows"),
                program_->createKernel("accumulateWaveforms"), program_->createKernel("mergeWaveformBands"),
                program_->createKernel("colorWaveforms"),      program_->createKernel("colorSquareScopes"),
@@ -118,8 +119,11 @@ void FramePipeline::prepareScopeTables(int width, int tileColumns)
 
 void FramePipeline::render(const RenderRequest& request, const InstanceSettings& settings)
 {
+    // Drained in reverse order: the launches first, then the maps that wait for them.
+    QueueDrain deliveryDrain(deliveryQueue_.get());
     QueueDrain drain(queue_.get());
     snapshotParams_.reset(); // a failed render leaves no frame to read back
+    producers_ = {};
 
     const WorkPlan plan = planWork(program_->device(), request.size, requestedOutputs(request, settings));
     const FrameParams params = makeFrameParams(request, settings, plan);
@@ -134,18 +138,28 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
         images[slot] = caller_.bindOutput(slot, request.outputs.*outputSlots[slot].image,
                                           outputBytes(outputSlots[slot], params));
     }
-    runScopePasses(frame, params, images);
+    const PassBuffers buffers = preparePassBuffers(params);
+    runScopePasses(frame, params, images, buffers);
+    // The longer colouring first: the maps of its images then run beside the other one.
     if (params.outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
         runWaveformColoring(params, images);
     }
+    if (params.outputs & NRV_OUT_SQUARE_SCOPES) {
+        runSquareColoring(params, images, buffers);
+    }
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
-        launch(queue_.get(), kernels_.peaking.get(),
-               {(static_cast<size_t>(params.width) + 7) / 8, static_cast<size_t>(params.height)}, WorkGroups::rowsOf64,
-               timer_.event("peaking"));
+        launchWriting(kernels_.peaking.get(),
+                      {(static_cast<size_t>(params.width) + 7) / 8, static_cast<size_t>(params.height)},
+                      WorkGroups::rowsOf64, "peaking", {0});
     }
     keepSnapshot(frame, params);
-    caller_.deliver(queue_.get());
+    CallerMemory::Producers producers{};
+    for (size_t slot = 0; slot < producers.size(); ++slot) {
+        producers[slot] = producers_[slot].get();
+    }
+    caller_.deliver(queue_.get(), deliveryQueue_.get(), producers);
+    producers_ = {};
     timer_.frameDone();
     snapshotParams_ = params;
 }
@@ -183,9 +197,25 @@ FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& 
     return buffers;
 }
 
-void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images)
+void FramePipeline::launchWriting(cl_kernel kernel, Range range, WorkGroups groups, const char* pass,
+                                  std::initializer_list<size_t> slots)
 {
-    const PassBuffers buffers = preparePassBuffers(params);
+    cl_event event = nullptr;
+    launch(queue_.get(), kernel, range, groups, &event);
+    const ClEvent launched(event);
+    if (event == nullptr) {
+        return; // an empty range launches nothing
+    }
+    timer_.record(pass, event);
+    for (const size_t slot : slots) {
+        checkCl(clRetainEvent(event), "clRetainEvent");
+        producers_.at(slot).reset(event);
+    }
+}
+
+void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images,
+                                   const PassBuffers& buffers)
+{
     const auto wanted = [&](int flags) { return (params.outputs & flags) != 0; };
     const bool rows = wanted(NRV_OUT_PIXEL_IMAGES | NRV_OUT_SQUARE_SCOPES);
     const bool waveforms = wanted(NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES);
@@ -195,7 +225,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
         setKernelArguments(kernels_.frame.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
                            images[0], images[1], buffers.luma, buffers.signal, buffers.squares, buffers.nextChunk,
                            snapshot_.get(), columns_.get(), foldedColumns_.get(), buffers.overlay, buffers.parade);
-        launch(queue_.get(), kernels_.frame.get(), {rowOwners}, WorkGroups::ofOne, timer_.event("rows+waveforms"));
+        launchWriting(kernels_.frame.get(), {rowOwners}, WorkGroups::ofOne, "rows+waveforms", {0, 1});
     } else {
         // Separate launches: a CPU driver may hand neighbouring work-groups of one launch to one
         // thread, and the row owners must run side by side to share out the rows.
@@ -203,7 +233,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
             setKernelArguments(kernels_.rows.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
                                images[0], images[1], buffers.luma, buffers.signal, buffers.squares,
                                buffers.nextChunk, snapshot_.get());
-            launch(queue_.get(), kernels_.rows.get(), {rowOwners}, WorkGroups::ofOne, timer_.event("rows"));
+            launchWriting(kernels_.rows.get(), {rowOwners}, WorkGroups::ofOne, "rows", {0, 1});
         }
         if (waveforms) {
             FrameParams source = params;
@@ -221,12 +251,15 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
                    timer_.event("waveforms"));
         }
     }
-    if (wanted(NRV_OUT_SQUARE_SCOPES)) {
-        setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
-        launch(queue_.get(), kernels_.colorSquares.get(),
-               {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
-               WorkGroups::rowsOf64, timer_.event("square-colour"));
-    }
+}
+
+void FramePipeline::runSquareColoring(const FrameParams& params, const OutputImages& images,
+                                      const PassBuffers& buffers)
+{
+    setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
+    launchWriting(kernels_.colorSquares.get(),
+                  {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
+                  WorkGroups::rowsOf64, "square-colour", {7, 8, 9});
 }
 
 void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
@@ -243,10 +276,10 @@ void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputI
     setKernelArguments(kernels_.colorWaveforms.get(), coloring, overlayHistograms_.get(), paradeHistograms_.get(),
                        overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), paradeColumns_.get(), images[2],
                        images[3], images[4], images[5], images[6]);
-    launch(queue_.get(), kernels_.colorWaveforms.get(),
-           {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
-            wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
-           WorkGroups::rowsOf64, timer_.event("waveform-colour"));
+    launchWriting(kernels_.colorWaveforms.get(),
+                  {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
+                   wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
+                  WorkGroups::rowsOf64, "waveform-colour", {2, 3, 4, 5, 6});
 }
 
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)

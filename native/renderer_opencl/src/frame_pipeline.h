@@ -7,6 +7,7 @@
 #include "device_buffer.h"
 #include "frame_params_builder.h"
 #include "instance_settings.h"
+#include "kernel_launch.h"
 #include "pass_timer.h"
 #include "render_request.h"
 #include "renderer_program.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -65,13 +67,20 @@ private:
     };
 
     PassBuffers preparePassBuffers(const FrameParams& params);
-    // The row pass (pixel images, square scopes), the waveform pass and the colouring of both.
-    void runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images);
+    // The row pass (pixel images, square scopes) and the waveform pass.
+    void runScopePasses(cl_mem frame, const FrameParams& params, const OutputImages& images,
+                        const PassBuffers& buffers);
     void runWaveformColoring(const FrameParams& params, const OutputImages& images);
+    void runSquareColoring(const FrameParams& params, const OutputImages& images, const PassBuffers& buffers);
+    // Launches a kernel that writes the caller's images in `slots`, and keeps its event as their
+    // producer: their maps need wait for nothing else.
+    void launchWriting(cl_kernel kernel, Range range, WorkGroups groups, const char* pass,
+                       std::initializer_list<size_t> slots);
     void keepSnapshot(cl_mem frame, const FrameParams& params);
 
     std::shared_ptr<const RendererProgram> program_;
     ClQueue queue_;
+    ClQueue deliveryQueue_; // maps the caller's images while later launches run
     Kernels kernels_;
     CallerMemory caller_;
 
@@ -100,6 +109,8 @@ private:
     DeviceBuffer signalPlane_;
 
     PassTimer timer_;
+    // This render's last launch writing each caller image, in OutputBuffers order.
+    std::array<ClEvent, CallerMemory::maxOutputs> producers_;
 
     // The last frame, for readPixel.
     DeviceBuffer snapshot_;

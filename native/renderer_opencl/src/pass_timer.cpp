@@ -48,6 +48,13 @@ cl_event* PassTimer::event(const char* pass)
     return &pending_.back().second;
 }
 
+void PassTimer::record(const char* pass, cl_event event)
+{
+    if (enabled() && event != nullptr && clRetainEvent(event) == CL_SUCCESS) {
+        pending_.emplace_back(pass, event);
+    }
+}
+
 void PassTimer::releasePending()
 {
     for (auto& [pass, event] : pending_) {
