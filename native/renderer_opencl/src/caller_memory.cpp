@@ -90,7 +90,7 @@ void CallerMemory::deliver(cl_command_queue queue, cl_command_queue deliveryQueu
                     "clEnqueueReadBuffer", nrv_rocl_res_failed_to_fill_buffer);
             continue;
         }
-        const cl_event producer = producers[slot];
+        const cl_event producer = producers[slot].get();
         mappedOn[slot] = producer != nullptr ? deliveryQueue : queue;
         cl_int status = CL_SUCCESS;
         void* mapped = clEnqueueMapBuffer(mappedOn[slot], output.wrapped.get(), CL_FALSE, CL_MAP_READ, 0,

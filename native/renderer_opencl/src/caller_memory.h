@@ -29,7 +29,7 @@ public:
     // Output `slot` (0..maxOutputs-1); null `image` gives a null buffer.
     cl_mem bindOutput(size_t slot, void* image, size_t bytes);
     // The launch that last writes each output, in slot order; null where none is known.
-    using Producers = std::array<cl_event, maxOutputs>;
+    using Producers = std::array<ClEvent, maxOutputs>;
 
     // Makes every bound output's pixels visible in the caller's memory and waits for both
     // queues. In place, an output with a producer is mapped on `deliveryQueue` as soon as

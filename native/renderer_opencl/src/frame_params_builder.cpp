@@ -1,5 +1,7 @@
 #include "frame_params_builder.h"
 
+#include "scope_geometry.h"
+
 #include <algorithm>
 
 namespace nrv::renderer {
@@ -39,7 +41,7 @@ WorkPlan planWork(const DeviceChoice& device, FrameSize frame, int outputs)
     } else {
         // About twelve tiles a compute unit, so the last ones to finish leave little idle; the
         // bands' histograms are added together once before colouring.
-        const int tiles = divideUp(NRV_WAVEFORM_WIDTH, plan.tileColumns);
+        const int tiles = nrvTileCount(plan.tileColumns);
         splitRows(frame.height, divideUp(12 * units, tiles), plan.bandCount, plan.bandRows);
     }
     // One row-pass owner a compute unit; and enough that no owner need count 2^23 pixels

@@ -149,16 +149,12 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     }
     if (params.outputs & NRV_OUT_LUMA_PLANE) {
         setKernelArguments(kernels_.peaking.get(), params, lumaPlane_.get(), images[0]);
-        launchWriting(kernels_.peaking.get(),
-                      {(static_cast<size_t>(params.width) + 7) / 8, static_cast<size_t>(params.height)},
-                      WorkGroups::rowsOf64, "peaking", {0});
+        launchPass(kernels_.peaking.get(),
+                   {(static_cast<size_t>(params.width) + 7) / 8, static_cast<size_t>(params.height)},
+                   WorkGroups::rowsOf64, "peaking", {0});
     }
     keepSnapshot(frame, params);
-    CallerMemory::Producers producers{};
-    for (size_t slot = 0; slot < producers.size(); ++slot) {
-        producers[slot] = producers_[slot].get();
-    }
-    caller_.deliver(queue_.get(), deliveryQueue_.get(), producers);
+    caller_.deliver(queue_.get(), deliveryQueue_.get(), producers_);
     producers_ = {};
     timer_.frameDone();
     snapshotParams_ = params;
@@ -197,8 +193,8 @@ FramePipeline::PassBuffers FramePipeline::preparePassBuffers(const FrameParams& 
     return buffers;
 }
 
-void FramePipeline::launchWriting(cl_kernel kernel, Range range, WorkGroups groups, const char* pass,
-                                  std::initializer_list<size_t> slots)
+void FramePipeline::launchPass(cl_kernel kernel, Range range, WorkGroups groups, const char* pass,
+                               std::initializer_list<size_t> slots)
 {
     cl_event event = nullptr;
     launch(queue_.get(), kernel, range, groups, &event);
@@ -225,7 +221,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
         setKernelArguments(kernels_.frame.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
                            images[0], images[1], buffers.luma, buffers.signal, buffers.squares, buffers.nextChunk,
                            snapshot_.get(), columns_.get(), foldedColumns_.get(), buffers.overlay, buffers.parade);
-        launchWriting(kernels_.frame.get(), {rowOwners}, WorkGroups::ofOne, "rows+waveforms", {0, 1});
+        launchPass(kernels_.frame.get(), {rowOwners}, WorkGroups::ofOne, "rows+waveforms", {0, 1});
     } else {
         // Separate launches: a CPU driver may hand neighbouring work-groups of one launch to one
         // thread, and the row owners must run side by side to share out the rows.
@@ -233,7 +229,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
             setKernelArguments(kernels_.rows.get(), params, frame, lut_.get(), stopLumas_.get(), stopColors_.get(),
                                images[0], images[1], buffers.luma, buffers.signal, buffers.squares,
                                buffers.nextChunk, snapshot_.get());
-            launchWriting(kernels_.rows.get(), {rowOwners}, WorkGroups::ofOne, "rows", {0, 1});
+            launchPass(kernels_.rows.get(), {rowOwners}, WorkGroups::ofOne, "rows", {0, 1});
         }
         if (waveforms) {
             FrameParams source = params;
@@ -247,8 +243,7 @@ void FramePipeline::runScopePasses(cl_mem frame, const FrameParams& params, cons
             }
             setKernelArguments(kernels_.waveforms.get(), source, sourceFrame, lut_.get(), columns_.get(),
                                foldedColumns_.get(), buffers.overlay, buffers.parade);
-            launch(queue_.get(), kernels_.waveforms.get(), {waveformItems(params)}, WorkGroups::ofOne,
-                   timer_.event("waveforms"));
+            launchPass(kernels_.waveforms.get(), {waveformItems(params)}, WorkGroups::ofOne, "waveforms");
         }
     }
 }
@@ -257,9 +252,9 @@ void FramePipeline::runSquareColoring(const FrameParams& params, const OutputIma
                                       const PassBuffers& buffers)
 {
     setKernelArguments(kernels_.colorSquares.get(), params, buffers.squares, images[7], images[8], images[9]);
-    launchWriting(kernels_.colorSquares.get(),
-                  {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
-                  WorkGroups::rowsOf64, "square-colour", {7, 8, 9});
+    launchPass(kernels_.colorSquares.get(),
+               {NRV_SQUARE_SIZE / 8, NRV_SQUARE_SIZE, wantedCount(params.outputs, NRV_OUT_SQUARE_SCOPES)},
+               WorkGroups::rowsOf64, "square-colour", {7, 8, 9});
 }
 
 void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputImages& images)
@@ -268,18 +263,18 @@ void FramePipeline::runWaveformColoring(const FrameParams& params, const OutputI
     if (params.bandCount > 1) {
         setKernelArguments(kernels_.mergeWaveformBands.get(), params, overlayHistograms_.get(),
                            paradeHistograms_.get());
-        launch(queue_.get(), kernels_.mergeWaveformBands.get(),
-               {NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT / 8, NRV_OVERLAY_CHANNELS + 2 * NRV_PARADE_KINDS},
-               WorkGroups::rowsOf64, timer_.event("waveform-merge"));
+        launchPass(kernels_.mergeWaveformBands.get(),
+                   {NRV_WAVEFORM_WIDTH * NRV_BIN_COUNT / 8, NRV_OVERLAY_CHANNELS + 2 * NRV_PARADE_KINDS},
+                   WorkGroups::rowsOf64, "waveform-merge");
         coloring.bandCount = 1; // band 0 now holds them all
     }
     setKernelArguments(kernels_.colorWaveforms.get(), coloring, overlayHistograms_.get(), paradeHistograms_.get(),
                        overlayRanges_.get(), paradeRanges_.get(), paradeSlots_.get(), paradeColumns_.get(), images[2],
                        images[3], images[4], images[5], images[6]);
-    launchWriting(kernels_.colorWaveforms.get(),
-                  {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
-                   wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
-                  WorkGroups::rowsOf64, "waveform-colour", {2, 3, 4, 5, 6});
+    launchPass(kernels_.colorWaveforms.get(),
+               {NRV_WAVEFORM_WIDTH, NRV_WAVEFORM_HEIGHT / 8,
+                wantedCount(params.outputs, NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)},
+               WorkGroups::rowsOf64, "waveform-colour", {2, 3, 4, 5, 6});
 }
 
 void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
@@ -289,8 +284,8 @@ void FramePipeline::keepSnapshot(cl_mem frame, const FrameParams& params)
         return; // the row pass, visiting every row, copied the frame as it went
     }
     setKernelArguments(kernels_.copyFrame.get(), frame, params.frameBytes, snapshot);
-    launch(queue_.get(), kernels_.copyFrame.get(), {(static_cast<size_t>(params.frameBytes) + 15) / 16},
-           WorkGroups::rowsOf64, timer_.event("snapshot"));
+    launchPass(kernels_.copyFrame.get(), {(static_cast<size_t>(params.frameBytes) + 15) / 16},
+               WorkGroups::rowsOf64, "snapshot");
 }
 
 PixelReading FramePipeline::readPixel(uint32_t x, uint32_t y)

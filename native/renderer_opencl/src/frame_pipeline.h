@@ -72,10 +72,10 @@ private:
                         const PassBuffers& buffers);
     void runWaveformColoring(const FrameParams& params, const OutputImages& images);
     void runSquareColoring(const FrameParams& params, const OutputImages& images, const PassBuffers& buffers);
-    // Launches a kernel that writes the caller's images in `slots`, and keeps its event as their
-    // producer: their maps need wait for nothing else.
-    void launchWriting(cl_kernel kernel, Range range, WorkGroups groups, const char* pass,
-                       std::initializer_list<size_t> slots);
+    // Launches a kernel, timed as `pass`. Its event becomes the producer of the caller's
+    // images in `slots`, the ones it writes: their maps need wait for nothing else.
+    void launchPass(cl_kernel kernel, Range range, WorkGroups groups, const char* pass,
+                    std::initializer_list<size_t> slots = {});
     void keepSnapshot(cl_mem frame, const FrameParams& params);
 
     std::shared_ptr<const RendererProgram> program_;
@@ -110,7 +110,7 @@ private:
 
     PassTimer timer_;
     // This render's last launch writing each caller image, in OutputBuffers order.
-    std::array<ClEvent, CallerMemory::maxOutputs> producers_;
+    CallerMemory::Producers producers_;
 
     // The last frame, for readPixel.
     DeviceBuffer snapshot_;

@@ -39,15 +39,6 @@ PassTimer::~PassTimer()
     releasePending();
 }
 
-cl_event* PassTimer::event(const char* pass)
-{
-    if (!enabled()) {
-        return nullptr;
-    }
-    pending_.emplace_back(pass, nullptr);
-    return &pending_.back().second;
-}
-
 void PassTimer::record(const char* pass, cl_event event)
 {
     if (enabled() && event != nullptr && clRetainEvent(event) == CL_SUCCESS) {

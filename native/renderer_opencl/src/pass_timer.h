@@ -21,9 +21,8 @@ public:
     PassTimer(const PassTimer&) = delete;
     PassTimer& operator=(const PassTimer&) = delete;
 
-    // Where the launch of `pass` stores its event, or null when timing is off.
-    cl_event* event(const char* pass);
-    // Times `pass` by an event the caller keeps (retained here when timing is on).
+    // Times `pass` by the event of its launch, which the caller keeps (retained here when
+    // timing is on).
     void record(const char* pass, cl_event event);
     // After the queue has finished a frame: adds up its passes, logs every 120 frames.
     void frameDone();
