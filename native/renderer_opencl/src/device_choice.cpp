@@ -1,5 +1,6 @@
 #include "device_choice.h"
 
+#include "driver_threads.h"
 #include "renderer_error.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ bool inPlaceAllowed()
 
 std::vector<cl_platform_id> platforms()
 {
+    keepDriverWorkersOnTheirCores(); // read by the driver when it starts, at the first call
     cl_uint count = 0;
     // No ICD or no platform: both mean there is no device to choose.
     if (clGetPlatformIDs(0, nullptr, &count) != CL_SUCCESS || count == 0) {
