@@ -6,59 +6,36 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
-#include <vector>
 
 namespace nrv::renderer {
 namespace {
 
-std::optional<int> positiveNumber(const char* text)
+// POCL_MAX_PTHREAD_COUNT as the driver takes it: a positive whole number, else no cap.
+int workerCap(int onlineCores)
 {
+    const char* text = std::getenv("POCL_MAX_PTHREAD_COUNT");
     if (text == nullptr || *text == '\0') {
-        return std::nullopt;
+        return onlineCores;
     }
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value <= 0 || value > 1 << 20) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    return *end == '\0' && value > 0 ? static_cast<int>(std::min<long>(value, onlineCores)) : onlineCores;
 }
 
-std::vector<int> coresThisProcessMayUse()
+// Whether the process may run on every one of cores 0..count-1.
+bool mayRunOnFirstCores(int count)
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    std::vector<int> cores;
-    if (sched_getaffinity(0, sizeof(set), &set) != 0) {
-        return cores;
-    }
-    for (int core = 0; core < CPU_SETSIZE; ++core) {
-        if (CPU_ISSET(core, &set)) {
-            cores.push_back(core);
-        }
-    }
-    return cores;
-}
-
-// Whether pinning workers 0..workers-1 keeps each inside `allowedCores`.
-bool pinningStaysInside(const std::vector<int>& allowedCores, int workers)
-{
-    if (workers <= 0) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (count <= 0 || count > CPU_SETSIZE || sched_getaffinity(0, sizeof(allowed), &allowed) != 0) {
         return false;
     }
-    for (int core = 0; core < workers; ++core) {
-        if (std::find(allowedCores.begin(), allowedCores.end(), core) == allowedCores.end()) {
+    for (int core = 0; core < count; ++core) {
+        if (!CPU_ISSET(core, &allowed)) {
             return false;
         }
     }
     return true;
-}
-
-// How many workers the driver starts: one an online core, capped by POCL_MAX_PTHREAD_COUNT.
-int driverWorkerCount(int onlineCores, std::optional<int> cap)
-{
-    return cap ? std::min(onlineCores, *cap) : onlineCores;
 }
 
 } // namespace
@@ -71,12 +48,8 @@ void keepDriverWorkersOnTheirCores()
             return;
         }
         const long online = sysconf(_SC_NPROCESSORS_ONLN);
-        if (online <= 0) {
-            return;
-        }
-        const int workers =
-            driverWorkerCount(static_cast<int>(online), positiveNumber(std::getenv("POCL_MAX_PTHREAD_COUNT")));
-        if (pinningStaysInside(coresThisProcessMayUse(), workers)) {
+        // The driver starts one worker an online core, at most POCL_MAX_PTHREAD_COUNT.
+        if (online > 0 && mayRunOnFirstCores(workerCap(static_cast<int>(online)))) {
             setenv("POCL_AFFINITY", "1", 0);
         }
     });

@@ -2,6 +2,7 @@
 
 #include "kernel_launch.h"
 #include "renderer_error.h"
+#include "scope_geometry.h"
 
 #include <bit>
 #include <utility>
@@ -59,7 +60,7 @@ size_t wantedCount(int outputs, int kinds)
 // Work-items of the waveform pass: every tile of every band.
 size_t waveformItems(const FrameParams& p)
 {
-    return static_cast<size_t>(tileCount(p.tileColumns)) * static_cast<size_t>(p.bandCount);
+    return static_cast<size_t>(nrvTileCount(p.tileColumns)) * static_cast<size_t>(p.bandCount);
 }
 
 size_t pixelCount(const FrameParams& p)
@@ -155,7 +156,6 @@ void FramePipeline::render(const RenderRequest& request, const InstanceSettings&
     }
     keepSnapshot(frame, params);
     caller_.deliver(queue_.get(), deliveryQueue_.get(), producers_);
-    producers_ = {};
     timer_.frameDone();
     snapshotParams_ = params;
 }

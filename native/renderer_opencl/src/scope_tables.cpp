@@ -35,7 +35,7 @@ void markParadeWriters(int width, int tileColumns, std::vector<cl_uchar>& slots)
 {
     std::array<std::vector<int>, 2> writers{std::vector<int>(NRV_WAVEFORM_WIDTH, 0),
                                             std::vector<int>(NRV_WAVEFORM_WIDTH, 0)};
-    for (int tile = 0; tile < tileCount(tileColumns); ++tile) {
+    for (int tile = 0; tile < nrvTileCount(tileColumns); ++tile) {
         const int firstColumn = tile * tileColumns;
         const int endColumn = std::min(firstColumn + tileColumns, NRV_WAVEFORM_WIDTH);
         const int ownedStart = nrvFirstOwnedFrameColumn(firstColumn, width);
@@ -84,11 +84,6 @@ std::vector<cl_int2> paradeColumnRuns(int width)
 }
 
 } // namespace
-
-int tileCount(int tileColumns)
-{
-    return nrvTileCount(tileColumns);
-}
 
 ScopeTables buildScopeTables(int width, int tileColumns)
 {

@@ -34,6 +34,4 @@ struct ScopeTables {
 // neither happening.
 ScopeTables buildScopeTables(int width, int tileColumns);
 
-int tileCount(int tileColumns);
-
 } // namespace nrv::renderer
