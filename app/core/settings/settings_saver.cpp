@@ -1,5 +1,7 @@
 #include "core/settings/settings_saver.h"
 
+#include "core/concurrency/thread_names.h"
+
 #include <QDir>
 
 #include "core/log/log_service.h"
@@ -14,7 +16,7 @@ constexpr std::chrono::milliseconds idleWait = std::chrono::minutes(10);
 }  // namespace
 
 SettingsSaver::SettingsSaver()
-    : worker_("NRV Settings", [this](std::stop_token stop) { run(stop); }) {}
+    : worker_(std::string(core::thread_names::settingsSaver), [this](std::stop_token stop) { run(stop); }) {}
 
 SettingsSaver::~SettingsSaver() {
   requests_.close();  // the worker drains what waits, then ends

@@ -1,5 +1,7 @@
 #include "imaging/renderer/reference_overlay_worker.h"
 
+#include "core/concurrency/thread_names.h"
+
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -34,7 +36,7 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& l
 
 ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path folder, std::string name)
     : jobs_("reference renders", queueDepth, core::DropPolicy::dropOldest),
-      thread_("NRV reference",
+      thread_(std::string(core::thread_names::referenceRenderer),
               [this, folder = std::move(folder), name = std::move(name)](std::stop_token stop) {
                 RendererLibrary library(folder, name);  // this thread's own binding
                 renderJobs(jobs_, library, stop);

@@ -1,9 +1,6 @@
 #pragma once
-// The camera capture worker: on a thread of its own, with its own bindings of the camera and
-// renderer libraries, it captures one media type of one camera stream into a buffer it owns,
-// waits for each frame, renders it with its settings into fresh images and sends them to the
-// UI thread. It answers single-frame requests with a copy of the next frame, and stops the
-// capture however it ends.
+// The camera capture worker: the capture loop over one media type of one camera stream, with
+// the worker's own binding of the camera library, captured into a buffer the worker owns.
 
 #include <chrono>
 #include <cstdint>
@@ -32,7 +29,7 @@ inline constexpr std::chrono::milliseconds cameraPausedWait{100};
 // capture that does not start end it at once with an error line; a failed wait for a frame
 // (stream error, end of stream, a frame larger than the buffer) ends it through the stop.
 // Throws what its libraries throw (a missing library, an unknown result code); the capture is
-// stopped before its buffer is freed on every path.
+// stopped before its buffer is freed on every path (see runCaptureLoop).
 void cameraCaptureWorkerMain(CaptureWorkerPort& port, const CameraCaptureStart& start);
 
 }  // namespace nrv::input

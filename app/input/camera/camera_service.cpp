@@ -1,5 +1,7 @@
 #include "input/camera/camera_service.h"
 
+#include "core/concurrency/thread_names.h"
+
 #include <QTimer>
 
 #include "core/concurrency/main_thread.h"
@@ -34,14 +36,14 @@ NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& library
   options.libraryFolder = libraryFolder;
   options.libraryName = CameraBinding::kLibraryName;
   options.module = LogServices::camera;
-  options.workerName = "NRVPro Camera Log Isolate";
+  options.workerName = std::string(core::thread_names::cameraLog);
   options.drainUtf8 = false;  // the camera library logs on its UTF-16 channel only
   return options;
 }
 
 CaptureHostOptions captureHostOptions() {
   return CaptureHostOptions{
-      .workerName = "NRVPro Camera Capture Isolate",
+      .workerName = std::string(core::thread_names::cameraCapture),
       .module = LogServices::camera,
       .endedText = "Ended Capture Isolate",
       .stuckText = "CAMERA Capture isolate did not end in time! Terminating forcefully.",
@@ -53,9 +55,8 @@ CaptureHostOptions captureHostOptions() {
 }  // namespace
 
 CameraService::CameraService(CameraServiceOptions options)
-    : HostedCaptureService(captureHostOptions()),
+    : HostedCaptureService(captureHostOptions(), options.holders),
       options_(std::move(options)),
-      holders_(options_.holders != nullptr ? *options_.holders : core::stateHolders()),
       binding_(std::make_unique<CameraBinding>(options_.libraryFolder)),
       logRelay_(cameraLogRelayOptions(options_.libraryFolder)),
       self_(std::make_shared<CameraService*>(this)) {
@@ -82,7 +83,7 @@ void CameraService::enumerateCameraDevices(EnumerationDone done) {
   enumerationTransaction_ = core::crashReporter().startTransaction("Enumerate Camera Devices",
                                                                    "enumerate_sources_camera");
   enumerationWorker_ = std::make_unique<core::WorkerThread>(
-      "NRVPro Camera Enumeration",
+      std::string(core::thread_names::cameraEnumeration),
       [folder = options_.libraryFolder, weak = std::weak_ptr<CameraService*>(self_)](std::stop_token) {
         std::optional<std::vector<CameraDevice>> devices;
         std::exception_ptr error;
@@ -201,10 +202,6 @@ void CameraService::startCameraCaptureWorker(const CameraID& camera, const Captu
       [start = CameraCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder, camera, type, settings}](
           CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
   log.logSuccess("Started the Capture Isolate.", LogServices::camera);
-}
-
-void CameraService::onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  applyFrameToState(holders_, frameFiguresOf(frame, renderDuration));
 }
 
 CameraService& cameraService() {

@@ -65,10 +65,8 @@ class CameraService final : public HostedCaptureService {
  private:
   void waitForLogWorkerEnd(int check, std::function<void()> done);
   void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
-  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) override;
 
   const CameraServiceOptions options_;
-  core::StateHolders& holders_;
   std::unique_ptr<CameraBinding> binding_;
   NativeLogRelay logRelay_;
   std::vector<CameraSource> devices_;

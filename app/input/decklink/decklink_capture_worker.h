@@ -1,10 +1,10 @@
-// The DeckLink capture worker: on a thread of its own, with its own bindings of the DeckLink
-// and renderer libraries, it starts the capture of one device, follows the stream's format,
-// waits for each frame, renders it with its settings into fresh images, gives the frame back
-// and sends the images to the UI thread. It answers single-frame requests with a copy of the
-// next frame, and stops the capture however it ends.
+// The DeckLink capture worker: the capture loop over one DeckLink device, with the worker's
+// own binding of the DeckLink library. The device side starts the capture, follows the
+// stream's format, waits for each frame, lends it until releaseVideoFrame and stops the
+// capture however the loop ends.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -25,8 +25,7 @@ struct DeckLinkCaptureStart {
 inline constexpr std::int32_t deckLinkFrameWaitMs = 100;
 inline constexpr std::chrono::milliseconds deckLinkIdleWait{100};
 
-// The worker's body. Throws what its libraries throw (a missing library, an unknown code);
-// the capture is stopped and the frame given back first.
+// The worker's body (see runCaptureLoop). A format the renderer cannot read ends it.
 void deckLinkCaptureLoop(CaptureWorkerPort& port, const DeckLinkCaptureStart& start);
 
 }  // namespace nrv::input

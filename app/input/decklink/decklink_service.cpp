@@ -1,5 +1,7 @@
 #include "input/decklink/decklink_service.h"
 
+#include "core/concurrency/thread_names.h"
+
 #include <exception>
 
 #include "core/crash/crash_reporter.h"
@@ -20,13 +22,13 @@ NativeLogRelayOptions logRelayOptions(const std::filesystem::path& libraryFolder
       .libraryFolder = libraryFolder,
       .libraryName = DeckLinkBinding::libraryName,
       .module = kModule,
-      .workerName = "NRVPro DeckLink Log Isolate",
+      .workerName = std::string(core::thread_names::deckLinkLog),
   };
 }
 
 CaptureHostOptions captureHostOptions() {
   return CaptureHostOptions{
-      .workerName = "NRVPro DeckLink Capture Isolate",
+      .workerName = std::string(core::thread_names::deckLinkCapture),
       .module = kModule,
       .errorPrefix = "DeckLink Capture Error: ",
       .warningPrefix = "DeckLink Capture Warning: ",
@@ -44,9 +46,8 @@ DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed) {
 }
 
 DeckLinkService::DeckLinkService(DeckLinkServiceOptions options)
-    : HostedCaptureService(captureHostOptions()),
+    : HostedCaptureService(captureHostOptions(), options.holders),
       options_(std::move(options)),
-      holders_(options_.holders != nullptr ? *options_.holders : core::stateHolders()),
       binding_(std::make_unique<DeckLinkBinding>(options_.libraryFolder)),
       logRelay_(logRelayOptions(options_.libraryFolder)) {
   initDeckLink();
@@ -147,14 +148,6 @@ void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId, cons
                                                persistentId, settings}](CaptureWorkerPort& port) {
     deckLinkCaptureLoop(port, start);
   });
-}
-
-void DeckLinkService::onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  applyFrameToState(holders_, deckLinkFrameFigures(frame, renderDuration));
-}
-
-FrameFigures deckLinkFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  return frameFiguresOf(frame, renderDuration);
 }
 
 namespace {

@@ -66,10 +66,8 @@ class DeckLinkService final : public HostedCaptureService {
 
  private:
   void initDeckLink();
-  void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) override;
 
   const DeckLinkServiceOptions options_;
-  core::StateHolders& holders_;
   std::unique_ptr<DeckLinkBinding> binding_;
   NativeLogRelay logRelay_;
   std::optional<DeckLinkSdkVersion> sdkVersion_;
@@ -84,9 +82,5 @@ DeckLinkService& deckLinkService();
 // The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
 // log worker; then the service is gone and done runs.
 void shutdownDeckLink(std::function<void()> done);
-
-// The statistics a DeckLink frame sets: its size, rate and pixel format, the aspect ratio
-// width / height (0 for a height of 0) and its timecode.
-FrameFigures deckLinkFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration);
 
 }  // namespace nrv::input

@@ -17,27 +17,15 @@ std::optional<core::SizeF> pictureSize(int slot) {
 
 }  // namespace
 
-FrameFigures frameFiguresOf(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  const double width = frame.width;
-  const double height = frame.height;
-  return FrameFigures{
-      .frameSize = {width, height},
-      .frameRate = frame.frameRate.value_or(0.0),
-      .renderDuration = renderDuration,
-      .fourCC = frame.pixelFormatCode,
-      .aspectRatio = frame.aspectRatio.value_or(height == 0.0 ? 0.0 : width / height),
-      .timecode = frame.timecode,
-  };
-}
-
 PixelColorReader rendererPixelColorReader() {
   return [](int x, int y, bool fromReference) { return imaging::getColorAtPixel(x, y, fromReference); };
 }
 
-void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures, const PixelColorReader& readPixel) {
+void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures, std::chrono::microseconds renderDuration,
+                       const PixelColorReader& readPixel) {
   core::updateSourceStats(holders.sourceStats, figures.fourCC, figures.frameSize, figures.aspectRatio,
                           figures.frameRate);
-  core::recordFrame(holders.frameTiming, figures.renderDuration);
+  core::recordFrame(holders.frameTiming, renderDuration);
   holders.timecode.set(figures.timecode);
   if (holders.uiState.value().showColorPicker) refreshColorPickerSamples(holders, readPixel);
 }

@@ -15,23 +15,6 @@
 
 namespace nrv::input {
 
-// The figures of one frame as its source kind knows them.
-struct FrameFigures {
-  core::SizeF frameSize;
-  double frameRate = 0.0;
-  std::chrono::microseconds renderDuration{0};
-  std::optional<std::uint32_t> fourCC;  // not given: the statistics keep the present one
-  std::optional<double> aspectRatio;
-  std::optional<core::Timecode> timecode;  // none clears the timecode shown
-
-  bool operator==(const FrameFigures&) const = default;
-};
-
-// The figures a frame result brings: its size and frame rate (0 without one), its pixel-format
-// code, its aspect ratio (width / height when it brings none, 0 for a height of 0) and its
-// timecode (none clears the one shown).
-FrameFigures frameFiguresOf(const FrameResult& frame, std::chrono::microseconds renderDuration);
-
 // Reads the colour at a pixel of the live picture, or of the reference still.
 using PixelColorReader = std::function<core::PixelColor(int x, int y, bool fromReference)>;
 
@@ -41,6 +24,7 @@ PixelColorReader rendererPixelColorReader();
 // Replaces the source statistics, adds the render time to the frame timing, sets the
 // timecode and, while the colour picker is shown, samples its markers again.
 void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
+                       std::chrono::microseconds renderDuration,
                        const PixelColorReader& readPixel = rendererPixelColorReader());
 
 // Samples every colour-picker marker again, in marker order, once the textures exist. A

@@ -1,5 +1,7 @@
 #include "input/ndi/ndi_service.h"
 
+#include "core/concurrency/thread_names.h"
+
 #include <string>
 
 #include "core/crash/crash_reporter.h"
@@ -19,7 +21,7 @@ constexpr std::chrono::milliseconds kVideoStopTimeout{21 * 250};
 
 CaptureHostOptions videoHostOptions() {
   return CaptureHostOptions{
-      .workerName = "NRVPro NDI Video Receiver",
+      .workerName = std::string(core::thread_names::ndiVideo),
       .module = LogServices::ndi,
       .errorPrefix = "",
       .warningPrefix = "",
@@ -32,10 +34,7 @@ CaptureHostOptions videoHostOptions() {
 }  // namespace
 
 NdiService::NdiService(NdiServiceOptions options)
-    : options_(std::move(options)),
-      video_(videoHostOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-        applyFrameToState(holders(), ndiFrameFigures(frame, renderDuration));
-      }) {
+    : HostedCaptureService(videoHostOptions(), options.holders), options_(std::move(options)) {
   // No failure of the runtime ends the program: it is logged, and NDI stays unavailable.
   try {
     initialize();
@@ -48,10 +47,6 @@ NdiService::~NdiService() {
   if (!released_) {
     dispose();
   }
-}
-
-core::StateHolders& NdiService::holders() const {
-  return options_.holders != nullptr ? *options_.holders : core::stateHolders();
 }
 
 void NdiService::initialize() {
@@ -113,7 +108,7 @@ void NdiService::dispose() {
   }
   released_ = true;
   // The workers read the receiver and the finder: they end before either goes.
-  video_.stopNow();
+  capture_.stopNow();
   release();
 }
 
@@ -216,13 +211,13 @@ void NdiService::getFrames(const NdiSource& source, const CaptureSettings& setti
       .source = source,
       .settings = settings,
   };
-  video_.start([start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
+  capture_.start([start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
   log().logInfo("Started Video Isolate", LogServices::ndi);
 }
 
 void NdiService::stopNdiWorkers(std::function<void()> done) {
   core::addBreadcrumb(std::nullopt, "ndi", "Stop NDI Frame Capture");
-  video_.stop(std::move(done));
+  capture_.stop(std::move(done));
 }
 
 void NdiService::requestSingleFrame(SingleFrameDone done) {
@@ -231,12 +226,12 @@ void NdiService::requestSingleFrame(SingleFrameDone done) {
     done(std::nullopt);
     return;
   }
-  if (!video_.isRunning()) {
+  if (!capture_.isRunning()) {
     log().logError("Cannot get single frame without a running source", LogServices::ndi);
     done(std::nullopt);
     return;
   }
-  video_.requestSingleFrame(std::move(done));
+  capture_.requestSingleFrame(std::move(done));
 }
 
 void NdiService::refreshSources(std::function<void()> done) { updateSources(done, done); }
@@ -247,16 +242,5 @@ NdiService& ndiService() {
 }
 
 void shutdownNdi(std::function<void()> done) { ndiService().shutdown(std::move(done)); }
-
-FrameFigures ndiFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration) {
-  return FrameFigures{
-      .frameSize = {static_cast<double>(frame.width), static_cast<double>(frame.height)},
-      .frameRate = frame.frameRate.value_or(0.0),
-      .renderDuration = renderDuration,
-      .fourCC = frame.pixelFormatCode,
-      .aspectRatio = frame.aspectRatio.value_or(0.0),
-      .timecode = frame.timecode.value_or(core::NdiTimecode{}),
-  };
-}
 
 }  // namespace nrv::input

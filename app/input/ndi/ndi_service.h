@@ -1,6 +1,6 @@
 // The application's one NDI service: it loads the NDI runtime, checks and initialises it, and
 // owns the runtime's finder and receiver for the life of the program, the search for senders
-// and the video receiver worker that shows one of them. A runtime that is missing or refuses
+// and (as a hosted capture service) the video receiver worker that shows one of them. A runtime that is missing or refuses
 // to start is logged and leaves the service unavailable; the program goes on without NDI.
 // Main thread only.
 #pragma once
@@ -20,6 +20,7 @@
 #include "input/ndi/ndi_source_discovery.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_worker_host.h"
+#include "input/sources/hosted_capture_service.h"
 
 namespace nrv::input {
 
@@ -30,7 +31,7 @@ struct NdiServiceOptions {
   NdiSearchTiming searchTiming;
 };
 
-class NdiService final : public CaptureService {
+class NdiService final : public HostedCaptureService {
  public:
   explicit NdiService(NdiServiceOptions options = {});
   ~NdiService() override;
@@ -63,15 +64,13 @@ class NdiService final : public CaptureService {
   // settings; a worker that runs is stopped at once first. Does nothing (but log) once
   // disposed or while NDI is unavailable.
   void getFrames(const NdiSource& source, const CaptureSettings& settings);
-  bool isVideoWorkerRunning() const { return video_.isRunning(); }
+  bool isVideoWorkerRunning() const { return capture_.isRunning(); }
   // The orderly stop of the receiver workers; done runs once they have ended.
   void stopNdiWorkers(std::function<void()> done);
 
   SourceKind kind() const override { return SourceKind::ndi; }
   // The sender at the key's position in the present list.
   std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
-  bool isCaptureRunning() const override { return video_.isRunning(); }
-  bool sendCaptureControl(const CaptureControl& message) override { return video_.sendControl(message); }
   void stopCaptureWorker(std::function<void()> done) override { stopNdiWorkers(std::move(done)); }
   void requestSingleFrame(SingleFrameDone done) override;
   // Searches again; done runs after each new list and once more when the search ends.
@@ -81,7 +80,6 @@ class NdiService final : public CaptureService {
   void initialize();
   void createFinderAndReceiver();
   void release();
-  core::StateHolders& holders() const;
 
   NdiServiceOptions options_;
   std::unique_ptr<NdiLibrary> library_;
@@ -94,7 +92,6 @@ class NdiService final : public CaptureService {
   NDIlib_recv_instance_t receiver_ = nullptr;
   core::Observable<std::vector<NdiSource>> sources_;
   std::unique_ptr<NdiSourceDiscovery> discovery_;
-  CaptureWorkerHost video_;
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
 
@@ -103,9 +100,5 @@ NdiService& ndiService();
 
 // The shutdown step "shutdown_ndi": see NdiService::shutdown.
 void shutdownNdi(std::function<void()> done);
-
-// The statistics an NDI frame sets: its size, rate, FourCC, the aspect ratio the sender gave
-// and its timecode (0 for what the sender left out).
-FrameFigures ndiFrameFigures(const FrameResult& frame, std::chrono::microseconds renderDuration);
 
 }  // namespace nrv::input

@@ -1,5 +1,7 @@
 #include "input/ndi/ndi_source_discovery.h"
 
+#include "core/concurrency/thread_names.h"
+
 #include "core/concurrency/main_thread.h"
 #include "core/log/log_service.h"
 #include "input/ndi/ndi_library.h"
@@ -71,7 +73,7 @@ void NdiSourceDiscovery::search(core::Transaction transaction, std::function<voi
     });
   };
   worker_ = std::make_unique<core::WorkerThread>(
-      "NRVPro NDI Source Isolate",
+      std::string(core::thread_names::ndiSearch),
       [folder = libraryFolder_, finder = finder_, timing = timing_, send](std::stop_token stop) {
         pollNdiSources(stop, folder, finder, timing, send);
       });

@@ -2,43 +2,14 @@
 
 #include <string>
 #include <variant>
-#include <vector>
 
-#include "imaging/renderer/renderer_library.h"
 #include "input/ndi/ndi_enums.h"
 #include "input/ndi/ndi_library.h"
 #include "input/ndi/ndi_video_frame.h"
-#include "input/sources/capture_render.h"
-#include "input/sources/single_frame_reply.h"
+#include "input/sources/capture_loop.h"
 
 namespace nrv::input {
 namespace {
-
-// A video frame the runtime lent; given back once, however the pass ends.
-class LentVideoFrame {
- public:
-  LentVideoFrame(NdiLibrary& library, NDIlib_recv_instance_t receiver, const NDIlib_video_frame_v2_t& record)
-      : library_(library), receiver_(receiver), record_(&record) {}
-  ~LentVideoFrame() { giveBack(); }
-  LentVideoFrame(const LentVideoFrame&) = delete;
-  LentVideoFrame& operator=(const LentVideoFrame&) = delete;
-
-  void giveBack() noexcept {
-    if (record_ == nullptr) return;
-    const NDIlib_video_frame_v2_t* record = record_;
-    record_ = nullptr;
-    try {
-      library_.recvFreeVideoV2(receiver_, record);
-    } catch (...) {
-      // The export went missing; the runtime keeps the frame.
-    }
-  }
-
- private:
-  NdiLibrary& library_;
-  NDIlib_recv_instance_t receiver_;
-  const NDIlib_video_frame_v2_t* record_;
-};
 
 // Says why frames are refused once for each new look of the stream, not once a frame.
 class RefusalLog {
@@ -56,86 +27,67 @@ class RefusalLog {
   NdiFrameFormat last_;
 };
 
-// The receiver's error frame type, said once for each run of them.
-class ReceiverErrorLog {
+// The service's receiver connected to one sender. The runtime lends each video frame until
+// recvFreeVideoV2; every frame is checked before a byte of it is read.
+class NdiVideoSource final : public CaptureSource {
  public:
-  void failed(CaptureWorkerPort& port) {
-    if (failing_) return;
-    failing_ = true;
-    port.error("The NDI receiver reported an error; waiting for the sender.");
+  explicit NdiVideoSource(const NdiVideoStart& start) : library_(start.libraryFolder), start_(start) {}
+
+  bool open(CaptureWorkerPort&) override {
+    const NDIlib_source_t source = start_.source.connectionRecord();
+    library_.recvConnect(start_.receiver, &source);
+    return true;
   }
-  void recovered() { failing_ = false; }
+
+  FrameWait waitForFrame(CaptureWorkerPort& port) override {
+    const NdiFrameType type =
+        parseNdiFrameType(library_.recvCaptureV3(start_.receiver, &record_, nullptr, nullptr, ndiCaptureTimeoutMs));
+    if (type == NdiFrameType::error) {
+      if (!receiverFailing_) port.error("The NDI receiver reported an error; waiting for the sender.");
+      receiverFailing_ = true;
+      return FrameWait::retryLater;  // an error may come back at once
+    }
+    if (type != NdiFrameType::video) return FrameWait::none;
+    receiverFailing_ = false;
+    return FrameWait::ready;
+  }
+
+  std::optional<LentFrame> lendFrame(CaptureWorkerPort& port) override {
+    // Held before the checks, so a refused frame (or one whose checks throw) goes back too.
+    LentFrame lent({}, {}, [this, record = record_] { library_.recvFreeVideoV2(start_.receiver, &record); });
+    const NdiFrameReading reading = readNdiVideoFrame(record_);
+    if (const auto* refusal = std::get_if<NdiFrameRefusal>(&reading)) {
+      refusals_.refused(port, *refusal);
+      return std::nullopt;
+    }
+    refusals_.accepted();
+    const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
+    lent.describe({frame.bytes, frame.width, frame.height, frame.pixelFormat},
+                  FrameFigures{
+                      .frameSize = {static_cast<double>(frame.width), static_cast<double>(frame.height)},
+                      .frameRate = frame.frameRate.value_or(0.0),
+                      .fourCC = static_cast<std::uint32_t>(frame.fourCc),
+                      .aspectRatio = frame.aspectRatio,                    // as the sender gave it
+                      .timecode = core::NdiTimecode{frame.timecode100ns},  // 0 when the sender left it out
+                  });
+    return lent;
+  }
+
+  void stop(CaptureWorkerPort&) override { library_.recvConnect(start_.receiver, nullptr); }
 
  private:
-  bool failing_ = false;
+  NdiLibrary library_;
+  const NdiVideoStart& start_;
+  NDIlib_video_frame_v2_t record_{};  // filled by every capture
+  RefusalLog refusals_;
+  bool receiverFailing_ = false;  // said once for each run of error frames
 };
-
-// One frame: the single-frame answer, the render and the frame result. The frame goes back
-// to the runtime before the result is sent.
-void handleFrame(const NdiVideoFrame& frame, LentVideoFrame& lent, imaging::RendererLibrary& renderer,
-                 CaptureWorkerPort& port, CaptureWorkerState& state) {
-  if (state.frameRequest) {
-    state.frameRequest->answer(RawFrame{std::vector<std::uint8_t>(frame.bytes.begin(), frame.bytes.end()),
-                                        static_cast<int>(frame.width), static_cast<int>(frame.height),
-                                        frame.pixelFormat});
-    state.frameRequest.reset();
-  }
-  const std::int64_t renderStart = systemClockNowUs();
-  CaptureRender render =
-      renderCaptureFrame(renderer, state.settings, {frame.bytes, frame.width, frame.height, frame.pixelFormat});
-  if (render.result != nrv_rocl_res_ok) port.error(renderFailureText(render.result));
-  lent.giveBack();
-  if (port.mustEnd()) return;
-  port.sendFrame(FrameResult{
-      .width = frame.width,
-      .height = frame.height,
-      .outputs = std::move(render.outputs),
-      .frameRate = frame.frameRate,
-      .renderStartTimeUs = renderStart,
-      .timecode = core::NdiTimecode{frame.timecode100ns},
-      .pixelFormatCode = static_cast<std::uint32_t>(frame.fourCc),
-      .timestamp = frame.timestamp100ns,
-      .aspectRatio = frame.aspectRatio,
-  });
-}
 
 }  // namespace
 
 void ndiVideoFrameLoop(CaptureWorkerPort& port, const NdiVideoStart& start) {
-  NdiLibrary library(start.libraryFolder);
-  imaging::RendererLibrary renderer(start.rendererLibraryFolder);
-  CaptureWorkerState state{start.settings};
-  {
-    const NDIlib_source_t source = start.source.connectionRecord();
-    library.recvConnect(start.receiver, &source);
-  }
-  NDIlib_video_frame_v2_t record{};  // filled by every capture
-  RefusalLog refusals;
-  ReceiverErrorLog receiverErrors;
-  while (true) {
-    port.handleControls(state, state.paused ? ndiIdleWait : std::chrono::milliseconds{0});
-    if (state.ended) break;
-    if (state.paused) continue;
-    const NdiFrameType type = parseNdiFrameType(
-        library.recvCaptureV3(start.receiver, &record, nullptr, nullptr, ndiCaptureTimeoutMs));
-    if (type == NdiFrameType::error) {
-      receiverErrors.failed(port);
-      // An error may come back at once; it is not asked again at once.
-      port.handleControls(state, ndiIdleWait);
-      continue;
-    }
-    if (type != NdiFrameType::video) continue;
-    receiverErrors.recovered();
-    LentVideoFrame lent(library, start.receiver, record);
-    const NdiFrameReading reading = readNdiVideoFrame(record);
-    if (const auto* refusal = std::get_if<NdiFrameRefusal>(&reading)) {
-      refusals.refused(port, *refusal);
-      continue;
-    }
-    refusals.accepted();
-    handleFrame(std::get<NdiVideoFrame>(reading), lent, renderer, port, state);
-  }
-  library.recvConnect(start.receiver, nullptr);
+  NdiVideoSource source(start);
+  runCaptureLoop(port, source, {start.rendererLibraryFolder, start.settings, ndiIdleWait});
 }
 
 }  // namespace nrv::input

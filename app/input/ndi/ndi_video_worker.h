@@ -1,8 +1,7 @@
-// The NDI video receiver worker: on a thread of its own, with its own bindings of the NDI
-// runtime and the renderer, it connects the service's receiver to one sender, takes each
-// video frame, renders it with its settings into fresh images, gives the frame back and sends
-// the images to the UI thread. It answers single-frame requests with a copy of the next
-// frame it can render, and disconnects the receiver when it is told to end.
+// The NDI video receiver worker: the capture loop over the service's receiver, with the
+// worker's own binding of the NDI runtime. The source connects the receiver to one sender,
+// lends each video frame it can render (after checking it) until recvFreeVideoV2, and
+// disconnects the receiver however the loop ends.
 #pragma once
 
 #include <chrono>
@@ -29,8 +28,8 @@ struct NdiVideoStart {
 inline constexpr std::uint32_t ndiCaptureTimeoutMs = 200;
 inline constexpr std::chrono::milliseconds ndiIdleWait{100};
 
-// The worker's body. Throws what its libraries throw (a missing library, a frame type or
-// FourCC the runtime does not list); a frame it holds is given back first.
+// The worker's body (see runCaptureLoop). Throws what its libraries throw (a missing library,
+// a frame type or FourCC the runtime does not list); a frame it holds is given back first.
 void ndiVideoFrameLoop(CaptureWorkerPort& port, const NdiVideoStart& start);
 
 }  // namespace nrv::input

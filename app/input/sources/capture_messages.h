@@ -13,10 +13,13 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/log/log_types.h"
 #include "core/settings/peaking_update.h"
 #include "core/settings/settings_enums.h"
+#include "core/state/color_picker_data.h"
+#include "core/state/geometry.h"
 #include "core/state/mask_state.h"
 #include "core/state/timecode.h"
 #include "imaging/renderer/render_outputs.h"
@@ -63,17 +66,35 @@ struct CaptureLogLine {
   std::string text;
 };
 
-// One rendered frame. Values a source kind does not know stay none.
+// What a frame tells the source statistics, as the worker read it from its source kind, so the
+// UI thread applies every kind's frames the same way.
+struct FrameFigures {
+  core::SizeF frameSize;
+  double frameRate = 0.0;               // 0: the source gives none
+  std::optional<std::uint32_t> fourCC;  // DeckLink pixel format, camera subtype or NDI FourCC
+  std::optional<double> aspectRatio;    // none: the statistics keep the present one
+  std::optional<core::Timecode> timecode;  // none clears the timecode shown
+
+  bool operator==(const FrameFigures&) const = default;
+};
+
+// The colour at one colour-picker marker, read from the frame this result was rendered from.
+struct MarkerSample {
+  int marker = 0;
+  core::PointF position;  // the marker's position the sample was taken at (0-1 of the picture)
+  core::PixelColor color;
+
+  bool operator==(const MarkerSample&) const = default;
+};
+
+// One rendered frame.
 struct FrameResult {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   imaging::RenderOutputs outputs;  // empty buffers: images not computed
-  std::optional<double> frameRate;
-  std::optional<std::int64_t> renderStartTimeUs;  // system clock, before the images were allocated
-  std::optional<core::Timecode> timecode;
-  std::optional<std::uint32_t> pixelFormatCode;  // DeckLink pixel format or NDI FourCC
-  std::optional<std::int64_t> timestamp;
-  std::optional<double> aspectRatio;
+  FrameFigures figures;
+  std::optional<std::int64_t> renderStartTimeUs;  // system clock, before the render began
+  std::vector<MarkerSample> markerSamples;        // the live-side markers, when the picker shows
 };
 
 // Microseconds since the epoch on the system clock, the time base of renderStartTimeUs.

@@ -9,15 +9,9 @@
 #include "imaging/renderer/render_outputs.h"
 #include "imaging/renderer/renderer_library.h"
 #include "input/sources/capture_settings.h"
+#include "input/sources/lent_frame.h"
 
 namespace nrv::input {
-
-struct CaptureFrameView {
-  std::span<const std::uint8_t> bytes;  // borrowed for the render
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_none;
-};
 
 struct CaptureRender {
   imaging::RenderOutputs outputs;

@@ -47,10 +47,6 @@ void CaptureWorkerHost::start(CaptureWorkerBody body) {
 
 bool CaptureWorkerHost::sendControl(CaptureControl message) {
   if (!worker_) return false;
-  if (const auto* command = std::get_if<CaptureCommand>(&message)) {
-    if (*command == CaptureCommand::pause) pausedByRequest_ = true;
-    if (*command == CaptureCommand::resume) pausedByRequest_ = false;
-  }
   return push(std::move(message));
 }
 
@@ -103,7 +99,6 @@ void CaptureWorkerHost::endRun() {
   }
   channel_.reset();
   ending_ = false;
-  pausedByRequest_ = false;
   std::vector<std::shared_ptr<SingleFrameReply>> pending = std::move(pendingFrames_);
   pendingFrames_.clear();
   for (const auto& reply : pending) reply->complete(std::nullopt);
@@ -155,17 +150,13 @@ void CaptureWorkerHost::drain() {
 }
 
 void CaptureWorkerHost::deliver(FrameResult frame) {
-  // The worker holds still while its images change hands; a worker that was paused on request
-  // stays paused.
-  const bool holdWorker = !pausedByRequest_;
-  if (holdWorker) push(CaptureCommand::pause);
+  // The images are the result's own: the worker goes on with the next frame meanwhile.
   imaging::sendOutputsToSlots(std::move(frame.outputs), frame.width, frame.height, imaging::SlotSide::live);
   std::chrono::microseconds renderDuration{0};
   if (frame.renderStartTimeUs) {
     renderDuration = std::chrono::microseconds(std::max<std::int64_t>(0, systemClockNowUs() - *frame.renderStartTimeUs));
   }
   if (onFrame_) onFrame_(frame, renderDuration);
-  if (holdWorker) push(CaptureCommand::resume);
 }
 
 void CaptureWorkerHost::logLine(const CaptureLogLine& line) const {

@@ -89,7 +89,6 @@ class CaptureWorkerHost {
   std::unique_ptr<core::WorkerThread> worker_;
   std::uint64_t run_ = 0;
   bool ending_ = false;
-  bool pausedByRequest_ = false;  // "pause" was sent and no "resume" since
   std::uint64_t skippedFrames_ = 0;
   std::vector<std::function<void()>> stopWaiters_;
   std::vector<std::shared_ptr<SingleFrameReply>> pendingFrames_;

@@ -1,12 +1,15 @@
 // A capture service whose kind runs one worker through a CaptureWorkerHost: the host serves
-// the interface's running state, control messages, stop and single-frame requests, and hands
-// each rendered frame to the kind. UI thread only.
+// the interface's running state, control messages, stop and single-frame requests, and each
+// delivered frame's figures go into the state holders the same way for every kind. UI
+// thread only.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <utility>
 
+#include "core/state/state_holders.h"
+#include "input/frames/frame_state_update.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_worker_host.h"
 
@@ -22,15 +25,15 @@ class HostedCaptureService : public CaptureService {
   CaptureWorkerHost& capture() { return capture_; }
 
  protected:
-  explicit HostedCaptureService(CaptureHostOptions options)
-      : capture_(std::move(options), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-          onFrameRendered(frame, renderDuration);
+  // holders null: the application's. Kinds stop the worker in their own destructor, so no
+  // frame reaches a kind that is going.
+  HostedCaptureService(CaptureHostOptions options, core::StateHolders* holders)
+      : holders_(holders != nullptr ? *holders : core::stateHolders()),
+        capture_(std::move(options), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+          applyFrameToState(holders_, frame.figures, renderDuration);
         }) {}
 
-  // Each frame the worker delivered, after its images went to the textures. Kinds stop the
-  // worker in their own destructor, so no frame reaches a kind that is going.
-  virtual void onFrameRendered(const FrameResult& frame, std::chrono::microseconds renderDuration) = 0;
-
+  core::StateHolders& holders_;
   CaptureWorkerHost capture_;
 };
 

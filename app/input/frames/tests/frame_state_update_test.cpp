@@ -56,9 +56,8 @@ class FrameStateUpdate : public ::testing::Test {
 };
 
 TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
-  const FrameFigures figures{{1920.0, 1080.0}, 25.0, 4200us, 0x32767579u, 1920.0 / 1080.0,
-                             core::DeckLinkTimecode{1, 2, 3, 4}};
-  applyFrameToState(holders, figures, recordingReader());
+  const FrameFigures figures{{1920.0, 1080.0}, 25.0, 0x32767579u, 1920.0 / 1080.0, core::DeckLinkTimecode{1, 2, 3, 4}};
+  applyFrameToState(holders, figures, 4200us, recordingReader());
 
   const core::SourceStats& stats = holders.sourceStats.value();
   EXPECT_EQ(stats.frameSize, (core::SizeF{1920.0, 1080.0}));
@@ -71,7 +70,7 @@ TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
   EXPECT_TRUE(reads.empty()) << "the colour picker is not shown";
 
   // A kind that knows no pixel format keeps the one shown; one without a timecode clears it.
-  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, 1000us, std::nullopt, 0.0, std::nullopt},
+  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt}, 1000us,
                     recordingReader());
   EXPECT_EQ(holders.sourceStats.value().fourCC, 0x32767579u);
   EXPECT_EQ(holders.sourceStats.value().frameSize, (core::SizeF{640.0, 480.0}));
@@ -93,7 +92,7 @@ TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSp
     return state;
   });
 
-  applyFrameToState(holders, FrameFigures{}, recordingReader());
+  applyFrameToState(holders, FrameFigures{}, 0us, recordingReader());
 
   const std::vector<std::tuple<int, int, bool>> expected{{10, 5, true}, {180, 90, false}};
   EXPECT_EQ(reads, expected) << "marker 1 lies left of the split, on the still; it scales by the still's size";

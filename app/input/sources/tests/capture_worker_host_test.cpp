@@ -48,7 +48,7 @@ FrameResult frameOf(std::uint32_t width, std::uint32_t height, std::initializer_
   return FrameResult{.width = width,
                      .height = height,
                      .outputs = imaging::RenderOutputs::allocate(width, height, outputs),
-                     .frameRate = 25.0,
+                     .figures = {.frameRate = 25.0},
                      .renderStartTimeUs = systemClockNowUs()};
 }
 
@@ -74,8 +74,10 @@ class CaptureWorkerHostTest : public ::testing::Test {
   core::Observable<core::UIState> uiState;
   LogWatch log;
   std::vector<std::pair<std::uint32_t, std::chrono::microseconds>> delivered;
+  std::shared_ptr<std::atomic<std::size_t>> deliveredCount = std::make_shared<std::atomic<std::size_t>>(0);
   CaptureWorkerHost host{testOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
                            delivered.emplace_back(frame.width, renderDuration);
+                           ++*deliveredCount;
                          }};
 };
 
@@ -101,7 +103,7 @@ TEST_F(CaptureWorkerHostTest, AWorkerThatThrowsIsReportedAndEnds) {
   EXPECT_TRUE(log.has(LogLevel::info, kModule, "Ended Capturing"));
 }
 
-TEST_F(CaptureWorkerHostTest, AFrameGoesToItsSlotsWhileTheWorkerHoldsStill) {
+TEST_F(CaptureWorkerHostTest, AFrameGoesToItsSlotsWithoutAWordToTheWorker) {
   auto controls = std::make_shared<std::vector<CaptureControl>>();
   host.start([controls](CaptureWorkerPort& port) {
     port.sendFrame(frameOf(64, 36, {RenderOutput::picture, RenderOutput::lumaWaveform}));
@@ -125,8 +127,8 @@ TEST_F(CaptureWorkerHostTest, AFrameGoesToItsSlotsWhileTheWorkerHoldsStill) {
   bool stopped = false;
   host.stop([&] { stopped = true; });
   ASSERT_TRUE(processEventsUntil([&] { return stopped; }));
-  const std::vector<CaptureControl> expected{CaptureCommand::pause, CaptureCommand::resume, CaptureCommand::end};
-  EXPECT_EQ(*controls, expected);
+  const std::vector<CaptureControl> expected{CaptureCommand::end};
+  EXPECT_EQ(*controls, expected) << "the images are the result's own: the worker is neither paused nor resumed";
   EXPECT_FALSE(log.has(LogLevel::warning, kModule, "The test capture did not end in time."));
 }
 
@@ -145,6 +147,37 @@ TEST_F(CaptureWorkerHostTest, AWorkerPausedOnRequestStaysPausedWhileItsLastFrame
   host.stop();
   ASSERT_TRUE(ended());
   EXPECT_TRUE(state->paused);
+}
+
+// A hand-off that paused the worker and then found the control queue full left it paused for
+// good. Frames go on however full the queue is when one is handed on.
+TEST_F(CaptureWorkerHostTest, AFullControlQueueCannotStopTheFrames) {
+  for (const std::size_t waiting : {CaptureChannel::controlDepth - 1, CaptureChannel::controlDepth}) {
+    SCOPED_TRACE(waiting);
+    delivered.clear();
+    auto state = std::make_shared<CaptureWorkerState>();
+    auto sentFirst = std::make_shared<std::atomic<bool>>(false);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    host.start([state, sentFirst, release](CaptureWorkerPort& port) {
+      port.sendFrame(frameOf(8, 8, {RenderOutput::picture}));
+      *sentFirst = true;
+      while (!*release && !port.mustEnd()) std::this_thread::sleep_for(1ms);  // reads no control meanwhile
+      while (!state->ended) {
+        port.handleControls(*state, state->paused ? 20ms : 0ms);
+        if (state->paused || state->ended) continue;
+        port.sendFrame(frameOf(8, 8, {RenderOutput::picture}));
+        std::this_thread::sleep_for(5ms);
+      }
+    });
+    while (!*sentFirst) std::this_thread::sleep_for(1ms);
+    for (std::size_t i = 0; i < waiting; ++i) ASSERT_TRUE(host.sendControl(ZebraChange{true, 0.5}));
+    ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1; }));  // handed on with the queue full
+    *release = true;
+    EXPECT_TRUE(processEventsUntil([&] { return delivered.size() >= 5; }));
+    host.stop();
+    ASSERT_TRUE(ended());
+    EXPECT_FALSE(state->paused);
+  }
 }
 
 TEST_F(CaptureWorkerHostTest, ControlMessagesReachTheWorkerInTheOrderSent) {
@@ -230,14 +263,12 @@ TEST_F(CaptureWorkerHostTest, AThousandFramesLeaveNoImageBehind) {
   imaging::shutdownTextures();
   for (int id = 0; id < ids::vectorscope; ++id) imaging::registerTexture(id);
 
-  constexpr int kFrames = 1000;
-  host.start([](CaptureWorkerPort& port) {
-    for (int i = 0; i < kFrames && !port.mustEnd(); ++i) {
+  constexpr std::size_t kFrames = 1000;
+  host.start([taken = deliveredCount](CaptureWorkerPort& port) {
+    for (std::size_t i = 0; i < kFrames && !port.mustEnd(); ++i) {
       port.sendFrame(FrameResult{.width = 16, .height = 9, .outputs = imaging::RenderOutputs::allocateAll(16, 9)});
       // Each frame waits until the UI thread has taken it.
-      for (auto m = port.nextControl(50ms); !port.mustEnd(); m = port.nextControl(50ms)) {
-        if (m && *m == CaptureControl{CaptureCommand::resume}) break;
-      }
+      while (*taken <= i && !port.mustEnd()) port.nextControl(1ms);
     }
   });
   std::weak_ptr<const QImage> first;
@@ -247,7 +278,7 @@ TEST_F(CaptureWorkerHostTest, AThousandFramesLeaveNoImageBehind) {
     seen = true;
   });
   ASSERT_TRUE(processEventsUntil([&] { return !host.isRunning(); }, 60000));
-  EXPECT_EQ(delivered.size(), static_cast<std::size_t>(kFrames));
+  EXPECT_EQ(delivered.size(), kFrames);
   EXPECT_TRUE(processEventsUntil([&] { return first.expired(); }, 2000)) << "a replaced image is let go";
   EXPECT_NE(slot(ids::picture).image, nullptr);
 }
