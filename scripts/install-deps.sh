@@ -17,6 +17,8 @@ PACKAGES=(
   ocl-icd-opencl-dev opencl-headers pocl-opencl-icd clinfo
   # audio
   portaudio19-dev
+  # a real-time audio device for the playback tests (the JACK dummy driver) and its client library
+  jackd2 libjack-jackd2-dev
   # fonts and icons
   fonts-open-sans fonts-roboto-unhinted fonts-jetbrains-mono fonts-material-design-icons-iconfont
   # headless runs and screenshots
