@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "nrv_native_log/log_format.h"
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::native {
 
 void logCamera(LogLevel level, std::string_view message) {
-  logUtf16(utf8ToUtf16(message), level);
+  logUtf16(text::utf8ToUtf16(message), level);
 }
 
 std::string resultText(com::HRESULT result) {

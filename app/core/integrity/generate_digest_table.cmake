@@ -46,7 +46,7 @@ foreach(row IN LISTS rows)
 endforeach()
 
 set(source "// Generated at build time from the files built into bin/; do not edit.
-#include \"core/entry/program_build_facts.h\"
+#include \"program/program_build_facts.h\"
 
 namespace nrv::core {
 

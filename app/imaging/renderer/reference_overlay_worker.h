@@ -18,7 +18,7 @@ class ReferenceOverlayWorker {
   static constexpr std::size_t queueDepth = 1;
 
   // The worker's own binding opens lib<name>.so in folder, as the renderer service does.
-  explicit ReferenceOverlayWorker(std::filesystem::path folder = input::programLibraryFolder(),
+  explicit ReferenceOverlayWorker(std::filesystem::path folder = native::programLibraryFolder(),
                                   std::string name = rendererLibraryName);
   // Lets the render under way finish; a waiting job is dropped.
   ~ReferenceOverlayWorker();

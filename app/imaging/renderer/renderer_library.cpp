@@ -6,7 +6,7 @@
 #include "core/log/log_service.h"
 #include "imaging/renderer/buffer_checks.h"
 #include "imaging/renderer/renderer_codes.h"
-#include "input/native/native_export.h"
+#include "native/native_export.h"
 
 namespace nrv::imaging {
 namespace {
@@ -21,9 +21,9 @@ nrv_rocl_result_e refuse(const std::string& call, const std::string& reason) {
 // The renderer keeps OpenCL runtime threads and its log callbacks for the whole run, so a
 // library once opened is never unloaded: the first opening of each file is held here until
 // the process ends (the holder is never destroyed, so exit does not unload it either).
-void keepLoaded(std::shared_ptr<const input::NativeLibrary> library) {
+void keepLoaded(std::shared_ptr<const native::NativeLibrary> library) {
   static std::mutex mutex;
-  static auto* held = new std::vector<std::shared_ptr<const input::NativeLibrary>>;
+  static auto* held = new std::vector<std::shared_ptr<const native::NativeLibrary>>;
   std::lock_guard lock(mutex);
   held->push_back(std::move(library));
 }
@@ -33,7 +33,7 @@ void keepLoaded(std::shared_ptr<const input::NativeLibrary> library) {
 // The library returns its codes as 32-bit integers; reading them as integers first lets an
 // unknown code be reported instead of living on as an invalid enumerator.
 struct RendererLibrary::Exports {
-  explicit Exports(const std::shared_ptr<const input::NativeLibrary>& library)
+  explicit Exports(const std::shared_ptr<const native::NativeLibrary>& library)
       : loadProgram(library, "LoadProgram"),
         setLogCallbacks(library, "setLogCallbacks"),
         setFalseColorMap(library, "SetFalseColorMap"),
@@ -44,22 +44,22 @@ struct RendererLibrary::Exports {
         getPixelData(library, "GetPixelData"),
         renderThumbnail(library, "RenderThumbnail") {}
 
-  input::NativeExport<std::uint32_t(std::uint8_t)> loadProgram;
-  input::NativeExport<std::uint32_t(nrv_rocl_log_callback_utf8, nrv_rocl_log_callback_utf16)>
+  native::NativeExport<std::uint32_t(std::uint8_t)> loadProgram;
+  native::NativeExport<std::uint32_t(nrv_rocl_log_callback_utf8, nrv_rocl_log_callback_utf16)>
       setLogCallbacks;
-  input::NativeExport<std::uint32_t(std::uint8_t, const FalseColorStop*, std::uint32_t)>
+  native::NativeExport<std::uint32_t(std::uint8_t, const FalseColorStop*, std::uint32_t)>
       setFalseColorMap;
-  input::NativeExport<std::uint32_t(std::uint8_t, const float*, std::uint32_t)> updateLut;
-  input::NativeExport<std::uint32_t(std::uint8_t, float)> updateLutIntensity;
-  input::NativeExport<std::uint32_t(std::uint8_t, bool)> toggleLut;
-  input::NativeExport<std::uint32_t(std::uint8_t, const std::uint8_t*, FrameSize, std::int32_t,
+  native::NativeExport<std::uint32_t(std::uint8_t, const float*, std::uint32_t)> updateLut;
+  native::NativeExport<std::uint32_t(std::uint8_t, float)> updateLutIntensity;
+  native::NativeExport<std::uint32_t(std::uint8_t, bool)> toggleLut;
+  native::NativeExport<std::uint32_t(std::uint8_t, const std::uint8_t*, FrameSize, std::int32_t,
                                     OutputBuffers, std::int32_t, MaskRect, PeakingSettings,
                                     ZebraSettings)>
       renderPipeline;
-  input::NativeExport<std::uint32_t(std::uint8_t, std::uint32_t, std::uint32_t, std::uint8_t*,
+  native::NativeExport<std::uint32_t(std::uint8_t, std::uint32_t, std::uint32_t, std::uint8_t*,
                                     std::uint8_t*)>
       getPixelData;
-  input::NativeExport<std::uint32_t(const std::uint8_t*, FrameSize, std::uint8_t*, FrameSize,
+  native::NativeExport<std::uint32_t(const std::uint8_t*, FrameSize, std::uint8_t*, FrameSize,
                                     std::int32_t, std::uint32_t)>
       renderThumbnail;
 };
@@ -72,16 +72,16 @@ RendererLibrary::~RendererLibrary() = default;
 void RendererLibrary::open() {
   std::call_once(opened_, [this] {
     try {
-      std::shared_ptr<const input::NativeLibrary> library =
-          input::NativeLibrary::open(folder_, name_);
+      std::shared_ptr<const native::NativeLibrary> library =
+          native::NativeLibrary::open(folder_, name_);
       exports_ = std::make_unique<Exports>(library);
       keepLoaded(std::move(library));
-    } catch (const input::NativeLibraryError& error) {
+    } catch (const native::NativeLibraryError& error) {
       openError_ = error.what();
     }
   });
   if (openError_) {
-    throw input::NativeLibraryError(*openError_);
+    throw native::NativeLibraryError(*openError_);
   }
 }
 

@@ -10,7 +10,7 @@
 
 #include "imaging/renderer/render_outputs.h"
 #include "imaging/renderer/render_request.h"
-#include "input/native/native_library.h"
+#include "native/native_library.h"
 #include "nrv_renderer_opencl.h"
 
 namespace nrv::imaging {
@@ -20,7 +20,7 @@ inline constexpr const char* rendererLibraryName = "norvantapro_renderer_opencl"
 // The one binding of libnorvantapro_renderer_opencl.so. The library is opened at the first
 // call and stays loaded until the process ends; each export is looked up at its first call
 // and kept. Every call returns the library's result mapped strictly (an unknown code throws
-// core::ArgumentError), and throws input::NativeLibraryError or input::NativeExportError, with
+// core::ArgumentError), and throws native::NativeLibraryError or native::NativeExportError, with
 // the loader's text, when the library or the export is missing. Calls that pass buffers check their
 // lengths first: a buffer shorter than what the library would read or write is refused with an
 // error log line and nrv_rocl_res_invalid_parameters, and the library is not called.
@@ -30,13 +30,13 @@ inline constexpr const char* rendererLibraryName = "norvantapro_renderer_opencl"
 class RendererLibrary {
  public:
   // Folder holds lib<name>.so; by default the bin folder beside the program.
-  explicit RendererLibrary(std::filesystem::path folder = input::programLibraryFolder(),
+  explicit RendererLibrary(std::filesystem::path folder = native::programLibraryFolder(),
                            std::string name = rendererLibraryName);
   ~RendererLibrary();
   RendererLibrary(const RendererLibrary&) = delete;
   RendererLibrary& operator=(const RendererLibrary&) = delete;
 
-  // Opens the library now if it is not open yet; throws input::NativeLibraryError when it
+  // Opens the library now if it is not open yet; throws native::NativeLibraryError when it
   // cannot (and again at every later call).
   void open();
 

@@ -19,7 +19,7 @@ namespace nrv::imaging {
 class RendererService {
  public:
   // The library lib<name>.so in folder; by default the bin folder beside the program.
-  explicit RendererService(std::filesystem::path folder = input::programLibraryFolder(),
+  explicit RendererService(std::filesystem::path folder = native::programLibraryFolder(),
                            std::string name = rendererLibraryName);
   RendererService(const RendererService&) = delete;
   RendererService& operator=(const RendererService&) = delete;

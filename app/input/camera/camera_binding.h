@@ -9,17 +9,17 @@
 
 #include "input/camera/camera_result.h"
 #include "input/camera/camera_wire_records.h"
-#include "input/native/native_log_binding.h"
+#include "native/native_log_binding.h"
 
 namespace nrv::input {
 
-class CameraBinding : public NativeLogBinding {
+class CameraBinding : public native::NativeLogBinding {
  public:
   static constexpr const char* kLibraryName = "norvantapro_camera_v2";
 
-  // Throws NativeLibraryError when the file cannot be opened.
-  explicit CameraBinding(const std::filesystem::path& libraryFolder = programLibraryFolder())
-      : NativeLogBinding(libraryFolder, kLibraryName) {}
+  // Throws native::NativeLibraryError when the file cannot be opened.
+  explicit CameraBinding(const std::filesystem::path& libraryFolder = native::programLibraryFolder())
+      : native::NativeLogBinding(libraryFolder, kLibraryName) {}
 
   // The device list as the library hands it out, given back to the library when released.
   struct DeviceInfosDeleter {
@@ -38,14 +38,14 @@ class CameraBinding : public NativeLogBinding {
   nrv_cam_result_e stopCapture() const;
 
  private:
-  NativeExport<std::int32_t()> initialize_{library(), "initialize"};
-  NativeExport<std::int32_t()> enumerateDevices_{library(), "enumerateDevices"};
-  NativeExport<const camera_wire::VideoDeviceInfos*()> allocateDeviceInfos_{library(), "allocateDeviceInfos"};
-  NativeExport<void(const camera_wire::VideoDeviceInfos*)> freeVideoDeviceInfos_{library(), "freeVideoDeviceInfos"};
-  NativeExport<std::int32_t(std::uint32_t, std::uint32_t, std::uint32_t, camera_wire::VideoStream*)>
+  native::NativeExport<std::int32_t()> initialize_{library(), "initialize"};
+  native::NativeExport<std::int32_t()> enumerateDevices_{library(), "enumerateDevices"};
+  native::NativeExport<const camera_wire::VideoDeviceInfos*()> allocateDeviceInfos_{library(), "allocateDeviceInfos"};
+  native::NativeExport<void(const camera_wire::VideoDeviceInfos*)> freeVideoDeviceInfos_{library(), "freeVideoDeviceInfos"};
+  native::NativeExport<std::int32_t(std::uint32_t, std::uint32_t, std::uint32_t, camera_wire::VideoStream*)>
       startCapture_{library(), "startCapture"};
-  NativeExport<std::int32_t(std::uint32_t)> waitReceiveFrame_{library(), "waitReceiveFrame"};
-  NativeExport<std::int32_t()> stopCapture_{library(), "stopCapture"};
+  native::NativeExport<std::int32_t(std::uint32_t)> waitReceiveFrame_{library(), "waitReceiveFrame"};
+  native::NativeExport<std::int32_t()> stopCapture_{library(), "stopCapture"};
 };
 
 }  // namespace nrv::input

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::input {
 namespace {
 
 std::string readName(const char16_t* name) {
-  return name == nullptr ? std::string() : native::utf16ToUtf8(std::u16string_view(name));
+  return name == nullptr ? std::string() : text::utf16ToUtf8(std::u16string_view(name));
 }
 
 }  // namespace

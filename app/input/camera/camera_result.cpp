@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "input/native/native_log_entry.h"
+#include "native/native_log_entry.h"
 
 namespace nrv::input {
 namespace {
@@ -51,7 +51,7 @@ nrv_cam_result_e parseCameraResult(std::int64_t code) {
   for (const ResultName& entry : kResultNames) {
     if (static_cast<std::int64_t>(entry.result) == code) return entry.result;
   }
-  throw unknownValueError("nrv_cam_result_e", code);
+  throw native::unknownValueError("nrv_cam_result_e", code);
 }
 
 std::string toString(nrv_cam_result_e result) {

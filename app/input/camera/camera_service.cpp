@@ -12,7 +12,7 @@
 #include "input/camera/camera_pixel_format.h"
 #include "input/camera/camera_source_opening.h"
 #include "input/frames/frame_state_update.h"
-#include "input/native/native_log_callbacks.h"
+#include "native/native_log_callbacks.h"
 
 namespace nrv::input {
 namespace {
@@ -31,8 +31,8 @@ std::unique_ptr<CameraService>& serviceSlot() {
 
 namespace {
 
-NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& libraryFolder) {
-  NativeLogRelayOptions options;
+native::NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& libraryFolder) {
+  native::NativeLogRelayOptions options;
   options.libraryFolder = libraryFolder;
   options.libraryName = CameraBinding::kLibraryName;
   options.module = LogServices::camera;
@@ -60,7 +60,7 @@ CameraService::CameraService(CameraServiceOptions options)
       binding_(std::make_unique<CameraBinding>(options_.libraryFolder)),
       logRelay_(cameraLogRelayOptions(options_.libraryFolder)),
       self_(std::make_shared<CameraService*>(this)) {
-  binding_->setLogCallbacks(nullptr, nativeLogCallbacksFor(LogServices::camera).utf16);
+  binding_->setLogCallbacks(nullptr, native::nativeLogCallbacksFor(LogServices::camera).utf16);
   logRelay_.start();
   const nrv_cam_result_e result = binding_->initialize();
   if (result == nrv_cam_result_e::cr_ok) {

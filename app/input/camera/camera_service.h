@@ -15,7 +15,7 @@
 #include "core/state/state_holders.h"
 #include "input/camera/camera_binding.h"
 #include "input/camera/camera_device.h"
-#include "input/native/native_log_relay.h"
+#include "native/native_log_relay.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
 #include "input/sources/hosted_capture_service.h"
@@ -27,7 +27,7 @@ using CameraServiceOptions = CaptureServiceOptions;
 class CameraService final : public HostedCaptureService {
  public:
   // initCamera: opens the library, registers the log callback, starts the log worker and
-  // initialises the library. Throws NativeLibraryError when the library cannot be opened.
+  // initialises the library. Throws native::NativeLibraryError when the library cannot be opened.
   explicit CameraService(CameraServiceOptions options = {});
   // Stops a running capture worker at once.
   ~CameraService() override;
@@ -68,7 +68,7 @@ class CameraService final : public HostedCaptureService {
 
   const CameraServiceOptions options_;
   std::unique_ptr<CameraBinding> binding_;
-  NativeLogRelay logRelay_;
+  native::NativeLogRelay logRelay_;
   std::vector<CameraSource> devices_;
   std::unique_ptr<core::WorkerThread> enumerationWorker_;
   core::Transaction enumerationTransaction_;

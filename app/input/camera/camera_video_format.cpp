@@ -1,7 +1,7 @@
 #include "input/camera/camera_video_format.h"
 
 #include <array>
-#include "input/native/native_log_entry.h"
+#include "native/native_log_entry.h"
 
 namespace nrv::input {
 namespace {
@@ -92,7 +92,7 @@ const FormatNames& namesOf(nrv_cam_video_format_e format) {
 
 nrv_cam_video_format_e parseCameraVideoFormat(std::int64_t code) {
   if (code < 0 || code >= static_cast<std::int64_t>(kFormatNames.size())) {
-    throw unknownValueError("nrv_cam_video_format_e", code);
+    throw native::unknownValueError("nrv_cam_video_format_e", code);
   }
   return static_cast<nrv_cam_video_format_e>(code);
 }

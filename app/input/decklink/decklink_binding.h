@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "input/native/native_log_binding.h"
+#include "native/native_log_binding.h"
 #include "nrv_decklink/decklink_abi.h"
 
 namespace nrv::input {
@@ -17,27 +17,27 @@ namespace nrv::input {
 // another program uses.
 inline constexpr std::int32_t deckLinkGeneralFailure = static_cast<std::int32_t>(0x80004005u);
 
-class DeckLinkBinding : public NativeLogBinding {
+class DeckLinkBinding : public native::NativeLogBinding {
  public:
   static constexpr const char* libraryName = "norvantapro_decklink";
 
-  // Throws NativeLibraryError when the file cannot be opened.
-  explicit DeckLinkBinding(const std::filesystem::path& libraryFolder = programLibraryFolder())
-      : NativeLogBinding(libraryFolder, libraryName) {}
+  // Throws native::NativeLibraryError when the file cannot be opened.
+  explicit DeckLinkBinding(const std::filesystem::path& libraryFolder = native::programLibraryFolder())
+      : native::NativeLogBinding(libraryFolder, libraryName) {}
 
   // Every result is a COM result code: 0 is success, negative a failure.
-  NativeExport<std::int32_t(bool verbose)> initialize{library(), "initialize"};
-  NativeExport<std::int32_t(std::int64_t* version)> getVersion{library(), "getVersion"};
-  NativeExport<std::int32_t(std::int32_t* count, DeckLinkDeviceInfo** devices)> enumerate{library(), "enumerate"};
-  NativeExport<std::int32_t(std::int64_t persistentId)> startCapture{library(), "startCapture"};
-  NativeExport<std::int32_t()> stopCapture{library(), "stopCapture"};
-  NativeExport<std::int32_t(bool*, std::int32_t*, std::int32_t*, std::int32_t*, std::int64_t*, std::int64_t*,
+  native::NativeExport<std::int32_t(bool verbose)> initialize{library(), "initialize"};
+  native::NativeExport<std::int32_t(std::int64_t* version)> getVersion{library(), "getVersion"};
+  native::NativeExport<std::int32_t(std::int32_t* count, DeckLinkDeviceInfo** devices)> enumerate{library(), "enumerate"};
+  native::NativeExport<std::int32_t(std::int64_t persistentId)> startCapture{library(), "startCapture"};
+  native::NativeExport<std::int32_t()> stopCapture{library(), "stopCapture"};
+  native::NativeExport<std::int32_t(bool*, std::int32_t*, std::int32_t*, std::int32_t*, std::int64_t*, std::int64_t*,
                             std::int32_t*)>
       getStreamState{library(), "getStreamState"};
-  NativeExport<std::int32_t(std::int32_t timeoutMs, DeckLinkFrame** frame)> requestWaitFrame{library(),
+  native::NativeExport<std::int32_t(std::int32_t timeoutMs, DeckLinkFrame** frame)> requestWaitFrame{library(),
                                                                                              "requestWaitFrame"};
-  NativeExport<std::int32_t()> releaseVideoFrame{library(), "releaseVideoFrame"};
-  NativeExport<void(std::int32_t result, char** text)> hrToString{library(), "hrToString"};
+  native::NativeExport<std::int32_t()> releaseVideoFrame{library(), "releaseVideoFrame"};
+  native::NativeExport<void(std::int32_t result, char** text)> hrToString{library(), "hrToString"};
 };
 
 // The library's text for a result code; none when it gives none or cannot be asked.

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/settings/record_text.h"
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::input {
 namespace {
@@ -18,7 +18,7 @@ struct TextReading {
 std::optional<TextReading> readText(const char* text, std::int32_t length) {
   if (text == nullptr || length < 1) return std::nullopt;
   const std::string_view bytes(text, strnlen(text, static_cast<std::size_t>(length)));
-  std::string decoded = native::sanitizeUtf8(bytes);
+  std::string decoded = text::sanitizeUtf8(bytes);
   const bool repaired = decoded != bytes;
   return TextReading{std::move(decoded), repaired};
 }

@@ -8,7 +8,7 @@
 #include "core/log/log_service.h"
 #include "imaging/renderer/renderer_library.h"
 #include "input/decklink/decklink_capture_worker.h"
-#include "input/native/native_log_callbacks.h"
+#include "native/native_log_callbacks.h"
 
 namespace nrv::input {
 namespace {
@@ -17,8 +17,8 @@ using core::LogServices;
 
 constexpr auto kModule = LogServices::decklink;
 
-NativeLogRelayOptions logRelayOptions(const std::filesystem::path& libraryFolder) {
-  return NativeLogRelayOptions{
+native::NativeLogRelayOptions logRelayOptions(const std::filesystem::path& libraryFolder) {
+  return native::NativeLogRelayOptions{
       .libraryFolder = libraryFolder,
       .libraryName = DeckLinkBinding::libraryName,
       .module = kModule,
@@ -57,7 +57,7 @@ DeckLinkService::~DeckLinkService() { capture_.stopNow(); }
 
 void DeckLinkService::initDeckLink() {
   auto& log = core::logService();
-  const NativeLogCallbacks callbacks = nativeLogCallbacksFor(kModule);
+  const native::NativeLogCallbacks callbacks = native::nativeLogCallbacksFor(kModule);
   binding_->setLogCallbacks(callbacks.utf8, callbacks.utf16);
   logRelay_.start();
   if (const std::int32_t initialized = binding_->initialize(false); initialized < 0) {

@@ -14,7 +14,7 @@
 #include "input/decklink/decklink_binding.h"
 #include "input/decklink/decklink_device.h"
 #include "input/frames/frame_state_update.h"
-#include "input/native/native_log_relay.h"
+#include "native/native_log_relay.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
 #include "input/sources/hosted_capture_service.h"
@@ -38,7 +38,7 @@ class DeckLinkService final : public HostedCaptureService {
  public:
   // Opens the library, registers the log callbacks, starts the log worker, initialises the
   // library, reads the SDK version and stops a capture left over from an earlier run. Throws
-  // NativeLibraryError when the library cannot be opened.
+  // native::NativeLibraryError when the library cannot be opened.
   explicit DeckLinkService(DeckLinkServiceOptions options = {});
   ~DeckLinkService() override;
   DeckLinkService(const DeckLinkService&) = delete;
@@ -57,7 +57,7 @@ class DeckLinkService final : public HostedCaptureService {
   void startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings);
 
   bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
-  // The log worker's orderly stop (see NativeLogRelay::stop).
+  // The log worker's orderly stop (see native::NativeLogRelay::stop).
   void stopLogWorker(std::function<void()> done) { logRelay_.stop(std::move(done)); }
 
   SourceKind kind() const override { return SourceKind::deckLink; }
@@ -69,7 +69,7 @@ class DeckLinkService final : public HostedCaptureService {
 
   const DeckLinkServiceOptions options_;
   std::unique_ptr<DeckLinkBinding> binding_;
-  NativeLogRelay logRelay_;
+  native::NativeLogRelay logRelay_;
   std::optional<DeckLinkSdkVersion> sdkVersion_;
   std::vector<DeckLinkSource> sources_;
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete

@@ -1,6 +1,6 @@
 #include "input/ndi/ndi_enums.h"
 
-#include "input/native/native_log_entry.h"
+#include "native/native_log_entry.h"
 
 #include <array>
 #include <string_view>
@@ -48,7 +48,7 @@ Enum parseStrict(const std::array<std::pair<Enum, std::string_view>, N>& table, 
       return member;
     }
   }
-  throw unknownValueError(enumName, static_cast<int64_t>(value));
+  throw native::unknownValueError(enumName, static_cast<int64_t>(value));
 }
 
 template <typename Enum, size_t N>

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "input/native/native_export.h"
-#include "input/native/native_library.h"
+#include "native/native_export.h"
+#include "native/native_library.h"
 #include "ndi_runtime.h"
 
 namespace nrv::input {
@@ -17,49 +17,49 @@ inline constexpr const char* kNdiRuntimeName = "Processing.NDI.Lib.x64";
 
 class NdiLibrary {
  public:
-  // Opens the runtime in folder; throws NativeLibraryError. A missing export throws
-  // NativeExportError at its first call.
-  explicit NdiLibrary(const std::filesystem::path& folder = programLibraryFolder())
-      : library_(NativeLibrary::open(folder, kNdiRuntimeName)) {}
+  // Opens the runtime in folder; throws native::NativeLibraryError. A missing export throws
+  // native::NativeExportError at its first call.
+  explicit NdiLibrary(const std::filesystem::path& folder = native::programLibraryFolder())
+      : library_(native::NativeLibrary::open(folder, kNdiRuntimeName)) {}
 
   const std::filesystem::path& path() const { return library_->path(); }
 
  private:
-  std::shared_ptr<const NativeLibrary> library_;
+  std::shared_ptr<const native::NativeLibrary> library_;
 
  public:
-  NativeExport<NDIlib_recv_instance_t(const NDIlib_recv_settings_t*)> recvCreateV3{
+  native::NativeExport<NDIlib_recv_instance_t(const NDIlib_recv_settings_t*)> recvCreateV3{
       library_, "NDIlib_recv_create_v3"};
-  NativeExport<NDIlib_find_instance_t(const NDIlib_find_settings_t*)> findCreate2{
+  native::NativeExport<NDIlib_find_instance_t(const NDIlib_find_settings_t*)> findCreate2{
       library_, "NDIlib_find_create2"};
-  NativeExport<const char*()> version{library_, "NDIlib_version"};
-  NativeExport<bool()> initialize{library_, "NDIlib_initialize"};
-  NativeExport<bool()> isSupportedCpu{library_, "NDIlib_is_supported_CPU"};
-  NativeExport<const NDIlib_v5_table*()> v5Load{library_, "NDIlib_v5_load"};
-  NativeExport<const NDIlib_source_t*(NDIlib_find_instance_t, uint32_t*)> findGetCurrentSources{
+  native::NativeExport<const char*()> version{library_, "NDIlib_version"};
+  native::NativeExport<bool()> initialize{library_, "NDIlib_initialize"};
+  native::NativeExport<bool()> isSupportedCpu{library_, "NDIlib_is_supported_CPU"};
+  native::NativeExport<const NDIlib_v5_table*()> v5Load{library_, "NDIlib_v5_load"};
+  native::NativeExport<const NDIlib_source_t*(NDIlib_find_instance_t, uint32_t*)> findGetCurrentSources{
       library_, "NDIlib_find_get_current_sources"};
-  NativeExport<bool(NDIlib_find_instance_t, uint32_t)> findWaitForSources{
+  native::NativeExport<bool(NDIlib_find_instance_t, uint32_t)> findWaitForSources{
       library_, "NDIlib_find_wait_for_sources"};
-  NativeExport<void(NDIlib_recv_instance_t, const NDIlib_metadata_frame_t*)> recvFreeMetadata{
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_metadata_frame_t*)> recvFreeMetadata{
       library_, "NDIlib_recv_free_metadata"};
   // The frame type comes back as the plain 32-bit number, for the strict parse to judge.
-  NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*, NDIlib_audio_frame_v3_t*,
+  native::NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*, NDIlib_audio_frame_v3_t*,
                        NDIlib_metadata_frame_t*, uint32_t)>
       recvCaptureV3{library_, "NDIlib_recv_capture_v3"};
-  NativeExport<void(NDIlib_recv_instance_t, const NDIlib_audio_frame_v2_t*)> recvFreeAudioV2{
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_audio_frame_v2_t*)> recvFreeAudioV2{
       library_, "NDIlib_recv_free_audio_v2"};
-  NativeExport<void(const NDIlib_audio_frame_v2_t*, NDIlib_audio_frame_interleaved_32f_t*)>
+  native::NativeExport<void(const NDIlib_audio_frame_v2_t*, NDIlib_audio_frame_interleaved_32f_t*)>
       utilAudioToInterleaved32fV2{library_, "NDIlib_util_audio_to_interleaved_32f_v2"};
-  NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*, NDIlib_audio_frame_v2_t*,
+  native::NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*, NDIlib_audio_frame_v2_t*,
                        NDIlib_metadata_frame_t*, uint32_t)>
       recvCaptureV2{library_, "NDIlib_recv_capture_v2"};
-  NativeExport<void(NDIlib_recv_instance_t, const NDIlib_source_t*)> recvConnect{
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_source_t*)> recvConnect{
       library_, "NDIlib_recv_connect"};
-  NativeExport<void(NDIlib_recv_instance_t, const NDIlib_video_frame_v2_t*)> recvFreeVideoV2{
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_video_frame_v2_t*)> recvFreeVideoV2{
       library_, "NDIlib_recv_free_video_v2"};
-  NativeExport<void()> destroy{library_, "NDIlib_destroy"};
-  NativeExport<void(NDIlib_recv_instance_t)> recvDestroy{library_, "NDIlib_recv_destroy"};
-  NativeExport<void(NDIlib_find_instance_t)> findDestroy{library_, "NDIlib_find_destroy"};
+  native::NativeExport<void()> destroy{library_, "NDIlib_destroy"};
+  native::NativeExport<void(NDIlib_recv_instance_t)> recvDestroy{library_, "NDIlib_recv_destroy"};
+  native::NativeExport<void(NDIlib_find_instance_t)> findDestroy{library_, "NDIlib_find_destroy"};
 };
 
 }  // namespace nrv::input

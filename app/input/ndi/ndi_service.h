@@ -25,8 +25,8 @@
 namespace nrv::input {
 
 struct NdiServiceOptions {
-  std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
+  std::filesystem::path libraryFolder = native::programLibraryFolder();
+  std::filesystem::path rendererLibraryFolder = native::programLibraryFolder();
   core::StateHolders* holders = nullptr;  // null: the application's
   NdiSearchTiming searchTiming;
 };

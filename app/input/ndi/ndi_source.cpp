@@ -1,6 +1,6 @@
 #include "input/ndi/ndi_source.h"
 
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::input {
 
@@ -11,7 +11,7 @@ std::optional<std::string> copyOf(const char* text) {
 }
 
 std::string shown(const std::optional<std::string>& text) {
-  return text ? native::sanitizeUtf8(*text) : std::string("Unknown");
+  return text ? text::sanitizeUtf8(*text) : std::string("Unknown");
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "core/state/state_holders.h"
-#include "input/native/native_library.h"
+#include "native/native_library.h"
 
 namespace nrv::input {
 
 struct CaptureServiceOptions {
-  std::filesystem::path libraryFolder = programLibraryFolder();
-  std::filesystem::path rendererLibraryFolder = programLibraryFolder();
+  std::filesystem::path libraryFolder = native::programLibraryFolder();
+  std::filesystem::path rendererLibraryFolder = native::programLibraryFolder();
   core::StateHolders* holders = nullptr;  // null: the application's
 };
 

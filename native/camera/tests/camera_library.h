@@ -10,7 +10,7 @@
 #include "norvantapro_camera_v2.h"
 #include "nrv_mf/sim_camera_control.h"
 #include "nrv_native_log/native_log_abi.h"
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 extern "C" {
 std::uint64_t getUtf8LogQueueSize();
@@ -31,7 +31,7 @@ inline std::vector<LogLine> drainLog() {
   while (popUtf16LogEntry(&entry)) {
     auto* text = static_cast<char16_t*>(entry.text);
     lines.push_back({static_cast<nrv_com_log_level_e>(entry.level),
-                     native::utf16ToUtf8(std::u16string_view(text, entry.length))});
+                     text::utf16ToUtf8(std::u16string_view(text, entry.length))});
     deleteWCharArray(text);
   }
   return lines;

@@ -7,7 +7,7 @@
 #include "capture.h"
 #include "failure_line.h"
 #include "nrv_com/bstr.h"
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::native::decklink {
 
@@ -43,7 +43,7 @@ class OwnedDeviceInfo {
 
 // A text converted from the API's UTF-16, in a calloc block of length + 1 bytes.
 void storeText(const com::UniqueBstr& source, char*& text, std::int32_t& length) {
-  const std::string converted = utf16ToUtf8(source.view());
+  const std::string converted = text::utf16ToUtf8(source.view());
   char* copy = static_cast<char*>(std::calloc(converted.size() + 1, 1));
   if (copy == nullptr) return;
   std::memcpy(copy, converted.data(), converted.size());

@@ -6,7 +6,7 @@
 
 #include "failure_line.h"
 #include "nrv_com/bstr.h"
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::native::decklink {
 
@@ -148,7 +148,7 @@ HRESULT InputCallback::onFormatChanged(std::uint32_t events, api::IDeckLinkDispl
     if (com::failed(nameResult)) logFailure(nameResult, LogLevel::warning);
     const HRESULT rateResult = newMode->GetFrameRate(&next.frameDuration, &next.timeScale);
     if (com::failed(rateResult)) logFailure(rateResult, LogLevel::warning);
-    if (isVerbose()) logLine("Input display mode changed to: " + utf16ToUtf8(name.view()), LogLevel::info);
+    if (isVerbose()) logLine("Input display mode changed to: " + text::utf16ToUtf8(name.view()), LogLevel::info);
     if (detected & dualStream3d) {
       next.inputFlags |= static_cast<std::int32_t>(api::video_input_flags::dualStream3d);
       verbose(" (3D)");

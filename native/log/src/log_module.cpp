@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "nrv_native_log/native_log.h"
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::native {
 namespace {
@@ -86,7 +86,7 @@ void logUtf8(std::string message, LogLevel level) noexcept {
 
 void logUtf16(std::u16string message, LogLevel level) noexcept {
   logTo(&LogModule::utf16Channel, &LogCallbacks::utf16, std::move(message), level,
-        [](const std::u16string& text) { writeStdoutLogLine(utf16ToUtf8(text)); });
+        [](const std::u16string& text) { writeStdoutLogLine(nrv::text::utf16ToUtf8(text)); });
 }
 
 }  // namespace nrv::native

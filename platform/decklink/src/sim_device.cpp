@@ -1,6 +1,6 @@
 #include "sim_device.h"
 
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 #include "nrv_sim_decklink/display_modes.h"
 #include "sim_objects.h"
 
@@ -23,7 +23,7 @@ std::int64_t persistentIdOf(const SimDevice& device) {
 }
 
 HRESULT copyName(const std::string& name, api::BSTR* out) {
-  *out = com::allocBstr(native::utf8ToUtf16(name));
+  *out = com::allocBstr(text::utf8ToUtf16(name));
   return *out != nullptr ? S_OK : com::E_OUTOFMEMORY;
 }
 

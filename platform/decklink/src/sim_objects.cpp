@@ -1,6 +1,6 @@
 #include "sim_objects.h"
 
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::sim::decklink {
 
@@ -13,7 +13,7 @@ HRESULT SimDisplayMode::GetName(api::BSTR* name) {
   if (name == nullptr) return E_POINTER;
   *name = nullptr;
   if (auto failure = FailureTable::instance().take(SimCall::modeGetName, persistentId_)) return *failure;
-  *name = com::allocBstr(native::utf8ToUtf16(info_.name));
+  *name = com::allocBstr(text::utf8ToUtf16(info_.name));
   return S_OK;
 }
 

@@ -171,7 +171,7 @@ TEST(CameraBinding, MissingLibraryAndMissingExportAreDistinct) {
   try {
     CameraBinding binding(binFolder() / "missing");
     FAIL();
-  } catch (const NativeLibraryError&) {
+  } catch (const native::NativeLibraryError&) {
   }
   // Another library under the camera library's name opens, and fails at the first call.
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nrv_camera_binding_test";
@@ -183,7 +183,7 @@ TEST(CameraBinding, MissingLibraryAndMissingExportAreDistinct) {
   try {
     binding.initialize();
     FAIL();
-  } catch (const NativeExportError& error) {
+  } catch (const native::NativeExportError& error) {
     EXPECT_NE(std::string(error.what()).find("initialize"), std::string::npos) << error.what();
   }
   std::filesystem::remove_all(folder);

@@ -18,7 +18,7 @@ TEST(NdiLibraryTest, MissingFileIsAMissingLibrary) {
   try {
     NdiLibrary library("/nonexistent/bin");
     FAIL() << "opened";
-  } catch (const NativeLibraryError& error) {
+  } catch (const native::NativeLibraryError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/bin/libProcessing.NDI.Lib.x64.so"),
               std::string::npos);
   }
@@ -37,7 +37,7 @@ TEST(NdiLibraryTest, ExportIsLookedUpOnItsFirstCall) {
     try {
       notTheRuntime.initialize();
       ADD_FAILURE() << "called";
-    } catch (const NativeExportError& error) {
+    } catch (const native::NativeExportError& error) {
       EXPECT_NE(std::string(error.what()).find("NDIlib_initialize"), std::string::npos);
     }
   }

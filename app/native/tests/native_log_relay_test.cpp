@@ -1,6 +1,6 @@
 // The log worker draining a real library's queues into the log service.
 
-#include "input/native/native_log_relay.h"
+#include "native/native_log_relay.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "native_test_support.h"
 
-namespace nrv::input {
+namespace nrv::native {
 namespace {
 
 using core::LogLevel;
@@ -86,4 +86,4 @@ TEST(NativeLogRelay, TheOrderlyStopWaitsForTheWorkerOrEndsItAfterItsChecks) {
 }
 
 }  // namespace
-}  // namespace nrv::input
+}  // namespace nrv::native

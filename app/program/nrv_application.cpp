@@ -1,4 +1,4 @@
-#include "core/entry/nrv_application.h"
+#include "program/nrv_application.h"
 
 #include "core/build_info/app_identity.h"
 #include "core/crash/error_reporting.h"

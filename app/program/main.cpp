@@ -1,3 +1,3 @@
-#include "core/entry/program.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) { return nrv::core::runProgram(argc, argv); }

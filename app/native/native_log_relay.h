@@ -13,7 +13,7 @@
 #include "core/concurrency/worker_thread.h"
 #include "core/log/log_types.h"
 
-namespace nrv::input {
+namespace nrv::native {
 
 enum class LogWorkerControl { end };
 
@@ -59,4 +59,4 @@ class NativeLogRelay {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the posted end notice
 };
 
-}  // namespace nrv::input
+}  // namespace nrv::native

@@ -1,6 +1,6 @@
 // The program's start-up wiring. Each part of the application adds its own entries here
 // when it is built; there are no stand-in steps.
-#include "core/startup/startup_steps.h"
+#include "program/startup_steps.h"
 
 #include "core/settings/initialize_settings.h"
 #include "core/state/state_holders.h"

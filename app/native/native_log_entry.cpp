@@ -1,10 +1,10 @@
-#include "input/native/native_log_entry.h"
+#include "native/native_log_entry.h"
 
 #include <string>
 
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
-namespace nrv::input {
+namespace nrv::native {
 
 std::invalid_argument unknownValueError(std::string_view enumerationName, std::int64_t code) {
   return std::invalid_argument("Unknown value for " + std::string(enumerationName) + ": " + std::to_string(code));
@@ -42,13 +42,13 @@ core::LogLevel toLogLevel(nrv_com_log_level_e level) {
 std::optional<std::string> utf8EntryText(const NativeLogEntry& entry) {
   if (entry.text == nullptr || entry.length == 0) return std::nullopt;
   const std::string_view text(static_cast<const char*>(entry.text), entry.length);
-  return native::sanitizeUtf8(text.substr(0, text.find('\0')));
+  return text::sanitizeUtf8(text.substr(0, text.find('\0')));
 }
 
 std::optional<std::string> utf16EntryText(const NativeLogEntry& entry) {
   if (entry.text == nullptr || entry.length == 0) return std::nullopt;
   const std::u16string_view text(static_cast<const char16_t*>(entry.text), entry.length);
-  return native::utf16ToUtf8(text.substr(0, text.find(u'\0')));
+  return text::utf16ToUtf8(text.substr(0, text.find(u'\0')));
 }
 
-}  // namespace nrv::input
+}  // namespace nrv::native

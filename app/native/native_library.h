@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace nrv::input {
+namespace nrv::native {
 
 // The library file could not be opened; the message is the loader's text.
 class NativeLibraryError : public std::runtime_error {
@@ -44,4 +44,4 @@ class NativeLibrary {
   void* handle_;
 };
 
-}  // namespace nrv::input
+}  // namespace nrv::native

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/log/log_service.h"
-#include "input/native/native_log_binding.h"
+#include "native/native_log_binding.h"
 
-namespace nrv::input::testing {
+namespace nrv::native::testing {
 
 inline std::filesystem::path builtLibraryFolder() { return std::filesystem::path(std::getenv("NRV_BUILD_DIR")) / "bin"; }
 
@@ -38,4 +38,4 @@ inline bool waitUntilLogged(const std::string& text, core::LogLevel level, core:
   return QTest::qWaitFor([&] { return logged(text, level, module); }, 10000);
 }
 
-}  // namespace nrv::input::testing
+}  // namespace nrv::native::testing

@@ -19,7 +19,7 @@
 #include "ui/toolbar/toolbar_setup.h"
 
 #include "core/log/log_service.h"
-#include "core/startup/startup_steps.h"
+#include "program/startup_steps.h"
 #include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
 #include "core/window/main_window.h"

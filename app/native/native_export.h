@@ -6,9 +6,9 @@
 #include <atomic>
 #include <memory>
 
-#include "input/native/native_library.h"
+#include "native/native_library.h"
 
-namespace nrv::input {
+namespace nrv::native {
 
 template <class Signature>
 class NativeExport;
@@ -41,4 +41,4 @@ class NativeExport<Result(Args...)> {
   mutable std::atomic<Pointer> address_{nullptr};
 };
 
-}  // namespace nrv::input
+}  // namespace nrv::native

@@ -1,4 +1,4 @@
-#include "core/entry/program_options.h"
+#include "program/program_options.h"
 
 #include <QByteArray>
 #include <QtGlobal>

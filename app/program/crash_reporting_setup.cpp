@@ -1,4 +1,4 @@
-#include "core/entry/crash_reporting_setup.h"
+#include "program/crash_reporting_setup.h"
 
 #include "core/build_info/app_identity.h"
 #include "core/crash/crash_event_filter.h"

@@ -5,11 +5,11 @@
 #include <thread>
 
 #include "core/testing/temp_home.h"
-#include "input/native/native_log_callbacks.h"
-#include "input/native/native_log_entry.h"
+#include "native/native_log_callbacks.h"
+#include "native/native_log_entry.h"
 #include "native_test_support.h"
 
-namespace nrv::input {
+namespace nrv::native {
 namespace {
 
 using core::LogLevel;
@@ -99,4 +99,4 @@ TEST(NativeLogCallbacks, SkipWhatCannotBeShownAndNeverThrow) {
 }
 
 }  // namespace
-}  // namespace nrv::input
+}  // namespace nrv::native

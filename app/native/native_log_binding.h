@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "input/native/native_export.h"
+#include "native/native_export.h"
 #include "nrv_native_log/native_log_records.h"
 
-namespace nrv::input {
+namespace nrv::native {
 
 class NativeLogBinding {
  public:
@@ -34,4 +34,4 @@ class NativeLogBinding {
   NativeExport<void(char16_t*)> deleteWCharArray{library_, "deleteWCharArray"};
 };
 
-}  // namespace nrv::input
+}  // namespace nrv::native

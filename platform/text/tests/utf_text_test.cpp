@@ -1,8 +1,8 @@
-#include "nrv_native_log/utf_text.h"
+#include "nrv_text/utf_text.h"
 
 #include <gtest/gtest.h>
 
-namespace nrv::native {
+namespace nrv::text {
 namespace {
 
 TEST(UtfText, ConvertsBothWaysAndReplacesMalformedSequences) {
@@ -28,4 +28,4 @@ TEST(UtfText, ConvertsBothWaysAndReplacesMalformedSequences) {
 }
 
 }  // namespace
-}  // namespace nrv::native
+}  // namespace nrv::text

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nrv::native {
+namespace nrv::text {
 
 inline void appendUtf8(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {
@@ -113,4 +113,4 @@ inline std::string sanitizeUtf8(std::string_view text) {
   return out;
 }
 
-}  // namespace nrv::native
+}  // namespace nrv::text

@@ -1,11 +1,11 @@
-#include "input/native/native_library.h"
+#include "native/native_library.h"
 
 #include <dlfcn.h>
 
 #include <mutex>
 #include <system_error>
 
-namespace nrv::input {
+namespace nrv::native {
 namespace {
 
 // dlerror's text belongs to the calling thread and is cleared by each read.
@@ -42,4 +42,4 @@ void* NativeLibrary::lookup(const char* exportName) const {
   return address;
 }
 
-}  // namespace nrv::input
+}  // namespace nrv::native

@@ -10,7 +10,7 @@
 #include "core/log/log_types.h"
 #include "nrv_native_log/native_log_abi.h"
 
-namespace nrv::input {
+namespace nrv::native {
 
 // The argument error of every strict parse of a native code:
 // "Unknown value for <enumeration>: <code>".
@@ -28,4 +28,4 @@ core::LogLevel toLogLevel(nrv_com_log_level_e level);
 std::optional<std::string> utf8EntryText(const NativeLogEntry& entry);
 std::optional<std::string> utf16EntryText(const NativeLogEntry& entry);
 
-}  // namespace nrv::input
+}  // namespace nrv::native

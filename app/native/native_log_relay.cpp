@@ -1,4 +1,4 @@
-#include "input/native/native_log_relay.h"
+#include "native/native_log_relay.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -7,10 +7,10 @@
 
 #include "core/concurrency/main_thread.h"
 #include "core/log/log_service.h"
-#include "input/native/native_log_binding.h"
-#include "input/native/native_log_entry.h"
+#include "native/native_log_binding.h"
+#include "native/native_log_entry.h"
 
-namespace nrv::input {
+namespace nrv::native {
 namespace {
 
 constexpr std::size_t kControlDepth = 8;
@@ -131,4 +131,4 @@ void NativeLogRelay::onWorkerEnded() {
   core::logService().logInfo("Ended Log Isolate", options_.module);
 }
 
-}  // namespace nrv::input
+}  // namespace nrv::native

@@ -7,7 +7,7 @@
 #include "core/log/log_types.h"
 #include "nrv_native_log/native_log_records.h"
 
-namespace nrv::input {
+namespace nrv::native {
 
 struct NativeLogCallbacks {
   NativeLogCallback utf8;
@@ -20,4 +20,4 @@ NativeLogCallbacks nativeLogCallbacksFor(core::LogServices module);
 // What a callback does with one entry (the callbacks' shared body).
 void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, core::LogServices module) noexcept;
 
-}  // namespace nrv::input
+}  // namespace nrv::native

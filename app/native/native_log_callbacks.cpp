@@ -1,12 +1,12 @@
-#include "input/native/native_log_callbacks.h"
+#include "native/native_log_callbacks.h"
 
 #include <exception>
 
 #include "core/concurrency/main_thread.h"
 #include "core/log/log_service.h"
-#include "input/native/native_log_entry.h"
+#include "native/native_log_entry.h"
 
-namespace nrv::input {
+namespace nrv::native {
 namespace {
 
 template <core::LogServices Module>
@@ -53,4 +53,4 @@ void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, core::LogServi
   }
 }
 
-}  // namespace nrv::input
+}  // namespace nrv::native
