@@ -12,7 +12,9 @@
 #include "core/integrity/file_integrity.h"
 #include "core/integrity/startup_failure_box.h"
 #include "core/log/log_service.h"
+#include "program/device_services.h"
 #include "program/startup_steps.h"
+#include "core/state/state_holders.h"
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
@@ -60,17 +62,14 @@ int runProgram(int argc, char** argv) {
   } catch (const std::exception& e) {
     log.logError("Unable to create the user folders", LogServices::main, LoggedError(e));
   }
-  try {
-    createDeviceServices();
-  } catch (...) {
-    reportUncaught("creating the device services", std::current_exception());
-  }
+  StateHolders& holders = stateHolders();
+  program::DeviceServices devices(holders);  // ended after the event loop, before the application
   startCrashReporting(options.crashReportDsn, log);
 
   MainWindow window;
   MainWindowManager manager(
       window, log,
-      MainWindowManagerOptions{startupSteps(), startupUi(),
+      MainWindowManagerOptions{program::startupSteps(holders, devices), program::startupUi(holders),
                                [&log](std::function<void()> done) { shutdownApp(log, done); }});
   manager.initMainWindowManager();
   ui::SourceNameHolder sourceName;
@@ -81,7 +80,7 @@ int runProgram(int argc, char** argv) {
       });
   // The screen and the toolbar go before the window (declared after it).
   const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
-  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(*screen, window);
+  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(*screen, window, program::toolbarSourcesOf(devices));
   prepareMainWindow(window);
   if (options.exitAfterStartup) {
     const auto delay = *options.exitAfterStartup;

@@ -1,6 +1,5 @@
-// What the program starts, in order: the device-side services created before the window,
-// the initialisation steps run after its first frame, and how they show their progress.
-// Defined in startup_steps.cpp, which is part of the program itself (it wires every layer).
+// What the program starts, in order: the initialisation steps run after the window's first
+// frame, and how they show their progress.
 #pragma once
 
 #include <vector>
@@ -8,14 +7,17 @@
 #include "core/startup/startup_step.h"
 
 namespace nrv::core {
+struct StateHolders;
+}
 
-// Renderer, NDI, camera and DeckLink services, in that order; each logs its own outcome.
-void createDeviceServices();
+namespace nrv::program {
 
-// The initialisation steps, in order.
-std::vector<StartupStep> startupSteps();
+class DeviceServices;
+
+// The initialisation steps, in order, on the run's state and device services.
+std::vector<core::StartupStep> startupSteps(core::StateHolders& holders, DeviceServices& devices);
 
 // Status text and application state hooks of the sequence.
-StartupUi startupUi();
+core::StartupUi startupUi(core::StateHolders& holders);
 
-}  // namespace nrv::core
+}  // namespace nrv::program

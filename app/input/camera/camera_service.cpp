@@ -22,11 +22,6 @@ using core::LogServices;
 constexpr int kLogWorkerEndChecks = 21;
 constexpr std::chrono::milliseconds kLogWorkerEndCheckPeriod{250};
 
-std::unique_ptr<CameraService>& serviceSlot() {
-  static std::unique_ptr<CameraService> service;
-  return service;
-}
-
 }  // namespace
 
 namespace {
@@ -204,23 +199,13 @@ void CameraService::startCameraCaptureWorker(const CameraID& camera, const Captu
   log.logSuccess("Started the Capture Isolate.", LogServices::camera);
 }
 
-CameraService& cameraService() {
-  std::unique_ptr<CameraService>& slot = serviceSlot();
-  if (!slot) slot = std::make_unique<CameraService>();
-  return *slot;
-}
-
-void shutdownCameras(std::function<void()> done) {
-  const auto disposed = [done = std::move(done)] {
-    core::logService().logSuccess("Library successfully disposed.", LogServices::camera);
-    done();
-  };
-  CameraService* service = serviceSlot().get();
-  if (service == nullptr) {
-    disposed();
-    return;
-  }
-  service->stopCaptureWorker([service, disposed] { service->stopLogWorker(disposed); });
+void CameraService::shutdown(std::function<void()> done) {
+  stopCaptureWorker([this, done = std::move(done)]() mutable {
+    stopLogWorker([done = std::move(done)] {
+      core::logService().logSuccess("Library successfully disposed.", LogServices::camera);
+      done();
+    });
+  });
 }
 
 }  // namespace nrv::input

@@ -49,6 +49,9 @@ class CameraService final : public HostedCaptureService {
   // Asks the log worker to end and checks every 250 ms, 21 times at most, whether it has;
   // then ends it at once with a warning. `done` runs on the main thread afterwards.
   void stopLogWorker(std::function<void()> done);
+  // The shutdown step "shutdown_cameras": the orderly stop of the capture worker, then of the
+  // log worker; reports the library disposed, then runs done on the main thread.
+  void shutdown(std::function<void()> done);
 
   // The capture worker of one media type of one camera stream. A choice outside the device
   // list, or in a format the renderer cannot read, is refused with an error line and starts
@@ -76,13 +79,5 @@ class CameraService final : public HostedCaptureService {
   std::shared_ptr<CameraService*> self_;  // posted completions find the service through it
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
-
-// The service, made on first use from bin/ beside the program; a creation that throws keeps
-// no service, so the next call tries again.
-CameraService& cameraService();
-
-// Shutdown step "shutdown_cameras": the orderly stop of the capture worker, then of the log
-// worker; reports the library disposed, then runs `done` on the main thread.
-void shutdownCameras(std::function<void()> done);
 
 }  // namespace nrv::input

@@ -58,8 +58,4 @@ void loadCameras(const StartupStatus& setStatus, std::function<void(bool)> done,
   });
 }
 
-void loadCameras(const StartupStatus& setStatus, std::function<void(bool)> done) {
-  loadCameras(setStatus, std::move(done), [] () -> CameraService& { return cameraService(); });
-}
-
 }  // namespace nrv::input

@@ -15,6 +15,5 @@ using StartupStatus = std::function<void(const std::string& text, bool isError)>
 // library could not be loaded or the enumeration failed (the reason is shown and logged).
 void loadCameras(const StartupStatus& setStatus, std::function<void(bool)> done,
                  const std::function<CameraService&()>& service);
-void loadCameras(const StartupStatus& setStatus, std::function<void(bool)> done);
 
 }  // namespace nrv::input

@@ -150,38 +150,8 @@ void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId, cons
   });
 }
 
-namespace {
-
-// Not destroyed with the process's statics: shutdown ends the service while the log service and
-// the event loop still exist.
-DeckLinkService*& servicePointer() {
-  static DeckLinkService* service = nullptr;
-  return service;
-}
-
-}  // namespace
-
-DeckLinkService& deckLinkService() {
-  DeckLinkService*& service = servicePointer();
-  if (service == nullptr) service = std::make_unique<DeckLinkService>().release();
-  return *service;
-}
-
-void shutdownDeckLink(std::function<void()> done) {
-  DeckLinkService* service = servicePointer();
-  if (service == nullptr) {
-    if (done) done();
-    return;
-  }
-  service->stopCaptureWorker([service, done = std::move(done)]() mutable {
-    service->stopLogWorker([service, done = std::move(done)] {
-      if (servicePointer() == service) {
-        servicePointer() = nullptr;
-        delete service;
-      }
-      if (done) done();
-    });
-  });
+void DeckLinkService::shutdown(std::function<void()> done) {
+  stopCaptureWorker([this, done = std::move(done)]() mutable { stopLogWorker(std::move(done)); });
 }
 
 }  // namespace nrv::input

@@ -59,6 +59,9 @@ class DeckLinkService final : public HostedCaptureService {
   bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
   // The log worker's orderly stop (see native::NativeLogRelay::stop).
   void stopLogWorker(std::function<void()> done) { logRelay_.stop(std::move(done)); }
+  // The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
+  // log worker; done runs on the main thread afterwards.
+  void shutdown(std::function<void()> done);
 
   SourceKind kind() const override { return SourceKind::deckLink; }
   std::optional<SourceOpening> prepareOpen(const SourceKey& key) override;
@@ -74,13 +77,5 @@ class DeckLinkService final : public HostedCaptureService {
   std::vector<DeckLinkSource> sources_;
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
-
-// The application's service, created on first use from bin/ beside the program. A creation
-// that throws keeps no service, so the next call tries again.
-DeckLinkService& deckLinkService();
-
-// The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
-// log worker; then the service is gone and done runs.
-void shutdownDeckLink(std::function<void()> done);
 
 }  // namespace nrv::input

@@ -29,8 +29,4 @@ bool loadDeckLinkDevices(core::Observable<core::UIState>& uiState, const std::fu
   return true;
 }
 
-bool loadDeckLinkDevices(core::Observable<core::UIState>& uiState) {
-  return loadDeckLinkDevices(uiState, [] () -> DeckLinkService& { return deckLinkService(); });
-}
-
 }  // namespace nrv::input

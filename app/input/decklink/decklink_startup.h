@@ -14,6 +14,5 @@ class DeckLinkService;
 // library that is missing or fails and a device list that cannot be read are shown and logged
 // as errors, and start-up goes on without DeckLink devices: the step always succeeds.
 bool loadDeckLinkDevices(core::Observable<core::UIState>& uiState, const std::function<DeckLinkService&()>& service);
-bool loadDeckLinkDevices(core::Observable<core::UIState>& uiState);
 
 }  // namespace nrv::input

@@ -236,11 +236,5 @@ void NdiService::requestSingleFrame(SingleFrameDone done) {
 
 void NdiService::refreshSources(std::function<void()> done) { updateSources(done, done); }
 
-NdiService& ndiService() {
-  static NdiService service;
-  return service;
-}
-
-void shutdownNdi(std::function<void()> done) { ndiService().shutdown(std::move(done)); }
 
 }  // namespace nrv::input

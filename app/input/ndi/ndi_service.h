@@ -95,10 +95,4 @@ class NdiService final : public HostedCaptureService {
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete
 };
 
-// The application's NDI service, created (and so the runtime loaded) on first use.
-NdiService& ndiService();
-
-// The shutdown step "shutdown_ndi": see NdiService::shutdown.
-void shutdownNdi(std::function<void()> done);
-
 }  // namespace nrv::input

@@ -119,17 +119,6 @@ void SourceSwitcher::finish(std::vector<std::function<void()>> done) {
   runNext();
 }
 
-SourceSwitcher& sourceSwitcher() {
-  static SourceSwitcher switcher(core::stateHolders(), captureServices());
-  return switcher;
-}
-
-void openSource(const OpenSourceRequest& request, std::function<void()> done) {
-  sourceSwitcher().openSource(request, std::move(done));
-}
-
-void stopAllSources(std::function<void()> done) { sourceSwitcher().stopAllSources(std::move(done)); }
-
 void getSingleFrame(SingleFrameDone done) {
   const SelectedSource& selected = selectedSource().value();
   CaptureService* service = selected ? captureServices().find(selected->kind()) : nullptr;

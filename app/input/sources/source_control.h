@@ -50,12 +50,6 @@ class SourceSwitcher {
   bool switching_ = false;
 };
 
-// The application's switcher, on the application's state and capture services.
-SourceSwitcher& sourceSwitcher();
-
-void openSource(const OpenSourceRequest& request, std::function<void()> done = {});
-void stopAllSources(std::function<void()> done = {});
-
 // One unprocessed frame of the selected source, or none when nothing runs or no frame came in
 // time (see CaptureWorkerHost::requestSingleFrame).
 void getSingleFrame(SingleFrameDone done);

@@ -19,6 +19,7 @@
 #include "ui/toolbar/toolbar_setup.h"
 
 #include "core/log/log_service.h"
+#include "program/device_services.h"
 #include "program/startup_steps.h"
 #include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
@@ -70,18 +71,25 @@ const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().fin
 
 class EndToEnd : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { home_ = std::make_unique<nrv::testing::TempHome>(); }
-  static void TearDownTestSuite() { home_.reset(); }
+  static void SetUpTestSuite() {
+    home_ = std::make_unique<nrv::testing::TempHome>();
+    devices_ = std::make_unique<program::DeviceServices>(core::stateHolders());
+  }
+  static void TearDownTestSuite() {
+    devices_.reset();
+    home_.reset();
+  }
 
   void SetUp() override {
-    core::createDeviceServices();
+    core::StateHolders& holders = core::stateHolders();
     manager_ = std::make_unique<core::MainWindowManager>(
         window_, core::logService(),
-        core::MainWindowManagerOptions{core::startupSteps(), core::startupUi(),
-                                       [](std::function<void()> done) { input::stopAllSources(std::move(done)); }});
+        core::MainWindowManagerOptions{
+            program::startupSteps(holders, *devices_), program::startupUi(holders),
+            [](std::function<void()> done) { devices_->sources().stopAllSources(std::move(done)); }});
     manager_->initMainWindowManager();
     screen_ = installMainScreen(*qApp, window_, sourceName_);
-    toolbar_ = installToolbar(*screen_, window_);
+    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_));
     core::prepareMainWindow(window_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     ASSERT_TRUE(waitUntil([] { return core::stateHolders().uiState.value().appState == core::AppState::main; }, 60000))
@@ -90,7 +98,7 @@ class EndToEnd : public ::testing::Test {
 
   void TearDown() override {
     bool stopped = false;
-    input::stopAllSources([&] { stopped = true; });
+    devices_->sources().stopAllSources([&] { stopped = true; });
     EXPECT_TRUE(waitUntil([&] { return stopped; }, 10000));
     toolbar_.reset();
     screen_.reset();
@@ -129,6 +137,7 @@ class EndToEnd : public ::testing::Test {
   }
 
   static inline std::unique_ptr<nrv::testing::TempHome> home_;
+  static inline std::unique_ptr<program::DeviceServices> devices_;
   core::MainWindow window_;
   SourceNameHolder sourceName_;
   std::unique_ptr<core::MainWindowManager> manager_;

@@ -21,7 +21,7 @@ namespace {
 // A device service made on first use whose library may be missing: the start-up step that
 // creates it has reported why it cannot, so a failed creation is not tried again on every look.
 template <class Service>
-std::function<Service*()> onceAvailable(Service& (*create)()) {
+std::function<Service*()> onceAvailable(std::function<Service&()> create) {
   auto failed = std::make_shared<bool>(false);
   return [create, failed]() -> Service* {
     if (*failed) return nullptr;
@@ -34,8 +34,8 @@ std::function<Service*()> onceAvailable(Service& (*create)()) {
   };
 }
 
-DeckLinkDeviceList deckLinkDeviceList() {
-  const auto service = onceAvailable<input::DeckLinkService>(&input::deckLinkService);
+DeckLinkDeviceList deckLinkDeviceList(std::function<input::DeckLinkService&()> create) {
+  const auto service = onceAvailable<input::DeckLinkService>(std::move(create));
   DeckLinkDeviceList list;
   list.devices = [service] {
     std::vector<DeckLinkDeviceEntry> devices;
@@ -60,10 +60,13 @@ DeckLinkDeviceList deckLinkDeviceList() {
 
 }  // namespace
 
-AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window)
+AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window, const ToolbarSources& services)
     : sources_(std::make_unique<AppSourceServices>(
-          input::ndiService(), onceAvailable<input::CameraService>(&input::cameraService), deckLinkDeviceList(),
-          [](const input::OpenSourceRequest& request) { input::openSource(request); })) {
+          services.ndi, onceAvailable<input::CameraService>(services.camera),
+          deckLinkDeviceList(services.deckLink),
+          [&switcher = services.switcher](const input::OpenSourceRequest& request) {
+            switcher.openSource(request);
+          })) {
   ToolbarFeatureContext context{core::stateHolders(),
                                 imaging::textureRegistry(),
                                 core::logService(),
@@ -78,8 +81,9 @@ AppToolbar::~AppToolbar() {
   sources_.reset();
 }
 
-std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window) {
-  return std::make_unique<AppToolbar>(screen, window);
+std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window,
+                                           const ToolbarSources& services) {
+  return std::make_unique<AppToolbar>(screen, window, services);
 }
 
 }  // namespace nrv::ui

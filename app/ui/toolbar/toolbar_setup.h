@@ -3,11 +3,19 @@
 // dialogs on the application's own services — the NDI service's senders, the camera and DeckLink
 // services' devices, the source control that opens a choice, and the capture workers that take
 // the mask and zebra.
+#include <functional>
 #include <memory>
 
 namespace nrv::core {
 class MainWindow;
 }
+
+namespace nrv::input {
+class CameraService;
+class DeckLinkService;
+class NdiService;
+class SourceSwitcher;
+}  // namespace nrv::input
 
 namespace nrv::ui {
 
@@ -15,9 +23,17 @@ class AppSourceServices;
 class MainScreen;
 class ToolbarFeature;
 
+// The program's source services, as the toolbar's source selector reaches them.
+struct ToolbarSources {
+  input::NdiService& ndi;
+  std::function<input::CameraService&()> camera;      // throws while its library cannot be used
+  std::function<input::DeckLinkService&()> deckLink;  // throws while its library cannot be used
+  input::SourceSwitcher& switcher;
+};
+
 class AppToolbar {
  public:
-  AppToolbar(MainScreen& screen, core::MainWindow& window);
+  AppToolbar(MainScreen& screen, core::MainWindow& window, const ToolbarSources& services);
   ~AppToolbar();
   AppToolbar(const AppToolbar&) = delete;
   AppToolbar& operator=(const AppToolbar&) = delete;
@@ -31,6 +47,7 @@ class AppToolbar {
 };
 
 // Keep the result alive as long as the screen, and let it go before the screen.
-std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window);
+std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window,
+                                           const ToolbarSources& services);
 
 }  // namespace nrv::ui

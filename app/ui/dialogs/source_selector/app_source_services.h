@@ -19,7 +19,7 @@ class NdiService;
 
 namespace nrv::ui {
 
-// Opens a source through the input side's source control (input::openSource in the program).
+// Opens a source through the input side's source control (the program's source switcher).
 using SourceOpener = std::function<void(const input::OpenSourceRequest& request)>;
 
 // The DeckLink device list as the input side keeps it.

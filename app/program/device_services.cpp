@@ -1,0 +1,68 @@
+#include "program/device_services.h"
+
+#include "core/log/log_service.h"
+#include "core/state/state_holders.h"
+#include "imaging/renderer/renderer_service.h"
+#include "input/camera/camera_service.h"
+#include "input/decklink/decklink_service.h"
+#include "input/ndi/ndi_service.h"
+
+namespace nrv::program {
+
+DeviceServices::DeviceServices(core::StateHolders& holders)
+    : holders_(holders),
+      ndi_((imaging::rendererService().initRenderer(),
+            std::make_unique<input::NdiService>(input::NdiServiceOptions{.holders = &holders}))),
+      switcher_(holders, input::captureServices()) {
+  try {
+    camera();
+  } catch (...) {
+    // Not kept: "initialize_cameras" creates it again and reports why it cannot.
+  }
+}
+
+DeviceServices::~DeviceServices() = default;
+
+input::CameraService& DeviceServices::camera() {
+  if (!camera_) camera_ = std::make_unique<input::CameraService>(input::CameraServiceOptions{.holders = &holders_});
+  return *camera_;
+}
+
+input::DeckLinkService& DeviceServices::deckLink() {
+  if (!deckLink_) {
+    deckLink_ = std::make_unique<input::DeckLinkService>(input::DeckLinkServiceOptions{.holders = &holders_});
+  }
+  return *deckLink_;
+}
+
+void DeviceServices::shutdownNdi(std::function<void()> done) { ndi_->shutdown(std::move(done)); }
+
+void DeviceServices::shutdownCameras(std::function<void()> done) {
+  if (camera_) {
+    camera_->shutdown(std::move(done));
+    return;
+  }
+  core::logService().logSuccess("Library successfully disposed.", core::LogServices::camera);
+  done();
+}
+
+void DeviceServices::shutdownDeckLink(std::function<void()> done) {
+  if (!deckLink_) {
+    if (done) done();
+    return;
+  }
+  deckLink_->shutdown([this, done = std::move(done)] {
+    deckLink_.reset();
+    if (done) done();
+  });
+}
+
+ui::ToolbarSources toolbarSourcesOf(DeviceServices& devices) {
+  return ui::ToolbarSources{
+      .ndi = devices.ndi(),
+      .camera = [&devices]() -> input::CameraService& { return devices.camera(); },
+      .deckLink = [&devices]() -> input::DeckLinkService& { return devices.deckLink(); },
+      .switcher = devices.sources()};
+}
+
+}  // namespace nrv::program

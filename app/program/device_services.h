@@ -1,0 +1,60 @@
+// The device-side services of one run: the NDI, camera and DeckLink services and the source
+// switcher over them. The program creates them before the window, passes them to the start-up
+// steps and the toolbar, and ends them when the run ends (after the event loop, before the Qt
+// application). UI thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "input/sources/source_control.h"
+#include "ui/toolbar/toolbar_setup.h"
+
+namespace nrv::core {
+struct StateHolders;
+}
+
+namespace nrv::input {
+class CameraService;
+class DeckLinkService;
+class NdiService;
+}  // namespace nrv::input
+
+namespace nrv::program {
+
+class DeviceServices {
+ public:
+  // In order: initialises the renderer, creates the NDI service (which logs its own failures and leaves the run without NDI) and
+  // tries the camera service once; a camera library that cannot be used is tried again, and
+  // reported, by "initialize_cameras".
+  explicit DeviceServices(core::StateHolders& holders);
+  ~DeviceServices();
+  DeviceServices(const DeviceServices&) = delete;
+  DeviceServices& operator=(const DeviceServices&) = delete;
+
+  input::NdiService& ndi() { return *ndi_; }
+  // The camera and DeckLink services, created at the first call from bin/ beside the program.
+  // A creation that throws keeps no service, so the next call tries again.
+  input::CameraService& camera();
+  input::DeckLinkService& deckLink();
+  input::SourceSwitcher& sources() { return switcher_; }
+
+  // The shutdown steps "shutdown_ndi", "shutdown_cameras" and "shutdown_decklink": each stops
+  // its service's workers in order and runs done on the main thread; a service never created
+  // is done at once.
+  void shutdownNdi(std::function<void()> done);
+  void shutdownCameras(std::function<void()> done);
+  void shutdownDeckLink(std::function<void()> done);
+
+ private:
+  core::StateHolders& holders_;
+  std::unique_ptr<input::NdiService> ndi_;
+  std::unique_ptr<input::CameraService> camera_;
+  std::unique_ptr<input::DeckLinkService> deckLink_;
+  input::SourceSwitcher switcher_;
+};
+
+// The services as the toolbar's source selector reaches them.
+ui::ToolbarSources toolbarSourcesOf(DeviceServices& devices);
+
+}  // namespace nrv::program
