@@ -75,7 +75,7 @@ int runProgram(int argc, char** argv) {
   ui::SourceNameHolder sourceName;
   // The title bar names the open source.
   const Subscription sourceLabel =
-      input::selectedSource().subscribe([&sourceName](const input::SelectedSource& source) {
+      devices.sources().selected().subscribe([&sourceName](const input::SelectedSource& source) {
         sourceName.set(source ? std::optional<std::string>(source->name) : std::nullopt);
       });
   // The screen and the toolbar go before the window (declared after it).

@@ -33,6 +33,8 @@ BuildInfo makeDefaultBuildInfo() {
   return info;
 }
 
+// Installed once at the start of the run, before the log service and the crash reporter (which
+// are found by name, see logService) read it.
 BuildInfo& mutableBuildInfo() {
   static BuildInfo info = makeDefaultBuildInfo();
   return info;

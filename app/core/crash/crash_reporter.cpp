@@ -179,6 +179,8 @@ void CrashReporter::writeLine(const nlohmann::ordered_json& json) {
   ++written_events_;
 }
 
+// Found by name, not passed down: the terminate handler and the native libraries' C callbacks
+// report through it and carry no context, and any thread may call it (it keeps its own mutex).
 CrashReporter& crashReporter() {
   static CrashReporter reporter;
   return reporter;

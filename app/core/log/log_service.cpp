@@ -232,6 +232,9 @@ void LogService::closeLogService() {
   unsubscribeEvent(logsViewedEvent(), logs_viewed_handler_);
 }
 
+// The one process-wide service the program does not pass down: the native libraries' log
+// callbacks are plain C function pointers without a context argument (one per module), and the
+// terminate handler has none either, so they can only reach a service that is found by name.
 LogService& logService() {
   static LogService service(
       LogServiceOptions{[] { return nrv::core::logsFolder(); }, buildInfo(), stdout, 10000});

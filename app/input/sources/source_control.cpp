@@ -87,7 +87,7 @@ void SourceSwitcher::open(const SourceKey& key, std::vector<std::function<void()
     return;
   }
   core::logService().logInfo(opening->openingLogLine);
-  selectedSource().set(opening->source);
+  selected_.set(opening->source);
   auto shared = std::make_shared<SourceOpening>(std::move(*opening));
   services_.stopAllCaptureWorkers([this, shared, transaction, done = std::move(done)]() mutable {
     if (wanted_) {
@@ -107,7 +107,7 @@ void SourceSwitcher::stopAll(std::vector<std::function<void()>> done) {
   core::logService().logInfo("Stopping capture of all sources.");
   services_.stopAllCaptureWorkers([this, done = std::move(done)]() mutable {
     core::resetSourceStats(holders_.sourceStats);
-    selectedSource().set(std::nullopt);
+    selected_.set(std::nullopt);
     core::logService().logSuccess("All sources stopped.");
     core::crashReporter().setContext("source", {{"type", "None"}});
     finish(std::move(done));
@@ -119,9 +119,9 @@ void SourceSwitcher::finish(std::vector<std::function<void()>> done) {
   runNext();
 }
 
-void getSingleFrame(SingleFrameDone done) {
-  const SelectedSource& selected = selectedSource().value();
-  CaptureService* service = selected ? captureServices().find(selected->kind()) : nullptr;
+void SourceSwitcher::requestSingleFrame(SingleFrameDone done) {
+  const SelectedSource& selected = selected_.value();
+  CaptureService* service = selected ? services_.find(selected->kind()) : nullptr;
   if (service == nullptr) {
     done(std::nullopt);
     return;

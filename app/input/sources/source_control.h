@@ -32,6 +32,11 @@ class SourceSwitcher {
   // Stops every capture worker, clears the statistics and the selected source.
   void stopAllSources(std::function<void()> done = {});
   bool isSwitching() const { return switching_; }
+  // The source opened last; none until one opens and after all are stopped.
+  core::Observable<SelectedSource>& selected() { return selected_; }
+  // One unprocessed frame of the selected source, or none when nothing runs or no frame came
+  // in time (see CaptureWorkerHost::requestSingleFrame).
+  void requestSingleFrame(SingleFrameDone done);
 
  private:
   // A source to open, or none to stop all.
@@ -45,14 +50,11 @@ class SourceSwitcher {
 
   core::StateHolders& holders_;
   CaptureServiceRegistry& services_;
+  core::Observable<SelectedSource> selected_;
   std::optional<Target> wanted_;                   // the newest request not yet begun
   std::vector<std::function<void()>> waitingDone_;  // run when wanted_ is served
   bool switching_ = false;
 };
-
-// One unprocessed frame of the selected source, or none when nothing runs or no frame came in
-// time (see CaptureWorkerHost::requestSingleFrame).
-void getSingleFrame(SingleFrameDone done);
 
 // The source selector's refresh: cameras first; then, while the selector is still shown, the
 // NDI search (not awaited) and the DeckLink devices; then refreshSelector.

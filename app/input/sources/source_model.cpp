@@ -32,9 +32,4 @@ std::string toText(const SourceKey& key) {
   return std::visit(Text{}, key);
 }
 
-core::Observable<SelectedSource>& selectedSource() {
-  static core::Observable<SelectedSource> holder;
-  return holder;
-}
-
 }  // namespace nrv::input

@@ -55,7 +55,4 @@ struct SourceDescriptor {
 
 using SelectedSource = std::optional<SourceDescriptor>;
 
-// The holder of the selected source; UI thread only. None until a source is opened.
-core::Observable<SelectedSource>& selectedSource();
-
 }  // namespace nrv::input

@@ -151,8 +151,8 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   shoot(dialog, QStringLiteral("end_to_end_selector.png"));
   pick(device);
 
-  ASSERT_TRUE(waitUntil([] { return input::selectedSource().value().has_value(); }, 10000));
-  EXPECT_EQ(input::selectedSource().value()->name, "DeckLink Sim HD (1)");
+  ASSERT_TRUE(waitUntil([] { return devices_->sources().selected().value().has_value(); }, 10000));
+  EXPECT_EQ(devices_->sources().selected().value()->name, "DeckLink Sim HD (1)");
   ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
   EXPECT_EQ(slot(ids::picture).height, 1080);
   EXPECT_GT(core::stateHolders().sourceStats.value().frameRate, 0.0);
@@ -165,7 +165,7 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   // "None": everything stops.
   SourceSelectorDialog& again = openSelector();
   QTest::mouseClick(again.stopButton(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([] { return !input::selectedSource().value().has_value(); }, 10000));
+  ASSERT_TRUE(waitUntil([] { return !devices_->sources().selected().value().has_value(); }, 10000));
   EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
 }
 
@@ -200,7 +200,7 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
   EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI "); }));
   // The sender's frames replace the camera's: the NDI worker renders them into the slots.
   ASSERT_TRUE(waitUntil([] {
-    const auto source = input::selectedSource().value();
+    const auto source = devices_->sources().selected().value();
     return source && source->kind() == input::SourceKind::ndi;
   }, 10000));
   // The other workers are stopped before the NDI one starts, so a new picture is the sender's.

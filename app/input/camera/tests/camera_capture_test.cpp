@@ -84,7 +84,6 @@ class CameraCaptureTest : public ::testing::Test {
   }
 
   void setUpWith(std::vector<sim::SimCamera> cameras) {
-    selectedSource().set(std::nullopt);
     sim::resetSimulation();
     sim::setCameras(std::move(cameras));
     imaging::shutdownTextures();
@@ -113,7 +112,6 @@ class CameraCaptureTest : public ::testing::Test {
     imaging::shutdownTextures();
     EXPECT_EQ(sim::activeMediaSourceCount(), 0u) << "a capture was left running";
     sim::resetSimulation();
-    selectedSource().set(std::nullopt);
   }
 
   // Opens the media type through the source switcher, as the source selector does.
@@ -206,8 +204,8 @@ TEST_F(CameraCaptureTest, EachRenderableFormatShowsAsPictureAndStops) {
                                 service_->devices()[0].device.streams[0].mediaTypes[c.type].format));
     EXPECT_EQ(stats.aspectRatio, 8.0);
     EXPECT_EQ(holders_.timecode.value(), std::nullopt);
-    ASSERT_TRUE(selectedSource().value().has_value());
-    EXPECT_EQ(selectedSource().value()->key, SourceKey(CameraSourceKey{0, 0, c.type}));
+    ASSERT_TRUE(switcher_.selected().value().has_value());
+    EXPECT_EQ(switcher_.selected().value()->key, SourceKey(CameraSourceKey{0, 0, c.type}));
 
     stopAll();
     EXPECT_TRUE(ended(log)) << log.dump();
@@ -227,8 +225,8 @@ TEST_F(CameraCaptureTest, FormatsTheScopesCannotReadStartNoWorker) {
     EXPECT_FALSE(service_->isCaptureRunning());
     EXPECT_FALSE(log.has(LogLevel::success, LogServices::camera, "Started the Capture Isolate."));
     // The camera is the selected source, and the statistics name its format.
-    ASSERT_TRUE(selectedSource().value().has_value());
-    EXPECT_EQ(selectedSource().value()->key, SourceKey(CameraSourceKey{0, 0, type}));
+    ASSERT_TRUE(switcher_.selected().value().has_value());
+    EXPECT_EQ(switcher_.selected().value()->key, SourceKey(CameraSourceKey{0, 0, type}));
     EXPECT_EQ(holders_.sourceStats.value().fourCC,
               static_cast<std::uint32_t>(service_->devices()[0].device.streams[0].mediaTypes[type].format));
     EXPECT_EQ(sim::readerState(0).open, false);
@@ -259,7 +257,7 @@ TEST_F(CameraCaptureTest, ChoicesOutsideTheListAreRefusedBeforeAnythingStops) {
     ASSERT_TRUE(refusal || noStreams) << c.line << "\n" << log.dump();
     EXPECT_EQ((refusal ? refusal : noStreams)->text.rfind(c.line, 0), 0u) << c.line;
     EXPECT_TRUE(service_->isCaptureRunning()) << c.line;
-    EXPECT_EQ(selectedSource().value()->key, SourceKey(CameraSourceKey{0, 0, yuy2}));
+    EXPECT_EQ(switcher_.selected().value()->key, SourceKey(CameraSourceKey{0, 0, yuy2}));
   }
 }
 
@@ -334,7 +332,7 @@ TEST_F(CameraCaptureTest, AFailedWaitIsLoggedAndEndsTheCapture) {
     EXPECT_TRUE(log.has(LogLevel::error, LogServices::camera, c.error)) << c.name << "\n" << log.dump();
     EXPECT_EQ(sim::activeMediaSourceCount(), 0u) << c.name;
     // The camera stays selected: the user sees why it stopped in the log.
-    EXPECT_TRUE(selectedSource().value().has_value());
+    EXPECT_TRUE(switcher_.selected().value().has_value());
     sim::clearForcedFailures();
   }
 }
@@ -384,7 +382,7 @@ TEST_F(CameraCaptureTest, ASingleFrameIsTheNextFrameAsTheCameraSentIt) {
   open(yuy2);
   ASSERT_TRUE(started(log));
   std::optional<std::optional<CapturedFrame>> answer;
-  getSingleFrame([&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
+  switcher_.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
   const std::vector<std::uint64_t> delivered = deliverUntil([&] { return answer.has_value(); });
   ASSERT_TRUE(answer.has_value()) << log.dump();
   ASSERT_TRUE(answer->has_value()) << "no frame came";

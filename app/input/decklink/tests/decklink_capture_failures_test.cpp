@@ -31,7 +31,7 @@ TEST_F(DeckLinkCaptureFailureTest, ADeviceInUseGivesOneErrorAndEnds) {
                       "DeckLink Capture Error: ERROR starting DeckLink capture: Device already in use."));
   EXPECT_FALSE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Failed to stop"));
   EXPECT_FALSE(service->isCaptureRunning());
-  ASSERT_TRUE(selectedSource().value()) << "a worker that ends by itself leaves the selection";
+  ASSERT_TRUE(switcher.selected().value()) << "a worker that ends by itself leaves the selection";
 }
 
 TEST_F(DeckLinkCaptureFailureTest, AStartThatFailsHalfWayIsUndoneSoTheNextStartWorks) {

@@ -15,8 +15,8 @@ TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   SlotWatch picture(ids::picture);
   SlotWatch luma(ids::lumaWaveform);
   ASSERT_TRUE(open(kDeviceId));
-  ASSERT_TRUE(selectedSource().value());
-  EXPECT_EQ(selectedSource().value()->name, "Sim NTSC");
+  ASSERT_TRUE(switcher.selected().value());
+  EXPECT_EQ(switcher.selected().value()->name, "Sim NTSC");
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::main, "Opening DeckLink Source [DeckLinkDevice] DeckLinkDevice(name: Sim NTSC"));
   ASSERT_TRUE(picture.waitFor(5));
   ASSERT_TRUE(luma.waitFor(1));
@@ -41,7 +41,7 @@ TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "Ended Capturing"));
   EXPECT_FALSE(sim::inputStatus(kDeviceId).streaming);
   EXPECT_FALSE(sim::inputStatus(kDeviceId).enabled);
-  EXPECT_EQ(selectedSource().value(), std::nullopt);
+  EXPECT_EQ(switcher.selected().value(), std::nullopt);
   EXPECT_EQ(holders.sourceStats.value(), core::SourceStats{});
 }
 
@@ -126,7 +126,7 @@ TEST_F(DeckLinkCaptureTest, ASingleFrameIsTheNextFrameAsTheDeviceGaveIt) {
   EXPECT_FALSE(answers[0]);
 
   ASSERT_TRUE(open(kDeviceId));
-  getSingleFrame(keep);
+  switcher.requestSingleFrame(keep);
   ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
   ASSERT_TRUE(answers[1]);
   EXPECT_EQ(answers[1]->width, 720);
@@ -146,7 +146,7 @@ TEST_F(DeckLinkCaptureTest, OfTwoQuickOpeningsTheLastDeviceRuns) {
   ASSERT_TRUE(picture.waitFor(2));
   EXPECT_FALSE(sim::inputStatus(kDeviceId).enabled);
   EXPECT_TRUE(sim::inputStatus(kOtherDeviceId).streaming);
-  EXPECT_EQ(selectedSource().value()->name, "Sim B");
+  EXPECT_EQ(switcher.selected().value()->name, "Sim B");
 }
 
 }  // namespace

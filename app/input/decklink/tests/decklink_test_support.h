@@ -57,7 +57,6 @@ class DeckLinkTest : public ::testing::Test {
     sim::setDevices(devices());
     imaging::shutdownTextures();
     ASSERT_TRUE(imaging::initializeRenderer(holders.uiState));
-    selectedSource().set(std::nullopt);
   }
 
   void TearDown() override {
@@ -65,7 +64,6 @@ class DeckLinkTest : public ::testing::Test {
     sim::clearFailures();
     sim::setDevices({});
     imaging::shutdownTextures();
-    selectedSource().set(std::nullopt);
   }
 
   virtual std::vector<sim::SimDevice> devices() const { return {ntscDevice(kDeviceId, "Sim NTSC")}; }

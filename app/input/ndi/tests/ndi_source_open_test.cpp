@@ -17,7 +17,6 @@ constexpr const char* kOddNameShown = "CAM \xef\xbf\xbd B";
 class NdiSourceOpenTest : public NdiVideoTest {
  protected:
   void TearDown() override {
-    selectedSource().set(std::nullopt);
     NdiVideoTest::TearDown();
   }
 
@@ -45,9 +44,9 @@ TEST_F(NdiSourceOpenTest, OpensTheSenderAtItsPositionAndStopsIt) {
   discover(2);
 
   open({.ndiPosition = 1});
-  ASSERT_TRUE(selectedSource().value().has_value());
-  EXPECT_EQ(selectedSource().value()->kind(), SourceKind::ndi);
-  EXPECT_EQ(selectedSource().value()->name, kOddNameShown);
+  ASSERT_TRUE(switcher_.selected().value().has_value());
+  EXPECT_EQ(switcher_.selected().value()->kind(), SourceKind::ndi);
+  EXPECT_EQ(switcher_.selected().value()->name, kOddNameShown);
   EXPECT_THAT(linesOf(core::LogServices::main),
               Contains(std::string("INFO Opening NDI Source ") + kOddNameShown + " 10.0.0.2:5961"));
   ASSERT_TRUE(waitFor([] { return ndisim_connection_count(kOddName) == 1; }));
@@ -60,7 +59,7 @@ TEST_F(NdiSourceOpenTest, OpensTheSenderAtItsPositionAndStopsIt) {
   open({.stop = true});
   EXPECT_FALSE(service_->isVideoWorkerRunning());
   EXPECT_EQ(ndisim_connection_count(kOddName), 0);
-  EXPECT_FALSE(selectedSource().value().has_value());
+  EXPECT_FALSE(switcher_.selected().value().has_value());
   EXPECT_EQ(holders_.sourceStats.value().frameSize, (core::SizeF{0, 0}));
   EXPECT_THAT(ndiLines(), Contains("INFO Ended Video Isolate"));
 }
@@ -89,7 +88,7 @@ TEST_F(NdiSourceOpenTest, APositionOutsideTheListOpensNothing) {
   discover(1);
   open({.ndiPosition = 3});
   EXPECT_FALSE(service_->isVideoWorkerRunning());
-  EXPECT_FALSE(selectedSource().value().has_value());
+  EXPECT_FALSE(switcher_.selected().value().has_value());
   EXPECT_THAT(ndiLines(), Contains("ERROR There is no NDI source at position 3 (1 found)."));
 }
 

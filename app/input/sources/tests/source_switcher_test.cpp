@@ -91,9 +91,7 @@ class SourceSwitcherTest : public ::testing::Test {
     imaging::testing::useTemporaryHome();
     services.add(ndi);
     services.add(camera);
-    selectedSource().set(std::nullopt);
   }
-  void TearDown() override { selectedSource().set(std::nullopt); }
 
   bool settled() { return processEventsUntil([&] { return !switcher.isSwitching(); }); }
 
@@ -121,8 +119,8 @@ TEST_F(SourceSwitcherTest, OfQuickOpeningsOnlyTheLastIsCarriedOut) {
   EXPECT_FALSE(ndi.isCaptureRunning());
   EXPECT_TRUE(camera.isCaptureRunning());
   EXPECT_EQ(count.most, 1) << "never two workers at once";
-  ASSERT_TRUE(selectedSource().value());
-  EXPECT_EQ(selectedSource().value()->name, "Camera 0");
+  ASSERT_TRUE(switcher.selected().value());
+  EXPECT_EQ(switcher.selected().value()->name, "Camera 0");
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::main, "Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: 0) ] [Decklink null]"));
 }
 
@@ -131,7 +129,7 @@ TEST_F(SourceSwitcherTest, ARequestOfSeveralKindsLeavesTheLastOpen) {
   ASSERT_TRUE(settled());
   EXPECT_FALSE(ndi.isCaptureRunning());
   EXPECT_TRUE(camera.isCaptureRunning());
-  EXPECT_EQ(selectedSource().value()->key, (SourceKey{CameraSourceKey{1, 2, 3}}));
+  EXPECT_EQ(switcher.selected().value()->key, (SourceKey{CameraSourceKey{1, 2, 3}}));
 }
 
 TEST_F(SourceSwitcherTest, StoppingEndsEveryWorkerAndClearsTheSourceAndItsFigures) {
@@ -143,7 +141,7 @@ TEST_F(SourceSwitcherTest, StoppingEndsEveryWorkerAndClearsTheSourceAndItsFigure
   ASSERT_TRUE(settled());
   EXPECT_FALSE(ndi.isCaptureRunning()) << "stop wins over the other fields";
   EXPECT_FALSE(camera.isCaptureRunning());
-  EXPECT_EQ(selectedSource().value(), std::nullopt);
+  EXPECT_EQ(switcher.selected().value(), std::nullopt);
   EXPECT_EQ(holders.sourceStats.value(), core::SourceStats{});
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::main, "Stopping capture of all sources."));
   EXPECT_TRUE(log.has(LogLevel::success, LogServices::main, "All sources stopped."));
@@ -152,11 +150,11 @@ TEST_F(SourceSwitcherTest, StoppingEndsEveryWorkerAndClearsTheSourceAndItsFigure
 TEST_F(SourceSwitcherTest, ASourceThatIsNotListedIsNotOpened) {
   switcher.openSource({.ndiPosition = 0});
   ASSERT_TRUE(settled());
-  const SelectedSource before = selectedSource().value();
+  const SelectedSource before = switcher.selected().value();
   switcher.openSource({.ndiPosition = 5});
   ASSERT_TRUE(settled());
   EXPECT_TRUE(ndi.isCaptureRunning()) << "what runs keeps running";
-  EXPECT_EQ(selectedSource().value(), before);
+  EXPECT_EQ(switcher.selected().value(), before);
   switcher.openSource({.deckLinkPersistentId = 42});  // a kind without a service here
   ASSERT_TRUE(settled());
   EXPECT_TRUE(ndi.isCaptureRunning());
@@ -194,10 +192,9 @@ TEST_F(SourceSwitcherTest, PeakingChangesOfTheSettingsReachTheRunningWorker) {
   EXPECT_EQ(ndi.received().front(), CaptureControl{update});
 }
 
-TEST(SingleFrame, IsNoneWithoutASelectedSource) {
-  selectedSource().set(std::nullopt);
+TEST_F(SourceSwitcherTest, ASingleFrameIsNoneWithoutASelectedSource) {
   bool answered = false;
-  getSingleFrame([&](std::optional<CapturedFrame> frame) {
+  switcher.requestSingleFrame([&](std::optional<CapturedFrame> frame) {
     EXPECT_FALSE(frame);
     answered = true;
   });

@@ -60,23 +60,14 @@ void filterRows(QImage& image, const Coefficients& m, int firstRow, int endRow) 
   }
 }
 
-// Threads of the filter's own: shared pools may be busy with long jobs, and the frame must not
-// wait for them.
-std::unique_ptr<QThreadPool> makeFilterPool() {
-  auto pool = std::make_unique<QThreadPool>();
-  pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMaxFilterBands - 1));
-  pool->setObjectName(QStringLiteral("nrv colour filter"));
-  return pool;
-}
-
-QThreadPool& filterPool() {
-  static const std::unique_ptr<QThreadPool> pool = makeFilterPool();
-  return *pool;
-}
-
 }  // namespace
 
-void applyColorMatrix(QImage& image, const core::ColorMatrix& matrix) {
+ColorMatrixFilter::ColorMatrixFilter() {
+  pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMaxFilterBands - 1));
+  pool_.setObjectName(QStringLiteral("nrv colour filter"));
+}
+
+void ColorMatrixFilter::apply(QImage& image, const core::ColorMatrix& matrix) {
   if (image.format() != QImage::Format_ARGB32_Premultiplied || isIdentity(matrix) ||
       image.isNull()) {
     return;
@@ -87,7 +78,7 @@ void applyColorMatrix(QImage& image, const core::ColorMatrix& matrix) {
   }
   // The picture is filtered on every frame: bands of rows go to the filter's threads and this
   // thread takes the first band itself.
-  QThreadPool& pool = filterPool();
+  QThreadPool& pool = pool_;
   const int height = image.height();
   const int bands = pool.maxThreadCount() + 1;
   const int rowsPerBand = (height + bands - 1) / bands;

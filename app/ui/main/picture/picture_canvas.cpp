@@ -206,7 +206,7 @@ void PictureCanvas::paintFilteredGroup(QPainter& painter, const PictureGeometry&
     group.scale(geometry.scale * ratio, geometry.scale * ratio);
     paintGroupLayers(group);
   }
-  applyColorMatrix(groupBuffer_, matrix);
+  colorFilter_.apply(groupBuffer_, matrix);
   painter.drawImage(geometry.picture, groupBuffer_);
 }
 

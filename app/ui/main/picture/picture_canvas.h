@@ -4,6 +4,7 @@
 // colour), the colour-picker markers, the mask editor and the split handle. Every layer is laid
 // out in picture pixels; the stack is scaled uniformly into a centred 16:9 box.
 #include "ui/controls/texture_slot_watch.h"
+#include "ui/main/picture/color_matrix_filter.h"
 #include "ui/main/picture/picture_geometry.h"
 
 #include "core/settings/app_settings.h"
@@ -80,6 +81,7 @@ class PictureCanvas : public QWidget {
   TextureSlotWatch referenceFalseColor_;
   QPixmap transparencyTile_;
   QImage groupBuffer_;  // reused between frames while the colour filter is on
+  ColorMatrixFilter colorFilter_;
   core::ViewOptions options_;
   core::ColorMatrix filter_ = core::identityColorMatrix;
   bool filterEnabled_ = false;

@@ -63,12 +63,12 @@ TEST(ColorMatrix, AppliesRowsAndOffsetsToStraightColour) {
                                1, 0, 0, 0, 0,   //
                                0, 0, 0, 1, 0};
   QImage image = onePixel(qRgba(200, 100, 50, 255));
-  applyColorMatrix(image, swap);
+  ColorMatrixFilter().apply(image, swap);
   EXPECT_EQ(image.pixel(0, 0), qRgba(50, 110, 200, 255));
 
   // Half-transparent pixels are filtered in straight colour, not in premultiplied values.
   QImage translucent = onePixel(qRgba(200, 100, 50, 128));
-  applyColorMatrix(translucent, swap);
+  ColorMatrixFilter().apply(translucent, swap);
   const QRgb result = qUnpremultiply(translucent.pixel(0, 0));
   EXPECT_NEAR(qRed(result), 50, 2);
   EXPECT_NEAR(qGreen(result), 110, 2);
@@ -82,7 +82,7 @@ TEST(ColorMatrix, ClampsAndTurnsNonNumbersIntoZero) {
   matrix[6] = std::numeric_limits<double>::quiet_NaN();  // green is no number
   matrix[14] = -300;                                     // blue offset below zero
   QImage image = onePixel(qRgba(100, 100, 100, 255));
-  applyColorMatrix(image, matrix);
+  ColorMatrixFilter().apply(image, matrix);
   EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 255));
 }
 
@@ -92,7 +92,7 @@ TEST(ColorMatrix, EveryRowIsFilteredWhateverTheBandsAre) {
   for (const int rows : {1, 2, 7, 101, 1080}) {
     QImage image(5, rows, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(10, 20, 30));
-    applyColorMatrix(image, invert);
+    ColorMatrixFilter().apply(image, invert);
     int wrong = 0;
     for (int y = 0; y < rows; ++y) {
       for (int x = 0; x < 5; ++x) {

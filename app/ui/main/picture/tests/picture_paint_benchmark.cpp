@@ -80,8 +80,9 @@ void BM_ColourMatrixOnly(benchmark::State& state) {
   image.fill(QColor(120, 60, 30));
   core::ColorMatrix sepia{0.393, 0.769, 0.189, 0, 0, 0.349, 0.686, 0.168, 0, 0,
                           0.272, 0.534, 0.131, 0, 0, 0,     0,     0,     1, 0};
+  ColorMatrixFilter filter;
   for (auto _ : state) {
-    applyColorMatrix(image, sepia);
+    filter.apply(image, sepia);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
