@@ -108,3 +108,38 @@ function(nrv_add_app_layer layer)
     endif()
   endforeach()
 endfunction()
+
+# nrv_add_fuzzer(<name> SOURCES ... [LINK ...]): a libFuzzer target fuzz_<reader> in
+# fuzzers/, built only by the fuzz preset. Its seed inputs are the files of the folder
+# <name>_seeds beside the CMakeLists.txt, and <name>.dict there (when present) is its
+# dictionary. Each target writes fuzzers/<name>.fuzz (seeds and dictionary paths) for
+# scripts/fuzz.sh, which runs every target it finds there.
+if(NRV_BUILD_FUZZERS)
+  add_custom_target(nrv_fuzzers)
+  # A target that is gone must not leave its run behind.
+  file(GLOB stale_fuzz_files ${CMAKE_BINARY_DIR}/fuzzers/*.fuzz)
+  if(stale_fuzz_files)
+    file(REMOVE ${stale_fuzz_files})
+  endif()
+endif()
+
+function(nrv_add_fuzzer name)
+  if(NOT NRV_BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${name}_seeds)
+  set(dictionary ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
+  if(NOT IS_DIRECTORY ${seeds})
+    message(FATAL_ERROR "${name}: no seed folder ${seeds}")
+  endif()
+  if(NOT EXISTS ${dictionary})
+    set(dictionary "")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+  target_link_libraries(${name} PRIVATE nrv_compile_options ${ARG_LINK})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.fuzz "seeds=${seeds}\ndictionary=${dictionary}\n")
+  add_dependencies(nrv_fuzzers ${name})
+endfunction()

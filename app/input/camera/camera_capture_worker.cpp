@@ -1,14 +1,10 @@
 #include "input/camera/camera_capture_worker.h"
 
-#include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
-#include "imaging/renderer/buffer_checks.h"
-#include "imaging/renderer/frame_layout.h"
-#include "imaging/renderer/renderer_codes.h"
 #include "input/camera/camera_binding.h"
 #include "input/camera/camera_capture_target.h"
 #include "input/camera/camera_pixel_format.h"
@@ -23,20 +19,14 @@ std::string deviceAndStream(const CameraID& camera) {
   return "device: " + std::to_string(camera.deviceIndex) + " stream: " + std::to_string(camera.streamIndex);
 }
 
-std::int32_t sideOf(std::uint32_t pixels) {
-  return static_cast<std::int32_t>(std::min<std::uint32_t>(pixels, std::numeric_limits<std::int32_t>::max()));
-}
-
-// The bytes of one frame of the media type, or the reason it cannot be captured.
+// The bytes of one frame of the media type, or nothing after the error line.
 std::optional<std::uint64_t> frameBytesFor(const MediaType& type, nrv_rocl_pixfmt_e format, CaptureWorkerPort& port) {
-  const std::string failure = "Failed to get frame size for format: " + imaging::pixelFormatText(format);
-  if (const auto invalid = imaging::checkFrameSize(FrameSize{sideOf(type.width), sideOf(type.height)})) {
-    port.error(failure + " (" + *invalid + ")");
+  std::variant<std::uint64_t, std::string> bytes = cameraFrameBytes(type, format);
+  if (auto* failure = std::get_if<std::string>(&bytes)) {
+    port.error(std::move(*failure));
     return std::nullopt;
   }
-  const std::optional<std::uint64_t> bytes = imaging::frameSizeForPixelFormat(format, type.width, type.height);
-  if (!bytes) port.error(failure);
-  return bytes;
+  return std::get<std::uint64_t>(bytes);
 }
 
 // One camera stream in one media type. The library copies each frame into the target the

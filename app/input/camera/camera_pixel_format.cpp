@@ -1,7 +1,13 @@
 #include "input/camera/camera_pixel_format.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
+
+#include "imaging/renderer/buffer_checks.h"
+#include "imaging/renderer/frame_layout.h"
+#include "imaging/renderer/renderer_codes.h"
 
 namespace nrv::input {
 namespace {
@@ -15,7 +21,21 @@ constexpr std::array<std::pair<F, nrv_rocl_pixfmt_e>, 4> kRenderable{{
     {F::vf_RGB24, nrv_rocl_pixfmt_bgr_888_inverse_y},
 }};
 
+std::int32_t sideOf(std::uint32_t pixels) {
+  return static_cast<std::int32_t>(std::min<std::uint32_t>(pixels, std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
+
+std::variant<std::uint64_t, std::string> cameraFrameBytes(const MediaType& type, nrv_rocl_pixfmt_e format) {
+  const std::string failure = "Failed to get frame size for format: " + imaging::pixelFormatText(format);
+  if (const auto invalid = imaging::checkFrameSize(FrameSize{sideOf(type.width), sideOf(type.height)})) {
+    return failure + " (" + *invalid + ")";
+  }
+  const std::optional<std::uint64_t> bytes = imaging::frameSizeForPixelFormat(format, type.width, type.height);
+  if (!bytes) return failure;
+  return *bytes;
+}
 
 std::optional<nrv_rocl_pixfmt_e> rendererPixelFormatForCamera(nrv_cam_video_format_e format) {
   for (const auto& [camera, renderer] : kRenderable) {

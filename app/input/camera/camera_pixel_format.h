@@ -3,9 +3,12 @@
 // table both the opening of a camera source and the capture worker consult, so that a format
 // the worker would refuse is never started.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "input/camera/camera_device.h"
 #include "input/camera/camera_video_format.h"
 #include "nrv_renderer_opencl.h"
 
@@ -21,5 +24,10 @@ bool isSupportedCameraFormat(nrv_cam_video_format_e format);
 
 // "UYVY, YUY2, NV12, RGB24": the display names of the formats a camera can be captured in.
 std::string supportedCameraFormatNames();
+
+// The bytes of one frame of the media type as the renderer reads it in `format`, or the error
+// line when its size cannot be rendered: "Failed to get frame size for format: <layout>",
+// followed by the size check's reason in brackets when it has one.
+std::variant<std::uint64_t, std::string> cameraFrameBytes(const MediaType& type, nrv_rocl_pixfmt_e format);
 
 }  // namespace nrv::input

@@ -1,11 +1,12 @@
 #include "input/decklink/decklink_capture_worker.h"
 
-#include <span>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "input/decklink/decklink_binding.h"
+#include "input/decklink/decklink_frame_reading.h"
 #include "input/decklink/decklink_stream_format.h"
-#include "input/frames/decklink_pixel_format.h"
 #include "input/sources/capture_loop.h"
 
 namespace nrv::input {
@@ -13,10 +14,6 @@ namespace {
 
 // Refused before anything was set up (not initialised, no such device, a capture runs).
 constexpr std::int32_t deckLinkAbort = static_cast<std::int32_t>(0x80004004u);
-
-bool isUsable(const DeckLinkFrame& frame) {
-  return frame.pixels != nullptr && frame.width > 0 && frame.height > 0 && frame.rowBytes > 0;
-}
 
 // One DeckLink device: the library owns each frame until releaseVideoFrame.
 class DeckLinkCaptureSource final : public CaptureSource {
@@ -55,11 +52,13 @@ class DeckLinkCaptureSource final : public CaptureSource {
   std::optional<LentFrame> lendFrame(CaptureWorkerPort& port) override {
     const DeckLinkFrame* frame = std::exchange(frame_, nullptr);
     if (frame == nullptr) return std::nullopt;
+    std::variant<CaptureFrameView, std::string> reading = readDeckLinkFrame(*frame);
     // What the result needs of the record is read now, before the record goes back.
-    LentFrame lent(viewOf(*frame), figuresOf(*frame), [this] { binding_.releaseVideoFrame(); });
-    if (isUsable(*frame)) return lent;
-    port.error("Invalid DeckLink frame: " + std::to_string(frame->width) + " x " + std::to_string(frame->height) +
-               ", " + std::to_string(frame->rowBytes) + " bytes a row");
+    const auto* view = std::get_if<CaptureFrameView>(&reading);
+    LentFrame lent(view != nullptr ? *view : CaptureFrameView{}, figuresOf(*frame),
+                   [this] { binding_.releaseVideoFrame(); });
+    if (view != nullptr) return lent;
+    port.error(std::move(std::get<std::string>(reading)));
     return std::nullopt;
   }
 
@@ -82,18 +81,6 @@ class DeckLinkCaptureSource final : public CaptureSource {
     stateFailing_ = false;
     if (s.changed) port.info(streamFormatText(s));
     frameRate_ = frameRateOf(s);
-  }
-
-  // The bytes the library holds for this frame; nothing reads past them.
-  static CaptureFrameView viewOf(const DeckLinkFrame& frame) {
-    if (!isUsable(frame)) return {};
-    const std::uint64_t byteCount = std::uint64_t(frame.rowBytes) * std::uint64_t(frame.height);
-    return CaptureFrameView{
-        .bytes = std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(frame.pixels), byteCount),
-        .width = static_cast<std::uint32_t>(frame.width),
-        .height = static_cast<std::uint32_t>(frame.height),
-        .pixelFormat = rendererPixelFormatFor(parseBMDPixelFormat(frame.pixelFormat)),
-    };
   }
 
   FrameFigures figuresOf(const DeckLinkFrame& frame) const {
