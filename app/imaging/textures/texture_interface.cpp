@@ -1,6 +1,7 @@
 #include "imaging/textures/texture_interface.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "imaging/renderer/frame_layout.h"
@@ -9,7 +10,8 @@
 namespace nrv::imaging {
 namespace {
 
-void freeAdoptedBuffer(void* address) { freeNativeMemory(address); }
+// The image's clean-up: the buffer it adopted frees its block, or gives it back to its pool.
+void letGoOfAdoptedBuffer(void* held) { delete static_cast<NativeBuffer*>(held); }
 
 std::string slotText(int slot) { return "texture slot " + std::to_string(slot); }
 
@@ -46,16 +48,16 @@ std::shared_ptr<const QImage> TextureInterface::updateFrame(int slot, int width,
                               " bytes, the buffer for " + slotText(slot) + " holds " +
                               std::to_string(buffer.sizeBytes()) + ".");
   }
-  std::uint8_t* pixels = buffer.data();
-  QImage image(pixels, width, height,
+  auto held = std::make_unique<NativeBuffer>(std::move(buffer));
+  QImage image(held->data(), width, height,
                static_cast<qsizetype>(width) * static_cast<qsizetype>(rgbaBytesPerPixel),
-               QImage::Format_RGBA8888, freeAdoptedBuffer, pixels);
+               QImage::Format_RGBA8888, letGoOfAdoptedBuffer, held.get());
   if (image.isNull()) {
-    // Qt refused the size; it has not taken the buffer, which is freed with `buffer`.
+    // Qt refused the size; it has not taken the buffer, which goes with `held`.
     throw TextureChannelError("Qt could not make an image of " + std::to_string(width) + " x " +
                               std::to_string(height) + " for " + slotText(slot) + ".");
   }
-  buffer.release();  // the image frees it now
+  held.release();  // NOLINT(bugprone-unused-return-value): the image lets go of it now
   return std::make_shared<const QImage>(std::move(image));
 }
 

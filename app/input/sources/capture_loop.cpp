@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/renderer/output_set_pool.h"
 #include "imaging/renderer/renderer_library.h"
 #include "input/sources/capture_render.h"
 #include "input/sources/single_frame_reply.h"
@@ -37,10 +38,18 @@ void answerFrameRequest(CaptureWorkerState& state, const CaptureFrameView& view)
   state.frameRequest.reset();
 }
 
+// What one run of the loop renders with: the renderer binding and the pool of image sets
+// the live instance renders into.
+struct LoopRenderer {
+  imaging::RendererLibrary library;
+  imaging::OutputSetPool pool;
+  std::chrono::milliseconds poolWait;
+  bool starved = false;  // the last frame found no free image set: said once a run of them
+};
+
 // One frame: the single-frame answer, the render and the result. The frame goes back to its
 // owner before the result is sent.
-void handleFrame(LentFrame lent, imaging::RendererLibrary& renderer, CaptureWorkerPort& port,
-                 CaptureWorkerState& state) {
+void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port, CaptureWorkerState& state) {
   const CaptureFrameView view = lent.view();
   if (view.pixelFormat == nrv_rocl_pixfmt_none) {
     port.error("Invalid Pixel Format: " + std::to_string(lent.figures().fourCC.value_or(0)));
@@ -49,16 +58,26 @@ void handleFrame(LentFrame lent, imaging::RendererLibrary& renderer, CaptureWork
   }
   answerFrameRequest(state, view);
   const std::int64_t renderStart = systemClockNowUs();
-  CaptureRender render = renderCaptureFrame(renderer, state.settings, view);
+  const std::vector<imaging::RenderOutput> wanted = wantedOutputs(state.settings);
+  std::optional<imaging::RenderOutputs> outputs =
+      renderer.pool.take(view.width, view.height, wanted, renderer.poolWait);
+  if (!outputs) {
+    // Every set is still shown or waits to be: this frame is skipped, the next one renders.
+    if (!renderer.starved) port.log(core::LogLevel::warning, "Every output image set is still in use; frames are skipped.");
+    renderer.starved = true;
+    return;
+  }
+  renderer.starved = false;
+  const nrv_rocl_result_e result = renderCaptureFrame(renderer.library, state.settings, view, *outputs);
   // Sent after a failed render too: the statistics follow the source either way.
-  if (render.result != nrv_rocl_res_ok) port.error(renderFailureText(render.result));
+  if (result != nrv_rocl_res_ok) port.error(renderFailureText(result));
   FrameFigures figures = lent.figures();
   lent.giveBack();
   if (port.mustEnd()) return;
   port.sendFrame(FrameResult{
       .width = view.width,
       .height = view.height,
-      .outputs = std::move(render.outputs),
+      .outputs = std::move(*outputs),
       .figures = std::move(figures),
       .renderStartTimeUs = renderStart,
   });
@@ -67,8 +86,9 @@ void handleFrame(LentFrame lent, imaging::RendererLibrary& renderer, CaptureWork
 }  // namespace
 
 void runCaptureLoop(CaptureWorkerPort& port, CaptureSource& source, const CaptureLoopStart& start) {
-  imaging::RendererLibrary renderer(start.rendererLibraryFolder);
-  renderer.open();  // throws for a missing renderer, before the device is started for nothing
+  LoopRenderer renderer{imaging::RendererLibrary(start.rendererLibraryFolder), imaging::OutputSetPool(),
+                        start.idleWait};
+  renderer.library.open();  // throws for a missing renderer, before the device is started for nothing
   CaptureWorkerState state{start.settings};
   if (!source.open(port)) return;
   const SourceStopper stopper(source, port);

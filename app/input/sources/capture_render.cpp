@@ -5,14 +5,11 @@
 
 namespace nrv::input {
 
-CaptureRender renderCaptureFrame(imaging::RendererLibrary& renderer, const CaptureSettings& settings,
-                                 const CaptureFrameView& frame) {
-  const std::vector<imaging::RenderOutput> wanted = wantedOutputs(settings);
-  CaptureRender render{imaging::RenderOutputs::allocate(frame.width, frame.height, wanted), nrv_rocl_res_ok};
+nrv_rocl_result_e renderCaptureFrame(imaging::RendererLibrary& renderer, const CaptureSettings& settings,
+                                     const CaptureFrameView& frame, imaging::RenderOutputs& outputs) {
   const FrameSize size{imaging::truncateToInt32(frame.width), imaging::truncateToInt32(frame.height)};
   const imaging::RenderRequest request = renderRequest(settings, frame.bytes, size, frame.pixelFormat);
-  render.result = renderer.renderPipeline(imaging::RendererInstance::live, request, render.outputs);
-  return render;
+  return renderer.renderPipeline(imaging::RendererInstance::live, request, outputs);
 }
 
 std::string renderFailureText(nrv_rocl_result_e result) {

@@ -1,9 +1,8 @@
-// One frame of a capture worker through the renderer: fresh images for what the worker's
-// settings switch on, and the renderer's answer.
+// One frame of a capture worker through the renderer: the images its settings switch on, and
+// the renderer's answer.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "imaging/renderer/render_outputs.h"
@@ -13,16 +12,11 @@
 
 namespace nrv::input {
 
-struct CaptureRender {
-  imaging::RenderOutputs outputs;
-  nrv_rocl_result_e result = nrv_rocl_res_ok;
-};
-
-// Allocates the images wantedOutputs names and renders the frame into them through the live
-// instance. The renderer binding refuses bytes or images too short for the frame before the
-// library reads or writes them.
-CaptureRender renderCaptureFrame(imaging::RendererLibrary& renderer, const CaptureSettings& settings,
-                                 const CaptureFrameView& frame);
+// Renders the frame through the live instance into the images (those wantedOutputs names).
+// The renderer binding refuses bytes or images too short for the frame before the library
+// reads or writes them.
+nrv_rocl_result_e renderCaptureFrame(imaging::RendererLibrary& renderer, const CaptureSettings& settings,
+                                     const CaptureFrameView& frame, imaging::RenderOutputs& outputs);
 
 // "failed to render: [nrv_rocl_result_e.nrv_rocl_res_cl_error]".
 std::string renderFailureText(nrv_rocl_result_e result);

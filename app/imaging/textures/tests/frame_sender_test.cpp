@@ -9,6 +9,7 @@
 #include "imaging/renderer/tests/imaging_test_support.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
+#include "imaging/textures/tests/registered_textures.h"
 #include "imaging/textures/texture_startup.h"
 
 namespace nrv::imaging {
@@ -22,16 +23,8 @@ NativeBuffer rgbaFrame(int width, int height, std::array<std::uint8_t, 4> rgba) 
   return buffer;
 }
 
-class FrameSender : public ::testing::Test {
+class FrameSender : public testing::RegisteredTexturesTest {
  protected:
-  void SetUp() override {
-    testing::useTemporaryHome();
-    shutdownTextures();
-    core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(initializeRenderer(uiState));
-  }
-  void TearDown() override { shutdownTextures(); }
-
   static const TextureSlot& slotValue(int slot) { return textureRegistry().find(slot)->value(); }
 };
 
