@@ -9,27 +9,14 @@
 #include <optional>
 #include <vector>
 
+#include "imaging/stills/reference_frame.h"
 #include "nrv_renderer_opencl.h"
 
 namespace nrv::input {
 
-using FrameBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-
-struct CapturedFrame {
-  int width = 0;
-  int height = 0;
-  nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_none;
-  std::chrono::system_clock::time_point takenAt;
-  // Shared and immutable, so a still and its renders read the same bytes without copies.
-  FrameBytes bytes;
-  FrameBytes thumbnail;  // null until the reference-frame code makes one
-
-  // Byte arrays compare by their contents; two missing arrays are equal.
-  friend bool operator==(const CapturedFrame& a, const CapturedFrame& b);
-};
-
-// Combines the six fields, the byte arrays by their contents.
-std::size_t hashOf(const CapturedFrame& frame);
+// The still record itself belongs to the stills; the input side makes them.
+using imaging::FrameBytes;
+using CapturedFrame = imaging::ReferenceFrame;
 
 // The single-frame answer of a capture worker: the frame's bytes as the device gave them,
 // copied while the worker held the frame.
@@ -46,8 +33,3 @@ struct RawFrame {
 std::optional<CapturedFrame> capturedFrameFromRaw(RawFrame raw, std::chrono::system_clock::time_point takenAt);
 
 }  // namespace nrv::input
-
-template <>
-struct std::hash<nrv::input::CapturedFrame> {
-  std::size_t operator()(const nrv::input::CapturedFrame& frame) const noexcept { return nrv::input::hashOf(frame); }
-};

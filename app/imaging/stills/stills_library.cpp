@@ -1,0 +1,202 @@
+#include "imaging/stills/stills_library.h"
+
+#include <QFileSystemWatcher>
+
+#include <algorithm>
+
+#include "core/log/log_service.h"
+
+namespace nrv::imaging {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int changeSettleMs = 100;
+
+QString qtPath(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// Runs the answer only while the library still exists.
+template <class Answer>
+auto whileAlive(const std::shared_ptr<bool>& alive, Answer answer) {
+  return [weak = std::weak_ptr<bool>(alive), answer = std::move(answer)](auto... args) {
+    if (weak.lock()) answer(std::move(args)...);
+  };
+}
+
+}  // namespace
+
+StillsLibrary::StillsLibrary(Options options)
+    : root_(std::move(options.root)),
+      watcher_(new QFileSystemWatcher(this)),
+      worker_(std::move(options.libraryFolder), std::move(options.libraryName)) {
+  rootChanged_.setSingleShot(true);
+  rootChanged_.setInterval(changeSettleMs);
+  folderChanged_.setSingleShot(true);
+  folderChanged_.setInterval(changeSettleMs);
+  connect(&rootChanged_, &QTimer::timeout, this, [this] { listFolders(); });
+  connect(&folderChanged_, &QTimer::timeout, this, [this] {
+    // The selected folder changed on disk: the same selection again reloads its stills.
+    if (selected_.value().folder) selectFolder(selected_.value().folder);
+  });
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+    if (path == qtPath(root_)) {
+      rootChanged_.start();
+    } else {
+      folderChanged_.start();
+    }
+  });
+  reloadOnSelection_ = selected_.subscribe([this](const SelectedStillsFolder&) { reloadStills(); });
+
+  std::error_code error;
+  fs::create_directories(root_, error);
+  rootReady_ = !error && fs::is_directory(root_, error);
+  if (!rootReady_) {
+    folders_.set({StillsLoad::failed, {}, "Could not create " + root_.string() + ": " + error.message(), false});
+    core::logService().logError("Could not create the stills folder " + root_.string() + ": " + error.message());
+    return;
+  }
+  watcher_->addPath(qtPath(root_));
+  listFolders();
+}
+
+StillsLibrary::~StillsLibrary() { *alive_ = false; }
+
+void StillsLibrary::listFolders() {
+  std::error_code error;
+  if (!fs::is_directory(root_, error)) {
+    // The root is gone: the last list stays, and nothing follows the disk any more.
+    watcher_->removePaths(watcher_->directories());
+    folders_.update([](StillsFolders folders) {
+      folders.rootGone = true;
+      return folders;
+    });
+    return;
+  }
+  try {
+    folders_.set({StillsLoad::ready, listStillsFolders(root_), {}, false});
+  } catch (const fs::filesystem_error& failure) {
+    folders_.set({StillsLoad::failed, {}, failure.what(), false});
+  }
+  applySelectionRules();
+}
+
+void StillsLibrary::applySelectionRules() {
+  const std::vector<fs::path>& list = folders_.value().folders;
+  const std::optional<fs::path>& current = selected_.value().folder;
+  if (current && std::find(list.begin(), list.end(), *current) != list.end()) return;
+  std::error_code error;
+  if (!list.empty() && fs::is_directory(list.back(), error)) {
+    selectFolder(list.back());
+  } else if (current) {
+    selectFolder(std::nullopt);
+  }
+}
+
+void StillsLibrary::selectFolder(std::optional<fs::path> folder) {
+  selected_.set({std::move(folder), selected_.value().generation + 1});
+}
+
+FolderCreation StillsLibrary::createFolder(const std::string& name) {
+  if (!rootReady_) return {FolderCreation::Outcome::failed, {}, "The stills folder is not available"};
+  FolderCreation creation = createStillsFolder(root_, name);
+  if (creation.outcome == FolderCreation::Outcome::created) {
+    // Listed at once, so the selection rules keep it when the watch reports it.
+    folders_.update([&](StillsFolders folders) {
+      if (std::find(folders.folders.begin(), folders.folders.end(), creation.path) == folders.folders.end()) {
+        folders.folders.push_back(creation.path);
+      }
+      return folders;
+    });
+    selectFolder(creation.path);
+  }
+  return creation;
+}
+
+void StillsLibrary::watchSelectedFolder() {
+  const QStringList watched = watcher_->directories();
+  for (const QString& path : watched) {
+    if (path != qtPath(root_)) watcher_->removePath(path);
+  }
+  if (selected_.value().folder) watcher_->addPath(qtPath(*selected_.value().folder));
+}
+
+void StillsLibrary::reloadStills() {
+  watchSelectedFolder();
+  const SelectedStillsFolder selection = selected_.value();
+  std::error_code error;
+  if (!selection.folder || !fs::is_directory(*selection.folder, error)) {
+    stills_.set({StillsLoad::ready, {}, {}});
+    return;
+  }
+  // A reload keeps showing the stills it replaces until the new list is there.
+  if (stills_.value().stills.empty()) stills_.set({StillsLoad::loading, {}, {}});
+  const std::uint64_t generation = selection.generation;
+  const bool posted = worker_.post(LoadStillsJob{
+      *selection.folder,
+      whileAlive(
+          alive_, [this, generation](StillFolderContents contents, std::string failure) {
+            if (generation != selected_.value().generation) return;  // a newer selection loads
+            loadedGeneration_ = generation;
+            if (!failure.empty()) {
+              stills_.set({StillsLoad::failed, {}, failure});
+              return;
+            }
+            logSkipped(contents);
+            stills_.set({StillsLoad::ready, std::move(contents.stills), {}});
+          })});
+  if (!posted) stills_.set({StillsLoad::failed, {}, "The stills worker is busy"});
+}
+
+void StillsLibrary::logSkipped(const StillFolderContents& contents) {
+  for (const SkippedStill& skipped : contents.skipped) {
+    if (!reportedFailures_.insert({skipped.file, skipped.error}).second) continue;
+    core::logService().logError("Failed to load reference frame from " + skipped.file.string(), core::LogServices::main,
+                                core::LoggedError::other(skipped.error));
+  }
+}
+
+void StillsLibrary::saveReferenceFrame(ReferenceFrame frame, SaveDone done) {
+  std::optional<std::string> folderName;
+  if (selected_.value().folder) folderName = selected_.value().folder->filename().string();
+  auto finished = std::make_shared<SaveDone>(std::move(done));
+  const bool posted = worker_.post(SaveStillJob{
+      root_, std::move(folderName), std::move(frame),
+      whileAlive(
+          alive_, [this, finished](std::optional<fs::path> file, std::string) {
+            // A still saved into a folder that is not listed yet (today's first) shows up
+            // through the watch; one in the selected folder reloads the list at once.
+            if (file && selected_.value().folder == file->parent_path()) selectFolder(selected_.value().folder);
+            if (*finished) (*finished)(std::move(file));
+          })});
+  if (!posted) {
+    core::logService().logError("Failed to save reference frame: the stills worker is busy");
+    if (*finished) (*finished)(std::nullopt);
+  }
+}
+
+void StillsLibrary::thumbnail(const StillEntry& entry, ThumbnailDone done) {
+  if (!hasThumbnailFormat(entry.frame.pixelFormat)) {
+    done(nullptr);
+    return;
+  }
+  if (entry.frame.thumbnail) {
+    done(entry.frame.thumbnail);
+    return;
+  }
+  if (!thumbnailsUnderWay_.insert(entry.file).second) {
+    done(nullptr);  // the render under way rewrites the file, and the reload brings the picture
+    return;
+  }
+  auto finished = std::make_shared<ThumbnailDone>(std::move(done));
+  const bool posted = worker_.post(ThumbnailJob{
+      entry, whileAlive(alive_, [this, file = entry.file, finished](FrameBytes pixels) {
+        thumbnailsUnderWay_.erase(file);
+        (*finished)(std::move(pixels));
+      })});
+  if (!posted) {
+    thumbnailsUnderWay_.erase(entry.file);
+    (*finished)(nullptr);
+  }
+}
+
+}  // namespace nrv::imaging
