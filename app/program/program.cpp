@@ -19,6 +19,7 @@
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
 #include "input/sources/source_model.h"
+#include "ui/dialogs/stills_browser/app_stills.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/toolbar/toolbar_setup.h"
 
@@ -66,6 +67,8 @@ int runProgram(int argc, char** argv) {
   program::DeviceServices devices(holders);  // ended after the event loop, before the application
   startCrashReporting(options.crashReportDsn, log);
 
+  // The stills outlive the window, whose browser uses them.
+  ui::AppStills stills(ui::applicationStillsContext());
   MainWindow window;
   MainWindowManager manager(
       window, log,
@@ -80,7 +83,9 @@ int runProgram(int argc, char** argv) {
       });
   // The screen and the toolbar go before the window (declared after it).
   const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
-  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(*screen, window, program::toolbarSourcesOf(devices));
+  stills.installBrowser(*screen);
+  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(
+      *screen, window, program::toolbarSourcesOf(devices), [&stills] { stills.captureStill(); });
   prepareMainWindow(window);
   if (options.exitAfterStartup) {
     const auto delay = *options.exitAfterStartup;

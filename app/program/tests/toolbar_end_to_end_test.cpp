@@ -13,6 +13,7 @@
 #include "ui/dialogs/source_selector/source_dialog_opener.h"
 #include "ui/dialogs/source_selector/source_row_button.h"
 #include "ui/dialogs/source_selector/source_selector_dialog.h"
+#include "ui/dialogs/stills_browser/app_stills.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/main/picture/picture_view.h"
 #include "ui/toolbar/toolbar_feature.h"
@@ -27,7 +28,11 @@
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
 #include "imaging/textures/texture_ids.h"
+#include "imaging/stills/still_folders.h"
+#include "imaging/stills/still_store.h"
+#include "imaging/stills/stills_library.h"
 #include "imaging/textures/texture_registry.h"
+#include "core/folders/user_folders.h"
 #include "input/sources/source_control.h"
 #include "input/sources/source_model.h"
 
@@ -88,8 +93,10 @@ class EndToEnd : public ::testing::Test {
             program::startupSteps(holders, *devices_), program::startupUi(holders),
             [](std::function<void()> done) { devices_->sources().stopAllSources(std::move(done)); }});
     manager_->initMainWindowManager();
+    stills_ = std::make_unique<AppStills>(applicationStillsContext());
     screen_ = installMainScreen(*qApp, window_, sourceName_);
-    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_));
+    stills_->installBrowser(*screen_);
+    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_), [this] { stills_->captureStill(); });
     core::prepareMainWindow(window_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     ASSERT_TRUE(waitUntil([] { return core::stateHolders().uiState.value().appState == core::AppState::main; }, 60000))
@@ -138,6 +145,7 @@ class EndToEnd : public ::testing::Test {
 
   static inline std::unique_ptr<nrv::testing::TempHome> home_;
   static inline std::unique_ptr<program::DeviceServices> devices_;
+  std::unique_ptr<AppStills> stills_;  // outlives the window, whose browser uses it
   core::MainWindow window_;
   SourceNameHolder sourceName_;
   std::unique_ptr<core::MainWindowManager> manager_;
@@ -167,6 +175,46 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   QTest::mouseClick(again.stopButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([] { return !devices_->sources().selected().value().has_value(); }, 10000));
   EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
+}
+
+TEST_F(EndToEnd, QOnARunningSourceLeavesOneReadableStill) {
+  SourceSelectorDialog& dialog = openSelector();
+  pick(rowNamed(*dialog.deckLinkColumn(), QStringLiteral("DeckLink Sim HD (1)")));
+  ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width == 1920; }, 20000));
+
+  const std::filesystem::path root = core::stillsFolder();
+  const auto stillFiles = [&] {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& folder : imaging::listStillsFolders(root)) {
+      for (const std::filesystem::path& file : imaging::listStillFiles(folder)) files.push_back(file);
+    }
+    return files;
+  };
+  const std::size_t before = stillFiles().size();
+  window_.activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window_; }));
+  QTest::keyClick(&window_, Qt::Key_Q);
+  ASSERT_TRUE(waitUntil([&] { return stillFiles().size() == before + 1; }, 10000)) << [] {
+    std::string text;
+    for (const core::LogEntry& entry : core::logService().history()) text += entry.text + "\n";
+    return text;
+  }();
+  EXPECT_TRUE(waitUntil([] { return !core::stateHolders().frameCaptureInProgress.value(); }));
+
+  const std::filesystem::path file = stillFiles().back();
+  const imaging::StillLoad still = imaging::loadStillFile(file);
+  ASSERT_TRUE(still.frame) << still.error;
+  EXPECT_EQ(still.frame->width, 1920);
+  EXPECT_EQ(still.frame->height, 1080);
+  EXPECT_NE(still.frame->pixelFormat, nrv_rocl_pixfmt_none);
+  EXPECT_TRUE(waitUntil([] { return logged("Saved frame at "); }));
+  // The browser lists it: the file's folder is selected and its stills reloaded.
+  EXPECT_TRUE(waitUntil([&] {
+    for (const imaging::StillEntry& entry : stills_->stills().stills().value().stills) {
+      if (entry.file == file) return true;
+    }
+    return false;
+  }, 10000));
 }
 
 TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {

@@ -19,7 +19,7 @@ struct IconEntry {
 
 // Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16,
 // tune U+E429; the toolbar's by their Material names in the comments.
-constexpr std::array<IconEntry, 34> kIcons{{
+constexpr std::array<IconEntry, 39> kIcons{{
     {Icon::minimize, IconFont::material, 63680, {0xE15B, 0}},
     {Icon::maximizeRestore, IconFont::fluentRegular, 62771, {0xE3C6, 0}},
     {Icon::close, IconFont::material, 63047, {0xE5CD, 0}},
@@ -54,6 +54,11 @@ constexpr std::array<IconEntry, 34> kIcons{{
     {Icon::lut, IconFont::fluentRegular, 0xE54C, {0xE3D3, 0}},               // filter
     {Icon::keyboardShortcuts, IconFont::fluentRegular, 0xF4B9, {0xE312, 0}}, // keyboard
     {Icon::refresh, IconFont::material, 0xE5D5, {0xE5D5, 0}},                // refresh
+    {Icon::openFolder, IconFont::material, 0xE2C8, {0xE2C8, 0}},             // folder_open
+    {Icon::addFolder, IconFont::material, 0xE2CC, {0xE2CC, 0}},              // create_new_folder
+    {Icon::datedFolder, IconFont::material, 0xE878, {0xE878, 0}},            // event
+    {Icon::namedFolder, IconFont::material, 0xE2C7, {0xE2C7, 0}},            // folder
+    {Icon::confirm, IconFont::material, 0xE5CA, {0xE5CA, 0}},                // check
 }};
 
 const IconEntry& entryFor(Icon icon) {

@@ -52,6 +52,12 @@ enum class Icon {
   lut,
   keyboardShortcuts,
   refresh,
+  // Stills browser.
+  openFolder,
+  addFolder,
+  datedFolder,
+  namedFolder,
+  confirm,
 };
 
 struct IconGlyph {

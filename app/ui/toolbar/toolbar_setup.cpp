@@ -60,7 +60,8 @@ DeckLinkDeviceList deckLinkDeviceList(std::function<input::DeckLinkService&()> c
 
 }  // namespace
 
-AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window, const ToolbarSources& services)
+AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window, const ToolbarSources& services,
+                       std::function<void()> captureStill)
     : sources_(std::make_unique<AppSourceServices>(
           services.ndi, onceAvailable<input::CameraService>(services.camera),
           deckLinkDeviceList(services.deckLink),
@@ -72,7 +73,7 @@ AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window, const Toolb
                                 core::logService(),
                                 *sources_,
                                 [](const input::CaptureControl& message) { input::sendCaptureControl(message); },
-                                {}};  // still saving comes with the stills
+                                std::move(captureStill)};
   feature_ = std::make_unique<ToolbarFeature>(screen, &window, std::move(context));
 }
 
@@ -82,8 +83,8 @@ AppToolbar::~AppToolbar() {
 }
 
 std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window,
-                                           const ToolbarSources& services) {
-  return std::make_unique<AppToolbar>(screen, window, services);
+                                           const ToolbarSources& services, std::function<void()> captureStill) {
+  return std::make_unique<AppToolbar>(screen, window, services, std::move(captureStill));
 }
 
 }  // namespace nrv::ui

@@ -33,7 +33,9 @@ struct ToolbarSources {
 
 class AppToolbar {
  public:
-  AppToolbar(MainScreen& screen, core::MainWindow& window, const ToolbarSources& services);
+  // captureStill: "Save Reference Frame" and its key.
+  AppToolbar(MainScreen& screen, core::MainWindow& window, const ToolbarSources& services,
+             std::function<void()> captureStill);
   ~AppToolbar();
   AppToolbar(const AppToolbar&) = delete;
   AppToolbar& operator=(const AppToolbar&) = delete;
@@ -48,6 +50,6 @@ class AppToolbar {
 
 // Keep the result alive as long as the screen, and let it go before the screen.
 std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window,
-                                           const ToolbarSources& services);
+                                           const ToolbarSources& services, std::function<void()> captureStill);
 
 }  // namespace nrv::ui

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,25 @@ TEST(StillFile, AFileThatUnpacksBeyondTheLimitIsRefusedBeforeItTakesTheMemory) {
   } catch (const StillFileError& error) {
     EXPECT_NE(std::string(error.what()).find("unpacks to more than 1048576 bytes"), std::string::npos) << error.what();
   }
+}
+
+TEST(StillFile, TheFuzzerSeedsAreValidOrDamagedAsTheirNamesSay) {
+  std::size_t valid = 0;
+  std::size_t damaged = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(NRV_STILL_SEEDS_DIR)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("valid_")) {
+      ++valid;
+      EXPECT_NO_THROW(decodeStillFile(file)) << name;
+    } else {
+      ++damaged;
+      EXPECT_THROW(decodeStillFile(file), StillFileError) << name;
+    }
+  }
+  EXPECT_EQ(valid, 12u) << "one a pixel format, and one with a thumbnail";
+  EXPECT_GT(damaged, 0u);
 }
 
 TEST(Base64, RoundTripsEveryLengthAndRefusesWhatIsNotStandard) {
