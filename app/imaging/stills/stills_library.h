@@ -29,7 +29,7 @@ class StillsLibrary : public QObject {
  public:
   struct Options {
     std::filesystem::path root;  // the stills root, made when missing
-    std::filesystem::path libraryFolder = input::programLibraryFolder();  // the renderer's, for thumbnails
+    std::filesystem::path libraryFolder = native::programLibraryFolder();  // the renderer's, for thumbnails
     std::string libraryName = rendererLibraryName;
   };
   using SaveDone = std::function<void(std::optional<std::filesystem::path>)>;

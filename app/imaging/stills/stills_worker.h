@@ -49,7 +49,7 @@ class StillsWorker {
  public:
   static constexpr std::size_t queueDepth = 64;
 
-  explicit StillsWorker(std::filesystem::path libraryFolder = input::programLibraryFolder(),
+  explicit StillsWorker(std::filesystem::path libraryFolder = native::programLibraryFolder(),
                         std::string libraryName = rendererLibraryName);
   // Finishes the job under way and the saves that wait; other waiting jobs are dropped.
   ~StillsWorker();

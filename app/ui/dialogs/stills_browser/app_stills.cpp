@@ -11,13 +11,13 @@
 #include "imaging/renderer/reference_overlay_worker.h"
 #include "imaging/stills/reference_still.h"
 #include "imaging/stills/stills_library.h"
-#include "input/native/native_library.h"
+#include "native/native_library.h"
 #include "input/sources/source_control.h"
 
 namespace nrv::ui {
 
 AppStillsContext applicationStillsContext() {
-  return AppStillsContext{core::stillsFolder(), input::programLibraryFolder(), core::stateHolders(),
+  return AppStillsContext{core::stillsFolder(), native::programLibraryFolder(), core::stateHolders(),
                           core::displaySettingsChangedEvent(),
                           [](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
                             input::getSingleFrame(std::move(done));
