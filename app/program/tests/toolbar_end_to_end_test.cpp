@@ -96,7 +96,8 @@ class EndToEnd : public ::testing::Test {
     stills_ = std::make_unique<AppStills>(applicationStillsContext());
     screen_ = installMainScreen(*qApp, window_, sourceName_);
     stills_->installBrowser(*screen_);
-    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_), [this] { stills_->captureStill(); });
+    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_),
+                              [this] { stills_->captureStill(); });
     core::prepareMainWindow(window_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     ASSERT_TRUE(waitUntil([] { return core::stateHolders().uiState.value().appState == core::AppState::main; }, 60000))
