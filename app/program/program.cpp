@@ -68,7 +68,7 @@ int runProgram(int argc, char** argv) {
   startCrashReporting(options.crashReportDsn, log);
 
   // The stills outlive the window, whose browser uses them.
-  ui::AppStills stills(ui::applicationStillsContext());
+  ui::AppStills stills(ui::applicationStillsContext(devices.sources()));
   MainWindow window;
   MainWindowManager manager(
       window, log,

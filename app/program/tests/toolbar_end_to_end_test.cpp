@@ -93,7 +93,7 @@ class EndToEnd : public ::testing::Test {
             program::startupSteps(holders, *devices_), program::startupUi(holders),
             [](std::function<void()> done) { devices_->sources().stopAllSources(std::move(done)); }});
     manager_->initMainWindowManager();
-    stills_ = std::make_unique<AppStills>(applicationStillsContext());
+    stills_ = std::make_unique<AppStills>(applicationStillsContext(devices_->sources()));
     screen_ = installMainScreen(*qApp, window_, sourceName_);
     stills_->installBrowser(*screen_);
     toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_),

@@ -16,11 +16,11 @@
 
 namespace nrv::ui {
 
-AppStillsContext applicationStillsContext() {
+AppStillsContext applicationStillsContext(input::SourceSwitcher& sources) {
   return AppStillsContext{core::stillsFolder(), native::programLibraryFolder(), core::stateHolders(),
                           core::displaySettingsChangedEvent(),
-                          [](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
-                            input::getSingleFrame(std::move(done));
+                          [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
+                            sources.requestSingleFrame(std::move(done));
                           }};
 }
 

@@ -13,6 +13,9 @@ namespace nrv::core {
 struct StateHolders;
 class AppEvent;
 }  // namespace nrv::core
+namespace nrv::input {
+class SourceSwitcher;
+}
 namespace nrv::imaging {
 class ReferenceOverlayWorker;
 class ReferenceStill;
@@ -33,8 +36,8 @@ struct AppStillsContext {
 };
 
 // The application's own: the user's stills folder, the program's bin folder, the application's
-// state and display-settings event, and the single frame of the selected source.
-AppStillsContext applicationStillsContext();
+// state and display-settings event, and the single frame of the source that sources selected.
+AppStillsContext applicationStillsContext(input::SourceSwitcher& sources);
 
 class AppStills {
  public:
