@@ -6,6 +6,7 @@
 #include "input/camera/camera_service.h"
 #include "input/decklink/decklink_service.h"
 #include "input/ndi/ndi_service.h"
+#include "input/sources/capture_service.h"
 
 namespace nrv::program {
 
@@ -14,6 +15,8 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
       ndi_((imaging::rendererService().initRenderer(),
             std::make_unique<input::NdiService>(input::NdiServiceOptions{.holders = &holders}))),
       switcher_(holders, input::captureServices()) {
+  // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
+  input::connectPeakingUpdates(holders.settings);
   try {
     camera();
   } catch (...) {

@@ -74,6 +74,42 @@ double litShare(const QImage& image) {
 
 const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
 
+// Pixels painted in the focus-assist colour of the settings (the test pattern has none).
+std::int64_t peakingPixels(const QImage& picture) {
+  const core::RgbaBytes colour = core::stateHolders().settings.value().peakingColor;
+  const QRgb wanted = qRgba(colour[0], colour[1], colour[2], colour[3]);
+  std::int64_t count = 0;
+  for (int y = 0; y < picture.height(); y += 2) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) == wanted) ++count;
+    }
+  }
+  return count;
+}
+
+// The first and last waveform column that shows any trace, or {-1, -1}.
+std::pair<int, int> litColumns(const QImage& waveform) {
+  int first = -1;
+  int last = -1;
+  for (int x = 0; x < waveform.width(); ++x) {
+    for (int y = 0; y < waveform.height(); ++y) {
+      if (qAlpha(waveform.pixel(x, y)) > 0 && qGray(waveform.pixel(x, y)) > 10) {
+        first = first < 0 ? x : first;
+        last = x;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+// Waits until a frame newer than `old` is in the slot, and gives its image. (`old` is a copy: the
+// slot's own pointer changes with every frame.)
+std::shared_ptr<const QImage> nextImage(int id, std::shared_ptr<const QImage> old) {
+  EXPECT_TRUE(waitUntil([&] { return slot(id).image && slot(id).image != old; }, 10000));
+  return slot(id).image;
+}
+
 class EndToEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -92,6 +128,9 @@ class EndToEnd : public ::testing::Test {
         core::MainWindowManagerOptions{
             program::startupSteps(holders, *devices_), program::startupUi(holders),
             [](std::function<void()> done) { devices_->sources().stopAllSources(std::move(done)); }});
+    // The state holders outlive each test: the application is in its main phase from the last
+    // test on, so this run's start-up is waited for by its own end.
+    QObject::connect(manager_.get(), &core::MainWindowManager::startupFinished, &window_, [this] { startupDone_ = true; });
     manager_->initMainWindowManager();
     stills_ = std::make_unique<AppStills>(applicationStillsContext(devices_->sources()));
     screen_ = installMainScreen(*qApp, window_, sourceName_);
@@ -100,8 +139,8 @@ class EndToEnd : public ::testing::Test {
                               [this] { stills_->captureStill(); });
     core::prepareMainWindow(window_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    ASSERT_TRUE(waitUntil([] { return core::stateHolders().uiState.value().appState == core::AppState::main; }, 60000))
-        << core::stateHolders().uiState.value().statusText;
+    ASSERT_TRUE(waitUntil([this] { return startupDone_; }, 60000)) << core::stateHolders().uiState.value().statusText;
+    ASSERT_EQ(core::stateHolders().uiState.value().appState, core::AppState::main);
   }
 
   void TearDown() override {
@@ -144,6 +183,20 @@ class EndToEnd : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return !toolbar_->feature().sourceDialog().isOpen(); }));
   }
 
+  // Opens the first simulated DeckLink device through the selector and waits for its scopes.
+  void openDeckLinkDevice() {
+    SourceSelectorDialog& dialog = openSelector();
+    pick(rowNamed(*dialog.deckLinkColumn(), QStringLiteral("DeckLink Sim HD (1)")));
+    ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
+  }
+
+  // A key on the main window, as the user presses it.
+  void pressOnWindow(Qt::Key key) {
+    if (QApplication::activeWindow() != &window_) window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    QTest::keyClick(&window_, key);
+  }
+
   static inline std::unique_ptr<nrv::testing::TempHome> home_;
   static inline std::unique_ptr<program::DeviceServices> devices_;
   std::unique_ptr<AppStills> stills_;  // outlives the window, whose browser uses it
@@ -152,6 +205,7 @@ class EndToEnd : public ::testing::Test {
   std::unique_ptr<core::MainWindowManager> manager_;
   std::unique_ptr<MainScreen> screen_;
   std::unique_ptr<AppToolbar> toolbar_;
+  bool startupDone_ = false;
 };
 
 TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
@@ -258,6 +312,52 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
                         20000));
   ASSERT_TRUE(waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
   shoot(window_, QStringLiteral("end_to_end_ndi_picture.png"));
+}
+
+// A fresh start gives the mask the centred third, so R limits the scopes to that part of the
+// frame (its columns of the waveform) instead of to an empty rectangle.
+TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
+  EXPECT_TRUE(waitUntil([] { return core::stateHolders().mask.value().rect == core::RectF{640, 360, 1280, 720}; }, 2000))
+      << "the default mask arrives shortly after the scopes show";
+  openDeckLinkDevice();
+  const auto whole = litColumns(*nextImage(ids::lumaWaveform, slot(ids::lumaWaveform).image));
+  EXPECT_LE(whole.first, 2);
+  EXPECT_GE(whole.second, 577);
+
+  pressOnWindow(Qt::Key_R);
+  ASSERT_TRUE(waitUntil([] { return core::stateHolders().mask.value().active; }));
+  // The frames rendered after the mask reached the worker show only the middle third: frame
+  // columns 640..1279 are waveform columns 193..386 of 580.
+  ASSERT_TRUE(waitUntil([] {
+    const auto image = slot(ids::lumaWaveform).image;
+    const auto lit = litColumns(*image);
+    return lit.first > 150;
+  }, 10000)) << "the mask never narrowed the waveform";
+  const auto masked = litColumns(*nextImage(ids::lumaWaveform, slot(ids::lumaWaveform).image));
+  EXPECT_NEAR(masked.first, 193, 2);
+  EXPECT_NEAR(masked.second, 386, 2);
+  shoot(window_, QStringLiteral("end_to_end_mask.png"));
+  pressOnWindow(Qt::Key_R);
+  EXPECT_TRUE(waitUntil([] { return !core::stateHolders().mask.value().active; }));
+}
+
+// F on the running program reaches the capture worker: the next pictures carry the
+// focus-assist colour on the pattern's edges, and F again takes it away.
+TEST_F(EndToEnd, FocusAssistTogglesReachTheRunningWorker) {
+  openDeckLinkDevice();
+
+  ASSERT_FALSE(core::stateHolders().settings.value().peakingEnabled);
+  EXPECT_EQ(peakingPixels(*nextImage(ids::picture, slot(ids::picture).image)), 0);
+
+  pressOnWindow(Qt::Key_F);
+  ASSERT_TRUE(waitUntil([] { return core::stateHolders().settings.value().peakingEnabled; }));
+  EXPECT_TRUE(waitUntil([] { return peakingPixels(*slot(ids::picture).image) > 1000; }, 10000))
+      << "focus assist never showed in the picture";
+  shoot(window_, QStringLiteral("end_to_end_focus_assist.png"));
+
+  pressOnWindow(Qt::Key_F);
+  ASSERT_TRUE(waitUntil([] { return !core::stateHolders().settings.value().peakingEnabled; }));
+  EXPECT_TRUE(waitUntil([] { return peakingPixels(*slot(ids::picture).image) == 0; }, 10000));
 }
 
 }  // namespace

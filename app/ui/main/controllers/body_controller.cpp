@@ -6,6 +6,7 @@
 #include "ui/main/layout/working_layout.h"
 
 #include "core/state/ui_state_operations.h"
+#include "imaging/renderer/default_mask.h"
 
 namespace nrv::ui {
 
@@ -34,6 +35,21 @@ void BodyController::showUiState(const core::UIState& ui) {
   panels.setPanelShown(SidePanel::colourPickerHelp, ui.showColorPicker);
   panels.setPanelShown(SidePanel::metadata, ui.showMetadata);
   applyLogPanel();
+  startDefaultMaskOnce(ui);
+}
+
+// The scope view starts with the main phase; until the default arrives the mask is empty, and
+// switching it on would leave every scope blank.
+void BodyController::startDefaultMaskOnce(const core::UIState& ui) {
+  if (defaultMaskScheduled_ || ui.appState != core::AppState::main) return;
+  defaultMaskScheduled_ = true;
+  core::Observable<core::MaskState>& mask = context_.state.mask;
+  imaging::scheduleDefaultMask(&layout_, [&mask](const core::RectF& rect) {
+    mask.update([&rect](core::MaskState next) {
+      next.rect = rect;
+      return next;
+    });
+  });
 }
 
 void BodyController::showSettings(const core::AppSettings& settings) {
