@@ -49,6 +49,37 @@ std::optional<int64_t> ndiFirstPlaneRowBytes(NdiFourCc fourCc, int32_t width) {
   return int64_t{width} * layout->firstPlaneBytesPerPixel;
 }
 
+std::vector<NdiPlane> ndiPlanes(NdiFourCc fourCc, int32_t width, int32_t height) {
+  if (width < 1 || height < 1 || width > kMaxNdiFrameDimension || height > kMaxNdiFrameDimension) {
+    return {};
+  }
+  const int64_t w = width;
+  const int64_t h = height;
+  switch (fourCc) {
+    case NdiFourCc::uyvy:
+      return {{2 * w, h}};
+    case NdiFourCc::uyva:
+      return {{2 * w, h}, {w, h}};
+    case NdiFourCc::rgba:
+    case NdiFourCc::bgra:
+    case NdiFourCc::rgbx:
+    case NdiFourCc::bgrx:
+      return {{4 * w, h}};
+    case NdiFourCc::nv12:
+      return {{w, h}, {w, h / 2}};
+    case NdiFourCc::i420:
+    case NdiFourCc::yv12:
+      return {{w, h}, {w / 2, h / 2}, {w / 2, h / 2}};
+    case NdiFourCc::p216:
+      return {{2 * w, h}, {2 * w, h}};
+    case NdiFourCc::pa16:
+      return {{2 * w, h}, {2 * w, h}, {2 * w, h}};
+    case NdiFourCc::max:
+      return {};
+  }
+  return {};
+}
+
 std::optional<int64_t> ndiFrameBytes(NdiFourCc fourCc, int32_t width, int32_t height) {
   if (width < 1 || height < 1 || width > kMaxNdiFrameDimension || height > kMaxNdiFrameDimension) {
     return std::nullopt;

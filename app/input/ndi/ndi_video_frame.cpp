@@ -2,6 +2,9 @@
 
 #include "input/ndi/ndi_frame_size.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace nrv::input {
 namespace {
 
@@ -16,6 +19,35 @@ NdiFrameRefusal refuse(const NdiFrameFormat& format, std::string reason) { retur
 std::optional<double> frameRateOf(const NDIlib_video_frame_v2_t& record) {
   if (record.frameRateN <= 0 || record.frameRateD <= 0) return std::nullopt;
   return static_cast<double>(record.frameRateN) / static_cast<double>(record.frameRateD);
+}
+
+// The bytes of the record's planes one after the other, each row `stride` apart in the runtime's
+// buffer; none when that span would be larger than any frame may be.
+std::optional<int64_t> strideExtent(const std::vector<NdiPlane>& planes, int64_t stride) {
+  int64_t extent = 0;
+  for (const NdiPlane& plane : planes) {
+    extent += plane.rows * (stride * plane.rowBytes / planes.front().rowBytes);
+    if (extent > kMaxNdiFrameBytes) return std::nullopt;
+  }
+  return extent;
+}
+
+// Copies each plane's rows without their padding; `packed` ends up frameBytes long (a buffer
+// kept from the last frame is only resized).
+void packRows(const std::uint8_t* data, const std::vector<NdiPlane>& planes, int64_t stride, int64_t frameBytes,
+              std::vector<std::uint8_t>& packed) {
+  packed.resize(static_cast<std::size_t>(frameBytes));
+  std::uint8_t* out = packed.data();
+  const std::uint8_t* const end = packed.data() + frameBytes;
+  for (const NdiPlane& plane : planes) {
+    const int64_t planeStride = stride * plane.rowBytes / planes.front().rowBytes;
+    for (int64_t row = 0; row < plane.rows && out < end; ++row, data += planeStride) {
+      const auto count = static_cast<std::size_t>(std::min<int64_t>(plane.rowBytes, end - out));
+      std::memcpy(out, data, count);
+      out += count;
+    }
+  }
+  std::fill(out, packed.data() + frameBytes, std::uint8_t{0});  // an odd size's rounding
 }
 
 }  // namespace
@@ -38,7 +70,7 @@ nrv_rocl_pixfmt_e ndiFourCcToPixelFormat(NdiFourCc fourCc) {
   return nrv_rocl_pixfmt_none;
 }
 
-NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
+NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record, std::vector<std::uint8_t>& packed) {
   const NdiFrameFormat format{record.fourCC, record.xres, record.yres, record.lineStrideBytes, record.data != nullptr};
   const NdiFourCc fourCc = parseNdiFourCc(record.fourCC);
   const nrv_rocl_pixfmt_e pixelFormat = ndiFourCcToPixelFormat(fourCc);
@@ -62,12 +94,23 @@ NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
                               std::to_string(record.lineStrideBytes) + " bytes, fewer than the " +
                               std::to_string(rowBytes) + " its width needs");
   }
+  const std::vector<NdiPlane> planes = ndiPlanes(fourCc, record.xres, record.yres);
+  if (!strideExtent(planes, record.lineStrideBytes)) {
+    return refuse(format, "refused a frame of " + sizeText(record) + ": its rows of " +
+                              std::to_string(record.lineStrideBytes) + " bytes make it larger than " +
+                              std::to_string(kMaxNdiFrameBytes) + " bytes");
+  }
+  std::span<const std::uint8_t> bytes(record.data, static_cast<std::size_t>(*frameBytes));
+  if (record.lineStrideBytes != rowBytes) {
+    packRows(record.data, planes, record.lineStrideBytes, *frameBytes, packed);
+    bytes = std::span<const std::uint8_t>(packed);
+  }
   return NdiVideoFrame{
       .fourCc = fourCc,
       .pixelFormat = pixelFormat,
       .width = static_cast<std::uint32_t>(record.xres),
       .height = static_cast<std::uint32_t>(record.yres),
-      .bytes = std::span<const std::uint8_t>(record.data, static_cast<std::size_t>(*frameBytes)),
+      .bytes = bytes,
       .frameRate = frameRateOf(record),
       .aspectRatio = static_cast<double>(record.pictureAspectRatio),
       .timecode100ns = record.timecode100ns,

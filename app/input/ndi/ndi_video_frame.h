@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "input/ndi/ndi_enums.h"
 #include "ndi_runtime.h"
@@ -26,7 +27,9 @@ struct NdiVideoFrame {
   nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_none;
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-  std::span<const std::uint8_t> bytes;  // tightly packed rows of the width
+  // Tightly packed rows of the width: the runtime's own bytes when its rows have no padding,
+  // else the rows copied into the caller's buffer.
+  std::span<const std::uint8_t> bytes;
   std::optional<double> frameRate;      // none when the sender gives no usable rate
   double aspectRatio = 0.0;
   std::int64_t timecode100ns = 0;
@@ -52,8 +55,10 @@ struct NdiFrameRefusal {
 
 using NdiFrameReading = std::variant<NdiVideoFrame, NdiFrameRefusal>;
 
-// Reads a filled video frame record. Throws std::invalid_argument for a FourCC number the
-// runtime does not list.
-NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record);
+// Reads a filled video frame record. Rows longer than the width needs (a line stride with
+// padding) are copied without their padding into `packed`, which the caller keeps across frames
+// so that it is allocated once. Throws std::invalid_argument for a FourCC number the runtime
+// does not list.
+NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record, std::vector<std::uint8_t>& packed);
 
 }  // namespace nrv::input

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "input/ndi/ndi_enums.h"
 #include "input/ndi/ndi_library.h"
@@ -55,7 +56,7 @@ class NdiVideoSource final : public CaptureSource {
   std::optional<LentFrame> lendFrame(CaptureWorkerPort& port) override {
     // Held before the checks, so a refused frame (or one whose checks throw) goes back too.
     LentFrame lent({}, {}, [this, record = record_] { library_.recvFreeVideoV2(start_.receiver, &record); });
-    const NdiFrameReading reading = readNdiVideoFrame(record_);
+    const NdiFrameReading reading = readNdiVideoFrame(record_, packedRows_);
     if (const auto* refusal = std::get_if<NdiFrameRefusal>(&reading)) {
       refusals_.refused(port, *refusal);
       return std::nullopt;
@@ -79,6 +80,8 @@ class NdiVideoSource final : public CaptureSource {
   NdiLibrary library_;
   const NdiVideoStart& start_;
   NDIlib_video_frame_v2_t record_{};  // filled by every capture
+  // A padded frame's rows without the padding; what the lent frame shows until the next one.
+  std::vector<std::uint8_t> packedRows_;
   RefusalLog refusals_;
   bool receiverFailing_ = false;  // said once for each run of error frames
 };

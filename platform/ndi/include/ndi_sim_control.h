@@ -67,6 +67,10 @@ typedef struct NdiSimSenderConfig {
    * size (the buffer keeps the true size). */
   int32_t announcedWidth;
   int32_t announcedHeight;
+  /* Extra bytes at the end of every row of the first plane, as senders that align their rows
+   * send them (0..65536, even). The other planes keep the proportion of their row lengths:
+   * NV12's chroma rows have the luma stride, I420's half of it. */
+  int32_t rowPaddingBytes;
 } NdiSimSenderConfig;
 
 /* What the last NDIlib_recv_create_v3 and NDIlib_find_create2 were given (texts copied). */
@@ -87,7 +91,8 @@ NDILIB_API void ndisim_default_sender_config(NdiSimSenderConfig* config);
 /* Removes every sender, clears failures, counters and the call trace. After any control call the
  * runtime no longer adds its demo senders on NDIlib_initialize. */
 NDILIB_API void ndisim_reset(void);
-/* Adds the demo senders: colour bars with a moving box in UYVY, BGRA and NV12 at HD and UHD. */
+/* Adds the demo senders: colour bars with a moving box in UYVY, BGRA and NV12 at HD and UHD,
+ * and an HD UYVY sender whose rows are padded. */
 NDILIB_API void ndisim_load_demo_senders(void);
 
 NDILIB_API NdiSimResult ndisim_add_sender(const NdiSimSenderConfig* config);

@@ -26,6 +26,10 @@ SenderConfig demo(const char* name, const char* url, uint32_t fourCC, int32_t wi
 }  // namespace
 
 std::vector<SenderConfig> demoSenders() {
+  // Rows aligned to 4096 bytes, as some senders send them: 3840 bytes of UYVY and 256 of padding.
+  SenderConfig padded = demo("NRV-SIM (Bars HD UYVY padded)", "192.168.77.13:5961", NDIlib_FourCC_video_type_UYVY,
+                             1920, 1080, 25, 1);
+  padded.rowPaddingBytes = 256;
   return {
       demo("NRV-SIM (Bars HD UYVY)", "192.168.77.10:5961", NDIlib_FourCC_video_type_UYVY, 1920, 1080,
            30000, 1001),
@@ -39,6 +43,7 @@ std::vector<SenderConfig> demoSenders() {
            60000, 1001),
       demo("NRV-SIM (Bars UHD NV12)", "192.168.77.12:5962", NDIlib_FourCC_video_type_NV12, 3840,
            2160, 30, 1),
+      padded,
   };
 }
 

@@ -41,6 +41,11 @@ std::unique_ptr<uint8_t[]> makeVideoFrame(const SenderConfig& s, StreamPoint poi
   const PixelLayout layout = pixelLayoutFor(s.fourCC);
   auto buffer = allocate(layout.frameBytes(s.width, s.height));
   writePatternFrame(s.fourCC, makeTestPattern(s.width, s.height, point.index), buffer.get());
+  if (s.rowPaddingBytes > 0) {
+    auto padded = allocate(layout.paddedFrameBytes(s.width, s.height, s.rowPaddingBytes));
+    padFrameRows(layout, s.width, s.height, s.rowPaddingBytes, buffer.get(), padded.get());
+    buffer = std::move(padded);
+  }
 
   record = NDIlib_video_frame_v2_t{};
   record.xres = s.announcedWidth != 0 ? s.announcedWidth : s.width;
@@ -52,7 +57,7 @@ std::unique_ptr<uint8_t[]> makeVideoFrame(const SenderConfig& s, StreamPoint poi
   record.timecode100ns =
       point.timecodeOrigin100ns + point.index * kUnitsPerSecond * s.frameRateD / s.frameRateN;
   record.data = buffer.get();
-  record.lineStrideBytes = static_cast<int32_t>(layout.lineStrideBytes(s.width, s.height));
+  record.lineStrideBytes = static_cast<int32_t>(layout.paddedLineStrideBytes(s.width, s.height, s.rowPaddingBytes));
   record.timestamp100ns = wallClockNow100ns();
   return buffer;
 }

@@ -170,6 +170,37 @@ int64_t PixelLayout::lineStrideBytes(int32_t width, int32_t height) const {
   return planesFor(width, height).front().rowBytes;
 }
 
+int64_t planeStride(const std::vector<Plane>& planes, const Plane& plane, int64_t firstStride) {
+  return firstStride * plane.rowBytes / planes.front().rowBytes;
+}
+
+int64_t PixelLayout::paddedLineStrideBytes(int32_t width, int32_t height, int32_t padding) const {
+  return lineStrideBytes(width, height) + padding;
+}
+
+int64_t PixelLayout::paddedFrameBytes(int32_t width, int32_t height, int32_t padding) const {
+  const std::vector<Plane> planes = planesFor(width, height);
+  const int64_t firstStride = planes.front().rowBytes + padding;
+  int64_t total = 0;
+  for (const Plane& p : planes) {
+    total += planeStride(planes, p, firstStride) * p.rows;
+  }
+  return total;
+}
+
+void padFrameRows(const PixelLayout& layout, int32_t width, int32_t height, int32_t padding, const uint8_t* tight,
+                  uint8_t* out) {
+  const std::vector<Plane> planes = layout.planesFor(width, height);
+  const int64_t firstStride = planes.front().rowBytes + padding;
+  for (const Plane& plane : planes) {
+    const int64_t stride = planeStride(planes, plane, firstStride);
+    for (int32_t r = 0; r < plane.rows; ++r, tight += plane.rowBytes, out += stride) {
+      std::memcpy(out, tight, static_cast<size_t>(plane.rowBytes));
+      std::memset(out + plane.rowBytes, 0xEE, static_cast<size_t>(stride - plane.rowBytes));
+    }
+  }
+}
+
 PixelLayout pixelLayoutFor(uint32_t fourCC) {
   switch (fourCC) {
     case NDIlib_FourCC_video_type_UYVY:

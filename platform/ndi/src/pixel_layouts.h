@@ -34,9 +34,22 @@ struct PixelLayout {
   int64_t frameBytes(int32_t width, int32_t height) const;
   // Bytes of one row of the first plane (the frame record's line stride).
   int64_t lineStrideBytes(int32_t width, int32_t height) const;
+  // The same with `padding` bytes after each row of the first plane; every other plane's rows
+  // grow in the proportion of its row length to the first plane's.
+  int64_t paddedFrameBytes(int32_t width, int32_t height, int32_t padding) const;
+  int64_t paddedLineStrideBytes(int32_t width, int32_t height, int32_t padding) const;
 };
 
 PixelLayout pixelLayoutFor(uint32_t fourCC);
+
+// Row stride of `plane` of a frame whose first plane has rows of `firstStride` bytes.
+int64_t planeStride(const std::vector<Plane>& planes, const Plane& plane, int64_t firstStride);
+
+// Copies a tightly packed frame (frameBytes long) into out (paddedFrameBytes long) with the
+// padding after every row; the padding bytes are 0xEE, so a reader that ignores the stride
+// shows them.
+void padFrameRows(const PixelLayout& layout, int32_t width, int32_t height, int32_t padding, const uint8_t* tight,
+                  uint8_t* out);
 
 // Writes the pattern into out, which holds pixelLayoutFor(fourCC).frameBytes(w, h) bytes.
 void writePatternFrame(uint32_t fourCC, const PatternFrame& pattern, uint8_t* out);

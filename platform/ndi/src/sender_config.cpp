@@ -25,7 +25,10 @@ bool videoIsValid(const SenderConfig& c) {
   if (c.width % layout.widthMultiple != 0 || c.height % layout.heightMultiple != 0) {
     return false;
   }
-  return layout.frameBytes(c.width, c.height) <= kMaxSimulatedFrameBytes;
+  if (c.rowPaddingBytes < 0 || c.rowPaddingBytes > kMaxRowPaddingBytes || c.rowPaddingBytes % 2 != 0) {
+    return false;
+  }
+  return layout.paddedFrameBytes(c.width, c.height, c.rowPaddingBytes) <= kMaxSimulatedFrameBytes;
 }
 
 bool audioIsValid(const SenderConfig& c) {
@@ -69,6 +72,7 @@ std::optional<SenderConfig> senderConfigFromControl(const NdiSimSenderConfig& in
   c.clock = in.clock;
   c.announcedWidth = in.announcedWidth;
   c.announcedHeight = in.announcedHeight;
+  c.rowPaddingBytes = in.rowPaddingBytes;
   const bool clockIsValid = c.clock == ndisim_clock_real_time || c.clock == ndisim_clock_manual;
   const bool metadataIsValid =
       !c.hasMetadata() || (c.metadataIntervalMs >= 1 && c.metadataXml->size() <= kMaxMetadataBytes);
@@ -101,6 +105,7 @@ NdiSimSenderConfig defaultControlConfig() {
   c.clock = d.clock;
   c.announcedWidth = 0;
   c.announcedHeight = 0;
+  c.rowPaddingBytes = 0;
   return c;
 }
 

@@ -29,6 +29,7 @@ struct SenderConfig {
   NdiSimClock clock = ndisim_clock_real_time;
   int32_t announcedWidth = 0;
   int32_t announcedHeight = 0;
+  int32_t rowPaddingBytes = 0;
 
   bool hasAudio() const { return audioSampleRate > 0; }
   bool hasMetadata() const { return metadataXml.has_value(); }
@@ -47,5 +48,6 @@ NdiSimSenderConfig defaultControlConfig();
 inline constexpr int32_t kMaxSimulatedDimension = 16384;
 inline constexpr int64_t kMaxSimulatedFrameBytes = int64_t{1} << 30;
 inline constexpr size_t kMaxMetadataBytes = size_t{1} << 20;
+inline constexpr int32_t kMaxRowPaddingBytes = 65536;
 
 }  // namespace nrv::sim

@@ -120,6 +120,35 @@ TEST_F(CaptureTest, FormatAndSizeChangeMidStream) {
   EXPECT_EQ(changed->data[3840 * 2160 * 3 / 2 - 1], 128);
 }
 
+// Padded rows: the stride grows by the padding (NV12's chroma rows keep the luma stride), the
+// picture bytes stay where the stride puts them and the padding is filled, so a reader that
+// ignores the stride shows it.
+TEST_F(CaptureTest, PaddedRowsCarryTheStrideAndThePictureBesideIt) {
+  auto config = senderConfig("CAM");
+  config.fourCC = NDIlib_FourCC_video_type_NV12;
+  config.width = 64;
+  config.height = 4;
+  ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
+  const ReceiverPtr receiver = connectTo("CAM");
+  const VideoFrame tight = VideoFrame::captureOne(receiver.get(), "CAM");
+  const std::vector<uint8_t> tightBytes(tight->data, tight->data + 64 * 6);
+  config.rowPaddingBytes = 16;
+  ASSERT_EQ(ndisim_update_sender(&config), ndisim_ok);
+  const VideoFrame padded = VideoFrame::captureOne(receiver.get(), "CAM");
+  ASSERT_EQ(padded->lineStrideBytes, 80);
+  for (int row = 0; row < 6; ++row) {  // four luma rows, two chroma rows
+    SCOPED_TRACE(row);
+    EXPECT_EQ(padded->data[row * 80 + 64], 0xEE);
+    EXPECT_EQ(padded->data[row * 80 + 79], 0xEE);
+  }
+  // Rows the moving box (top half) leaves alone: luma rows 2 and 3, the second chroma row.
+  for (int row : {2, 3, 5}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(std::vector<uint8_t>(padded->data + row * 80, padded->data + row * 80 + 64),
+              std::vector<uint8_t>(tightBytes.begin() + row * 64, tightBytes.begin() + row * 64 + 64));
+  }
+}
+
 TEST_F(CaptureTest, RemovedSenderSendsNothingUntilItComesBack) {
   auto config = senderConfig("CAM");
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);

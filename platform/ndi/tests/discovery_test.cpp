@@ -95,6 +95,9 @@ TEST_F(DiscoveryTest, ControlRejectsBadSenders) {
       {"beyond the size cap", [](NdiSimSenderConfig& c) { c.width = 20000; }},
       {"zero rate denominator", [](NdiSimSenderConfig& c) { c.frameRateD = 0; }},
       {"no audio channels", [](NdiSimSenderConfig& c) { c.audioChannels = 0; }},
+      {"odd row padding", [](NdiSimSenderConfig& c) { c.rowPaddingBytes = 3; }},
+      {"negative row padding", [](NdiSimSenderConfig& c) { c.rowPaddingBytes = -2; }},
+      {"row padding beyond its cap", [](NdiSimSenderConfig& c) { c.rowPaddingBytes = 65538; }},
   };
   for (const Case& c : cases) {
     auto broken = senderConfig("TWO");
@@ -105,13 +108,14 @@ TEST_F(DiscoveryTest, ControlRejectsBadSenders) {
   EXPECT_EQ(ndisim_remove_sender("TWO"), ndisim_no_such_sender);
 }
 
-TEST_F(DiscoveryTest, DemoSendersCoverThreeLayoutsAtHdAndUhd) {
+TEST_F(DiscoveryTest, DemoSendersCoverThreeLayoutsAtHdAndUhdAndPaddedRows) {
   ndisim_load_demo_senders();
   const FinderPtr finder = makeFinder();
   uint32_t count = 0;
   const NDIlib_source_t* sources = NDIlib_find_get_current_sources(finder.get(), &count);
-  ASSERT_EQ(count, 6U);
+  ASSERT_EQ(count, 7U);
   std::vector<std::pair<uint32_t, int32_t>> seen;
+  std::vector<int32_t> strides;
   for (uint32_t i = 0; i < count; ++i) {
     const ReceiverPtr receiver = connectTo(sources[i].name);
     NDIlib_video_frame_v2_t frame{};
@@ -119,13 +123,16 @@ TEST_F(DiscoveryTest, DemoSendersCoverThreeLayoutsAtHdAndUhd) {
               NDIlib_frame_type_video)
         << sources[i].name;
     seen.emplace_back(frame.fourCC, frame.yres);
+    strides.push_back(frame.lineStrideBytes);
     NDIlib_recv_free_video_v2(receiver.get(), &frame);
   }
   const std::vector<std::pair<uint32_t, int32_t>> expected{
       {NDIlib_FourCC_video_type_UYVY, 1080}, {NDIlib_FourCC_video_type_UYVY, 2160},
       {NDIlib_FourCC_video_type_BGRA, 1080}, {NDIlib_FourCC_video_type_BGRA, 2160},
-      {NDIlib_FourCC_video_type_NV12, 1080}, {NDIlib_FourCC_video_type_NV12, 2160}};
+      {NDIlib_FourCC_video_type_NV12, 1080}, {NDIlib_FourCC_video_type_NV12, 2160},
+      {NDIlib_FourCC_video_type_UYVY, 1080}};
   EXPECT_EQ(seen, expected);
+  EXPECT_EQ(strides, (std::vector<int32_t>{3840, 7680, 7680, 15360, 1920, 3840, 4096}));
 }
 
 TEST_F(DiscoveryTest, CallsToldToFailFail) {

@@ -2,6 +2,8 @@
 // be unfit to read, decided before a byte of the picture is touched.
 #include "input/ndi/ndi_video_frame.h"
 
+#include "input/ndi/ndi_frame_size.h"
+
 #include <gmock/gmock.h>
 
 #include <vector>
@@ -25,7 +27,13 @@ TEST(NdiVideoFrameTest, FourCcsMapToTheRendererLayouts) {
   }
 }
 
-// A tightly packed frame record over pixels.
+// Where a padded frame's rows are packed; kept across reads as the worker keeps it.
+std::vector<uint8_t>& packedRows() {
+  static std::vector<uint8_t> rows;
+  return rows;
+}
+
+// A frame record over pixels, rows `stride` bytes apart.
 NDIlib_video_frame_v2_t record(NdiFourCc fourCc, int32_t width, int32_t height, int32_t stride,
                                std::vector<uint8_t>& pixels) {
   NDIlib_video_frame_v2_t r{};
@@ -51,10 +59,9 @@ TEST(NdiVideoFrameTest, AFitFrameIsReadWithItsTightSize) {
     size_t bytes;
   };
   for (const Case& c : {Case{NdiFourCc::uyvy, 1920, 1080, 3840, 4'147'200}, Case{NdiFourCc::nv12, 3, 3, 3, 14},
-                        Case{NdiFourCc::bgra, 2, 2, 8, 16}, Case{NdiFourCc::rgbx, 4, 1, 16, 16},
-                        Case{NdiFourCc::uyvy, 4, 2, 16, 16}}) {  // longer rows than needed are fine
+                        Case{NdiFourCc::bgra, 2, 2, 8, 16}, Case{NdiFourCc::rgbx, 4, 1, 16, 16}}) {
     std::vector<uint8_t> pixels(c.bytes * 2);
-    const NdiFrameReading reading = readNdiVideoFrame(record(c.fourCc, c.width, c.height, c.stride, pixels));
+    const NdiFrameReading reading = readNdiVideoFrame(record(c.fourCc, c.width, c.height, c.stride, pixels), packedRows());
     ASSERT_TRUE(std::holds_alternative<NdiVideoFrame>(reading)) << toText(c.fourCc);
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
     EXPECT_EQ(frame.bytes.data(), pixels.data());
@@ -66,7 +73,7 @@ TEST(NdiVideoFrameTest, AFitFrameIsReadWithItsTightSize) {
 
 TEST(NdiVideoFrameTest, TheFrameFiguresAreCarriedOver) {
   std::vector<uint8_t> pixels(16);
-  NdiVideoFrame frame = std::get<NdiVideoFrame>(readNdiVideoFrame(record(NdiFourCc::uyvy, 4, 2, 8, pixels)));
+  NdiVideoFrame frame = std::get<NdiVideoFrame>(readNdiVideoFrame(record(NdiFourCc::uyvy, 4, 2, 8, pixels), packedRows()));
   EXPECT_DOUBLE_EQ(*frame.frameRate, 29.970029970029970);
   EXPECT_FLOAT_EQ(static_cast<float>(frame.aspectRatio), 16.0F / 9.0F);
   EXPECT_EQ(frame.timecode100ns, 42);
@@ -77,7 +84,7 @@ TEST(NdiVideoFrameTest, TheFrameFiguresAreCarriedOver) {
     NDIlib_video_frame_v2_t r = record(NdiFourCc::uyvy, 4, 2, 8, pixels);
     r.frameRateN = n;
     r.frameRateD = d;
-    EXPECT_EQ(std::get<NdiVideoFrame>(readNdiVideoFrame(r)).frameRate, std::nullopt) << n << "/" << d;
+    EXPECT_EQ(std::get<NdiVideoFrame>(readNdiVideoFrame(r, packedRows())).frameRate, std::nullopt) << n << "/" << d;
   }
 }
 
@@ -107,12 +114,61 @@ TEST(NdiVideoFrameTest, UnfitFramesAreRefusedWithTheirReason) {
   for (const Case& c : cases) {
     NDIlib_video_frame_v2_t r = record(c.fourCc, c.width, c.height, c.stride, pixels);
     if (!c.data) r.data = nullptr;
-    const NdiFrameReading reading = readNdiVideoFrame(r);
+    const NdiFrameReading reading = readNdiVideoFrame(r, packedRows());
     ASSERT_TRUE(std::holds_alternative<NdiFrameRefusal>(reading)) << c.what;
     const NdiFrameRefusal& refusal = std::get<NdiFrameRefusal>(reading);
     EXPECT_THAT(refusal.reason, HasSubstr(c.reason)) << c.what;
     EXPECT_EQ(refusal.format, (NdiFrameFormat{static_cast<uint32_t>(c.fourCc), c.width, c.height, c.stride, c.data}));
   }
+}
+
+// A sender's rows may be longer than the width needs. Each plane's rows are read without their
+// padding (NV12's chroma rows at the luma stride), so the picture is the one a tight frame
+// gives, byte for byte.
+TEST(NdiVideoFrameTest, PaddedRowsAreReadAsTheTightFrame) {
+  struct Case {
+    NdiFourCc fourCc;
+    int32_t width;
+    int32_t height;
+    int32_t padding;
+    std::vector<int64_t> rowBytes;  // of each row of every plane, in order
+  };
+  const Case cases[] = {
+      {NdiFourCc::uyvy, 4, 3, 8, {8, 8, 8}},
+      {NdiFourCc::bgra, 3, 2, 4, {12, 12}},
+      {NdiFourCc::rgbx, 2, 2, 64, {8, 8}},
+      {NdiFourCc::nv12, 4, 4, 12, {4, 4, 4, 4, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toText(c.fourCc));
+    const int64_t stride = c.rowBytes.front() + c.padding;
+    std::vector<uint8_t> tight;
+    std::vector<uint8_t> padded;
+    uint8_t next = 1;
+    for (const int64_t bytes : c.rowBytes) {
+      for (int64_t i = 0; i < stride; ++i) {
+        padded.push_back(i < bytes ? next : 0xEE);  // padding that must not show
+        if (i < bytes) tight.push_back(next++);
+      }
+    }
+    const NdiFrameReading reading =
+        readNdiVideoFrame(record(c.fourCc, c.width, c.height, static_cast<int32_t>(stride), padded), packedRows());
+    ASSERT_TRUE(std::holds_alternative<NdiVideoFrame>(reading));
+    const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
+    EXPECT_EQ(std::vector<uint8_t>(frame.bytes.begin(), frame.bytes.end()), tight);
+    EXPECT_EQ(frame.bytes.size(), *ndiFrameBytes(c.fourCc, c.width, c.height));
+  }
+}
+
+// A stride so long that the rows would span more than any frame may is refused before a byte
+// is read.
+TEST(NdiVideoFrameTest, AStrideThatMakesTheFrameHugeIsRefused) {
+  std::vector<uint8_t> pixels(64);
+  const NDIlib_video_frame_v2_t r = record(NdiFourCc::uyvy, 4, 16384, 1 << 17, pixels);
+  const NdiFrameReading reading = readNdiVideoFrame(r, packedRows());
+  ASSERT_TRUE(std::holds_alternative<NdiFrameRefusal>(reading));
+  EXPECT_THAT(std::get<NdiFrameRefusal>(reading).reason,
+              HasSubstr("refused a frame of 4 x 16384: its rows of 131072 bytes make it larger than 1073741824 bytes"));
 }
 
 }  // namespace

@@ -86,6 +86,42 @@ TEST_F(NdiVideoWorkerTest, FollowsFormatAndSizeChangesMidStream) {
   EXPECT_THAT(ndiErrors(), IsEmpty());
 }
 
+// Rows with padding after them, in every layout the renderer reads, give the picture the tight
+// rows give. The box of the pattern moves from frame to frame, so the rows compared are those
+// two tight frames around the padded one agree on.
+TEST_F(NdiVideoWorkerTest, PaddedRowsShowTheSamePictureAsTightOnes) {
+  NdiSimSenderConfig config = smallSender();
+  ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
+  startReceiving();
+  for (const uint32_t fourCc : {NDIlib_FourCC_video_type_UYVY, NDIlib_FourCC_video_type_NV12,
+                                NDIlib_FourCC_video_type_BGRA, NDIlib_FourCC_video_type_RGBX}) {
+    SCOPED_TRACE(toText(static_cast<NdiFourCc>(fourCc)));
+    const auto pictureAfter = [&](int32_t padding) {
+      NdiSimSenderConfig step = smallSender(fourCc, 64, 36);
+      step.rowPaddingBytes = padding;
+      EXPECT_EQ(ndisim_update_sender(&step), ndisim_ok);
+      const std::shared_ptr<const QImage> before = slot(0).image;
+      EXPECT_EQ(ndisim_emit_frames(kSenderName, ndisim_kind_video, 1), ndisim_ok);
+      EXPECT_TRUE(waitFor([&] { return slot(0).image != before && slot(0).width == 64; }));
+      return slot(0).image;
+    };
+    const auto tightBefore = pictureAfter(0);
+    const auto padded = pictureAfter(40);
+    const auto tightAfter = pictureAfter(0);
+    int compared = 0;
+    for (int y = 0; y < 36; ++y) {
+      const auto row = [y](const QImage& image) {
+        return QByteArray(reinterpret_cast<const char*>(image.constScanLine(y)), 64 * 4);
+      };
+      if (row(*tightBefore) != row(*tightAfter)) continue;  // the box passed here
+      ++compared;
+      EXPECT_EQ(row(*padded), row(*tightBefore)) << "row " << y;
+    }
+    EXPECT_GE(compared, 18);
+  }
+  EXPECT_THAT(ndiErrors(), IsEmpty());
+}
+
 TEST_F(NdiVideoWorkerTest, UnsupportedFormatIsSaidOncePerChangeOfFormat) {
   const std::string refusal =
       "unsupported pixel format: NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_P216, "
