@@ -1,10 +1,13 @@
 #include "ui/controls/texture_slot_watch.h"
 
 #include "ui/controls/guarded_call.h"
+#include "ui/controls/texel_max_shrink.h"
 
 #include "imaging/textures/texture_registry.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace nrv::ui {
 
@@ -53,7 +56,18 @@ void paintTexture(QPainter& painter, const QRectF& target, const imaging::Textur
   }
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, filter == TextureFilter::standard);
-  painter.drawImage(target, *slot.image);
+  const QImage& image = *slot.image;
+  // The size the image takes on the device; a side drawn smaller than the image is shrunk
+  // first so that no texel row or column is skipped, and the rest magnified texel by texel.
+  const QSizeF onDevice = painter.deviceTransform().mapRect(target).size();
+  const auto pixels = [](double length) { return std::max(1, static_cast<int>(length + 1e-3)); };
+  const QSize shrunk(std::min(image.width(), pixels(onDevice.width())),
+                     std::min(image.height(), pixels(onDevice.height())));
+  if (filter == TextureFilter::nearest && shrunk != image.size()) {
+    painter.drawImage(target, shrinkKeepingBrightest(image, shrunk));
+  } else {
+    painter.drawImage(target, image);
+  }
   painter.restore();
 }
 

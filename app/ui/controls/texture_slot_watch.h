@@ -47,7 +47,7 @@ class TextureSlotWatch {
 
 enum class TextureFilter {
   standard,  // the toolkit's default smooth sampling
-  nearest,   // no filtering: each texel a block (scope images)
+  nearest,   // scope images: magnified, each texel a block; shrunk, the brightest texels kept
 };
 
 // Paints the slot's image into `target`; nothing while the slot has no image.

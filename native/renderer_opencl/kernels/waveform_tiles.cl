@@ -119,14 +119,23 @@ NRV_INLINE int8 invertedRows(float8 value) { return 255 - codesOf(value); }
 /* The same for values known to be whole codes 0..255: no rounding or clamping to do. */
 NRV_INLINE int8 invertedCodeRows(float8 code) { return 255 - convert_int8(code); }
 
+/* Rows of the YUV parade's colour-difference traces. Its scale puts -50 % .. +50 % on the rows
+ * of luma's 0 % .. 100 %, so chroma codes 16 .. 240 take the rows of luma codes 16 .. 235 and
+ * 128 (no colour) the middle one; codes outside stretch the same way. Of the whole codes only
+ * 128 lands on a half (125.5): the small bias rounds it up, as luma's halves are, whatever the
+ * float error, and moves no other code across a row. */
+#define CHROMA_ROW_SCALE (219.0f / 224.0f)
+#define CHROMA_ROW_OFFSET (16.0f - 16.0f * CHROMA_ROW_SCALE + 1e-4f)
+NRV_INLINE int8 chromaRows(float8 code) { return invertedRows(code * CHROMA_ROW_SCALE + CHROMA_ROW_OFFSET); }
+
 /* `byteYcc` and `byteRgb`: the group's Y'CbCr or R'G'B' channels are the frame's own byte
  * codes (no LUT), so their rows need no rounding. */
 NRV_INLINE GroupRows groupRows(const Samples8* s, bool byteYcc, bool byteRgb)
 {
     GroupRows rows;
     rows.luma = byteYcc ? invertedCodeRows(s->y) : invertedRows(s->y);
-    rows.cb = byteYcc ? invertedCodeRows(s->cb) : invertedRows(s->cb);
-    rows.cr = byteYcc ? invertedCodeRows(s->cr) : invertedRows(s->cr);
+    rows.cb = chromaRows(s->cb);
+    rows.cr = chromaRows(s->cr);
     rows.red = byteRgb ? invertedCodeRows(s->r) : invertedRows(s->r);
     rows.green = byteRgb ? invertedCodeRows(s->g) : invertedRows(s->g);
     rows.blue = byteRgb ? invertedCodeRows(s->b) : invertedRows(s->b);

@@ -85,6 +85,11 @@ uint8_t code(double value)
     return static_cast<uint8_t>(std::clamp(std::floor(value + 0.5), 0.0, 255.0));
 }
 
+int chromaRow(double value)
+{
+    return 255 - code(16.0 + (value - 16.0) * 219.0 / 224.0);
+}
+
 size_t frameBytes(int32_t pixelFormat, int width, int height)
 {
     const auto w = static_cast<size_t>(width);

@@ -71,6 +71,8 @@ Ycc yccOf(Rgb rgb, Standard s);
 Rgb rgbOf(Ycc ycc, Standard s);
 // Round half up, clamped to 0..255: how every 8-bit output is formed.
 uint8_t code(double value);
+// The YUV parade's row of a Cb or Cr value: codes 16..240 on the rows of luma codes 16..235.
+int chromaRow(double value);
 
 // ---- Frame encoders (display order, top row first) ----
 

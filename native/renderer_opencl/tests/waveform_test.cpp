@@ -48,6 +48,25 @@ TEST_F(Waveforms, LumaRowsFollowTheCodeIncludingBeyondTheStudioRange)
     }
 }
 
+// The YUV parade's Cb and Cr share luma's rows: codes 16..240 on the rows of luma 16..235,
+// 128 on the middle row.
+TEST_F(Waveforms, YuvParadeChromaRowsShareTheLumaScale)
+{
+    struct Case {
+        uint8_t cb, cr;
+        int cbRow, crRow;
+    };
+    for (const Case c : {Case{16, 240, 239, 20}, Case{240, 16, 20, 239}, Case{128, 128, 129, 129}, Case{0, 255, 255, 5}}) {
+        SCOPED_TRACE(::testing::Message() << "Cb " << int(c.cb) << " Cr " << int(c.cr));
+        const auto frame = flatFrame(nrv_rocl_pixfmt_uyvy_422, 64, 2, {}, {128, c.cb, c.cr});
+        Images images = Images::all(64, 2);
+        ASSERT_EQ(render(frame, 64, 2, nrv_rocl_pixfmt_uyvy_422, images), nrv_rocl_res_ok);
+        expectEveryColumn(images.yuvParade, 0, 193, {127}, {{255, 255, 255, 255}});
+        expectEveryColumn(images.yuvParade, 193, 386, {c.cbRow}, {{58, 52, 255, 236}});
+        expectEveryColumn(images.yuvParade, 386, 580, {c.crRow}, {{255, 52, 58, 236}});
+    }
+}
+
 TEST_F(Waveforms, ParadeThirdsSplitAtColumns193And386)
 {
     // R 255, G 0, B 128 as a flat RGB frame: the RGB parade shows R in the first third
@@ -65,8 +84,8 @@ TEST_F(Waveforms, ParadeThirdsSplitAtColumns193And386)
         const Ycc ycc = yccOf({255, 0, 128}, bt709);
         expectEveryColumn(images.yuvParade, 0, 193, {255 - code(ycc.y)}, {{255, 255, 255, 255}});
         // Cb and Cr in the colour picker's U (#3630EC) and V (#EC3036) colours, straight alpha.
-        expectEveryColumn(images.yuvParade, 193, 386, {255 - code(ycc.cb)}, {{58, 52, 255, 236}});
-        expectEveryColumn(images.yuvParade, 386, 580, {255 - code(ycc.cr)}, {{255, 52, 58, 236}});
+        expectEveryColumn(images.yuvParade, 193, 386, {chromaRow(ycc.cb)}, {{58, 52, 255, 236}});
+        expectEveryColumn(images.yuvParade, 386, 580, {chromaRow(ycc.cr)}, {{255, 52, 58, 236}});
     }
 }
 

@@ -19,7 +19,7 @@ constexpr int kLabelPaddingY = 8;
 }  // namespace
 
 core::PointF chromaticityAt(QPointF p) {
-  return {(p.x() - 10.0) * kChromaticityUnitsPerPixel,
+  return {(p.x() - kChromaticityPlotInset) * kChromaticityUnitsPerPixel,
           1.0 - (p.y() + 20.0) * kChromaticityUnitsPerPixel};
 }
 
@@ -93,9 +93,12 @@ void ChromaticityView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setTransform(contentTransform());
   painter.translate(kChromaticityPadding, kChromaticityPadding);
-  painter.fillRect(QRectF(0, 0, kChromaticityBlackSide, kChromaticityBlackSide), Qt::black);
+  // The texture fills the diagram's plot frame, where the marks and the hover reading put
+  // chromaticity 0 .. 0.9 on both axes.
+  const QPointF plot(kChromaticityPlotInset, kChromaticityPlotInset);
+  painter.fillRect(QRectF(plot, QSizeF(kChromaticityBlackSide, kChromaticityBlackSide)), Qt::black);
   if (texturesInitialized_) {
-    const QRectF texture(0, 0, kTextureSide, kTextureSide);
+    const QRectF texture(plot, QSizeF(kTextureSide, kTextureSide));
     paintTexture(painter, texture, live_.current(), TextureFilter::nearest);
     if (overlayEnabled_) {
       paintTexture(painter, texture, reference_.current(), TextureFilter::nearest);

@@ -1,8 +1,9 @@
 #pragma once
 // The chromaticity kind of the square scope: the CIE 1931 texture (and the reference one while
-// the overlay is on) on a black square, a paint area over it for the colour-temperature and
-// hover marks, and a label in the top-right corner. The content is laid out in logical units
-// (10 of padding around a 276 x 276 stack) and scaled uniformly to fit the view.
+// the overlay is on) on a black square inside the diagram's plot frame, a paint area over it for
+// the colour-temperature and hover marks, and a label in the top-right corner. The content is
+// laid out in logical units (10 of padding around a 276 x 276 paint area whose plot frame is
+// (10, 10) to (266, 266)) and scaled uniformly to fit the view.
 #include "ui/controls/texture_slot_watch.h"
 
 #include "core/state/geometry.h"
@@ -18,6 +19,8 @@ inline constexpr double kChromaticityPadding = 10.0;
 inline constexpr double kChromaticityPaintSide = 276.0;
 inline constexpr double kChromaticityBlackSide = 255.0;
 inline constexpr double kChromaticityUnitsPerPixel = 0.9 / 256.0;  // 256 pixels span 0.9
+// Where the diagram's plot frame (and the texture in it) starts inside the paint area.
+inline constexpr double kChromaticityPlotInset = 10.0;
 
 // The chromaticity point under the pointer, for a position in the paint area's own units.
 core::PointF chromaticityAt(QPointF paintAreaPosition);

@@ -3,6 +3,8 @@
 // scale's lines, within a pixel. Each case is grabbed to PNG under <build>/screenshots/.
 #include "scope_panels_fixture.h"
 
+#include "ui/main/picture/chromaticity_view.h"
+#include "ui/scopes/model/scope_kinds.h"
 #include "ui/scopes/model/vectorscope_colour_standard.h"
 #include "ui/scopes/model/vectorscope_targets.h"
 #include "ui/scopes/model/waveform_canvas.h"
@@ -30,6 +32,7 @@ namespace {
 using core::ScopeTypes;
 using core::WFScaleTypes;
 using core::YUVColorSpaces;
+using testing::waitUntil;
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 360;
@@ -56,6 +59,16 @@ std::vector<std::uint8_t> flatFrame(std::uint8_t level) {
   std::vector<std::uint8_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, level);
   for (std::size_t i = 3; i < frame.size(); i += 4) {
     frame[i] = 255;
+  }
+  return frame;
+}
+
+// A flat Y'CbCr frame of these codes, UYVY.
+std::vector<std::uint8_t> flatYccFrame(std::uint8_t y, std::uint8_t cb, std::uint8_t cr) {
+  std::vector<std::uint8_t> frame;
+  frame.reserve(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 2);
+  for (int pair = 0; pair < kFrameWidth * kFrameHeight / 2; ++pair) {
+    frame.insert(frame.end(), {cb, y, cr, y});
   }
   return frame;
 }
@@ -100,11 +113,12 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
   }
 
   // Renders the frame and shows every output in its live slot, as the capture side does.
-  void render(const std::vector<std::uint8_t>& frame, YUVColorSpaces standard) {
+  void render(const std::vector<std::uint8_t>& frame, YUVColorSpaces standard,
+              nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_rgba_8888) {
     imaging::RenderRequest request;
     request.frame = frame;
     request.size = FrameSize{kFrameWidth, kFrameHeight};
-    request.pixelFormat = nrv_rocl_pixfmt_rgba_8888;
+    request.pixelFormat = pixelFormat;
     request.colorSpace = rendererColorSpace(standard);
     imaging::RenderOutputs outputs = imaging::RenderOutputs::allocateAll(kFrameWidth, kFrameHeight);
     ASSERT_EQ(
@@ -228,12 +242,18 @@ TEST_F(ScopeAlignmentTest, ColourBarsLandInsideTheirTargetBoxesInEveryStandard) 
 
 // --- Waveforms ------------------------------------------------------------------------------
 
+struct YccCodes {
+  std::uint8_t y, cb, cr;
+};
+
 struct LineCase {
   const char* name;
   ScopeTypes kind;
   WFScaleTypes scaleType;
   std::uint8_t level;  // of a flat grey frame
   int line;            // the scale line it must lie on
+  std::optional<YccCodes> ycc = std::nullopt;  // a flat Y'CbCr frame in place of the grey one
+  double column = 0.5;                         // where to look, as a share of the texture width
 };
 
 // The centre of the painted line near `y` (canvas rows around it), at column x. Rows count by how
@@ -259,6 +279,15 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
       {"rgb_white_on_256", ScopeTypes::rgbOverlayed, WFScaleTypes::bits, 255, 0},
       {"rgb_grey_on_128", ScopeTypes::rgbOverlayed, WFScaleTypes::bits, 128, 4},
       {"black_level_black_on_0", ScopeTypes::rgbBlackLevel, WFScaleTypes::percentage, 0, 15},
+      // The YUV parade's thirds: Y, then Cb (middle), then Cr (last); -50 % .. +50 % of colour
+      // difference share the rows of luma's 0 % .. 100 %.
+      {"yuv_parade_cb_16_on_minus_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 10, YccCodes{126, 16, 128}},
+      {"yuv_parade_cb_128_on_0", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 5, YccCodes{126, 128, 128}},
+      {"yuv_parade_cb_240_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0, YccCodes{126, 240, 128}},
+      {"yuv_parade_cr_16_on_minus_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 10, YccCodes{126, 128, 16}, 0.83},
+      {"yuv_parade_cr_128_on_0", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 5, YccCodes{126, 128, 128}, 0.83},
+      {"yuv_parade_cr_240_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0, YccCodes{126, 128, 240}, 0.83},
+      {"yuv_parade_y_235_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0, YccCodes{235, 128, 128}, 0.17},
   };
   WaveformScopeView& view = *scopes().waveformPanel(0)->scopeView();
   ASSERT_EQ(view.canvasTransform(), QTransform()) << "one canvas unit a pixel";
@@ -270,10 +299,14 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
     });
     clearScopes();
     const QImage scale = shoot(view, QStringLiteral("scopes_waveform_scale.png"));
-    render(flatFrame(c.level), YUVColorSpaces::bt709);
+    if (c.ycc) {
+      render(flatYccFrame(c.ycc->y, c.ycc->cb, c.ycc->cr), YUVColorSpaces::bt709, nrv_rocl_pixfmt_uyvy_422);
+    } else {
+      render(flatFrame(c.level), YUVColorSpaces::bt709);
+    }
     const QImage withTrace = shoot(view, QStringLiteral("scopes_waveform_%1.png").arg(c.name));
 
-    const int x = static_cast<int>(waveformTextureLeft(true) + kWaveformTextureWidth / 2);
+    const int x = static_cast<int>(waveformTextureLeft(true) + kWaveformTextureWidth * c.column);
     const double lineY =
         waveformScale(c.kind, c.scaleType).lines.at(static_cast<std::size_t>(c.line)).u +
         kWaveformTextureTop;
@@ -293,6 +326,129 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
     const double distance = std::max({0.0, top - *painted, *painted - bottom});
     EXPECT_LE(distance, 1.0) << "trace rows " << top << " to " << bottom << ", line at "
                              << *painted;
+  }
+}
+
+// --- Vectorscope bins on the graticule's coordinates -------------------------------------------
+
+// Grey has no colour difference: its bin must be centred on the graticule's centre (128, 128)
+// at every zoom, where half a bin off is 2.5 pixels at zoom 5.
+TEST_F(ScopeAlignmentTest, GreyLandsOnTheVectorscopeCentreAtEveryZoom) {
+  VectorscopePanel& panel = *scopes().squareScope()->vectorscope();
+  for (const double zoom : {1.0, 5.0}) {
+    SCOPED_TRACE(::testing::Message() << "zoom " << zoom);
+    setSettings([&](core::AppSettings& s) { s.vScopeScale = zoom; });
+    ASSERT_TRUE(waitUntil([&] { return panel.shownScale() == zoom && !panel.isZooming(); }));
+    clearScopes();
+    const QImage graticule = shoot(panel, QStringLiteral("scopes_vectorscope_graticule.png"));
+    render(flatFrame(128), YUVColorSpaces::bt709);
+    const QImage withTrace =
+        shoot(panel, QStringLiteral("scopes_vectorscope_grey_zoom%1.png").arg(static_cast<int>(zoom)));
+    const QRectF image = panel.imageRect();
+    const QPointF expected =
+        panel.contentTransform().map(image.topLeft() + kVectorscopeFrameCentre * (image.width() / 256.0));
+    const double pixelsPerBin = panel.contentTransform().m11() * image.width() / 256.0;
+    const TraceSpot spot = traceNear(graticule, withTrace, expected, pixelsPerBin + 2);
+    ASSERT_TRUE(spot.found);
+    // At zoom 1 a bin is about a pixel, which the raster can place only to half a pixel.
+    const double tolerance = std::max(0.3 * pixelsPerBin, 0.75);
+    EXPECT_NEAR(spot.centre.x(), expected.x(), tolerance);
+    EXPECT_NEAR(spot.centre.y(), expected.y(), tolerance);
+  }
+  setSettings([](core::AppSettings& s) { s.vScopeScale = 1.0; });
+}
+
+// --- Chromaticity ---------------------------------------------------------------------------
+
+// White in BT.709 lies on D65 (0.3127, 0.3290): the pointer on its rendered dot reads that point.
+TEST_F(ScopeAlignmentTest, TheChromaticityHoverReadsTheRenderedDot) {
+  setSettings([](core::AppSettings& s) { s.squareScopeType = core::SquareScopeTypes::chroma; });
+  ChromaticityView& view = *scopes().squareScope()->chromaticity();
+  ASSERT_TRUE(waitUntil([&] { return view.isVisible(); }));
+  clearScopes();
+  const QImage empty = shoot(view, QStringLiteral("scopes_chromaticity_empty.png"));
+  render(flatFrame(255), YUVColorSpaces::bt709);
+  const QImage withDot = shoot(view, QStringLiteral("scopes_chromaticity_white.png"));
+  double weight = 0;
+  QPointF sum;
+  for (int y = 0; y < withDot.height(); ++y) {
+    for (int x = 0; x < withDot.width(); ++x) {
+      const int added = difference(withDot.pixelColor(x, y), empty.pixelColor(x, y));
+      if (added > 60) {
+        weight += added;
+        sum += QPointF(x + 0.5, y + 0.5) * added;
+      }
+    }
+  }
+  ASSERT_GT(weight, 0) << "no dot";
+  const QPointF dot = sum / weight;
+  QTest::mouseMove(&view, dot.toPoint());
+  ASSERT_TRUE(waitUntil([&] { return view.hoverPoint().has_value(); }));
+  EXPECT_NEAR(view.hoverPoint()->x, 0.3127, 0.008);
+  EXPECT_NEAR(view.hoverPoint()->y, 0.3290, 0.008);
+  setSettings([](core::AppSettings& s) { s.squareScopeType = core::SquareScopeTypes::vector; });
+}
+
+// --- Traces at the default window size ------------------------------------------------------
+
+// The texture columns to look at: each bar's middle, and in a parade each bar's middle in
+// each third.
+std::vector<int> barColumns(ScopeTypes kind) {
+  std::vector<int> columns;
+  const bool parade = kind == ScopeTypes::rgbParade || kind == ScopeTypes::yuvParade;
+  const int thirds = parade ? 3 : 1;
+  const double span = kWaveformTextureWidth / thirds;
+  for (int third = 0; third < thirds; ++third) {
+    for (int bar = 0; bar < 8; ++bar) {
+      columns.push_back(static_cast<int>(third * span + (bar + 0.5) * span / 8.0));
+    }
+  }
+  return columns;
+}
+
+// At 1280 x 720 the waveform panels are drawn at about 0.7 of their size. Every texel row the
+// renderer lit at a bar's column shows on the screen there: no bar level disappears.
+TEST_F(ScopeAlignmentTest, EveryBarLevelShowsAtTheDefaultWindowSize) {
+  window_.resize(1280, 720);
+  ASSERT_TRUE(waitUntil([&] { return window_.size() == QSize(1280, 720); }));
+  QTest::qWait(300);  // the layout settles
+  clearScopes();
+  std::vector<QImage> scales;
+  for (int panel = 0; panel < 3; ++panel) {
+    scales.push_back(shoot(*scopes().waveformPanel(panel)->scopeView(), QStringLiteral("scopes_small_scale.png")));
+  }
+  render(colourBars(191), YUVColorSpaces::bt709);
+  shoot(window_, QStringLiteral("scopes_main_screen_1280x720_bars.png"));
+  const ScopeTypes kinds[] = {ScopeTypes::luma, ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade};
+  for (int panel = 0; panel < 3; ++panel) {
+    WaveformScopeView& view = *scopes().waveformPanel(panel)->scopeView();
+    ASSERT_EQ(view.model().scale.kind, kinds[panel]);
+    SCOPED_TRACE(waveformTypeLabel(kinds[panel]).toStdString());
+    const QImage shot = shoot(view, QStringLiteral("scopes_small_%1.png").arg(panel));
+    ASSERT_LT(view.canvasTransform().m22(), 0.8) << "the panel is drawn smaller than its texture";
+    const int slotId = waveformTextureSlots(kinds[panel]).live;
+    const std::shared_ptr<const QImage> texture = imaging::textureRegistry().find(slotId)->value().image;
+    ASSERT_NE(texture, nullptr);
+    const QRectF rect = waveformTextureRect(true);
+    int levels = 0;
+    for (const int column : barColumns(kinds[panel])) {
+      for (int row = 0; row < texture->height(); ++row) {
+        if (qAlpha(texture->pixel(column, row)) < 100) continue;
+        ++levels;
+        const QPointF at = view.canvasTransform().map(
+            rect.topLeft() + QPointF((column + 0.5) * rect.width() / texture->width(),
+                                     (row + 0.5) * rect.height() / texture->height()));
+        bool shown = false;
+        for (int dy = -1; dy <= 1 && !shown; ++dy) {
+          for (int dx = -1; dx <= 1 && !shown; ++dx) {
+            const QPoint p(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
+            shown = difference(shot.pixelColor(p), scales[static_cast<std::size_t>(panel)].pixelColor(p)) > 60;
+          }
+        }
+        EXPECT_TRUE(shown) << "texture row " << row << " at column " << column << " is not on the screen";
+      }
+    }
+    EXPECT_GE(levels, 8) << "the bars light at least one row each";
   }
 }
 

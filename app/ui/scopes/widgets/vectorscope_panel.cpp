@@ -19,6 +19,14 @@ constexpr QPointF kLabelAt{8.0, 8.0};
 constexpr double kLabelBoxWidth = 60.0;
 constexpr int kLabelPixelSize = 10;
 
+// The renderer puts U = u in column round(u) and V = v in row round(255 - v), while the graticule
+// puts them at x = u and y = 256 - v. Moved half a texel left and down, each bin's centre sits
+// on the graticule's coordinates at every zoom.
+QRectF binCentredRect(const QRectF& image) {
+  const double texel = image.width() / kImageSide;
+  return image.translated(-0.5 * texel, 0.5 * texel);
+}
+
 QEasingCurve zoomCurve() {
   QEasingCurve curve(QEasingCurve::BezierSpline);
   curve.addCubicBezierSegment(QPointF(0.645, 0.045), QPointF(0.355, 1.0), QPointF(1.0, 1.0));
@@ -90,7 +98,7 @@ void VectorscopePanel::paintEvent(QPaintEvent*) {
   paintSquareScopeBox(painter);
   const QRectF image = imageRect();
   if (model_.layers.texturesInitialized) {
-    textures_.paint(painter, image, model_.layers.viewOptions.overlayEnabled);
+    textures_.paint(painter, binCentredRect(image), model_.layers.viewOptions.overlayEnabled);
   }
   if (markerLayer_) {
     painter.save();
