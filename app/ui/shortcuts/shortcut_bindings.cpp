@@ -58,7 +58,7 @@ ShortcutBindings::ShortcutBindings(QWidget* host, Handler handler, const std::ve
 void ShortcutBindings::bind(QWidget* host, const ShortcutEntry& entry) {
   auto* shortcut = new QShortcut(sequenceOf(entry.activator), host);
   shortcut->setContext(Qt::WindowShortcut);
-  shortcut->setAutoRepeat(false);
+  shortcut->setAutoRepeat(true);  // a held key repeats its action, as the key does
   shortcut->setObjectName(entry.label);
   connect(shortcut, &QShortcut::activated, this, [this, intent = entry.intent] { trigger(intent); });
   shortcuts_.push_back(shortcut);

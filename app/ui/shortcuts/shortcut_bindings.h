@@ -2,8 +2,8 @@
 // Binds shortcut keys on a widget to the actions of their intents. A binding works while the
 // widget is visible in the active window (the main screen's working layout is visible only while
 // the application runs, so no shortcut acts during start-up or shutdown). Keys must be pressed
-// without modifiers; a held key fires once, not again on auto-repeat; while a text field has the
-// focus no shortcut fires, so typing only types.
+// without modifiers; a held key fires again on each auto-repeat; while a text field has the focus
+// no shortcut fires, so typing only types.
 #include "ui/shortcuts/shortcut_table.h"
 
 #include <QObject>

@@ -7,6 +7,7 @@
 #include "ui/dialogs/source_selector/source_row_button.h"
 #include "ui/dialogs/source_selector/source_services.h"
 #include "ui/shortcuts/shortcut_bindings.h"
+#include "ui/shortcuts/shortcut_tooltip.h"
 #include "ui/theme/text_styles.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/toolbar/circular_progress.h"
@@ -114,10 +115,17 @@ QWidget* SourceSelectorDialog::buildTitleRow() {
   spinner_ = new CircularProgress(kSpinner_px, kSpinnerStroke_px, 0, colors::primary);
   layout->addWidget(spinner_);
 
+  // The button keeps its own tooltip; the box around it names the action in one word.
+  auto* refreshBox = new QWidget;
+  auto* refreshLayout = new QHBoxLayout(refreshBox);
+  refreshLayout->setContentsMargins(0, 0, 0, 0);
   refresh_ = new ToolbarButton;
   refresh_->setState(ToolbarButtonState{.tooltip = QStringLiteral("Refresh Sources"), .icon = Icon::refresh});
   connect(refresh_, &QAbstractButton::clicked, this, [this] { callGuarded("refreshing the sources", std::function<void()>([this] { refreshSources(); })); });
-  layout->addWidget(refresh_);
+  refreshLayout->addWidget(refresh_);
+  refreshTooltip_ = new ShortcutTooltip(refreshBox, kToolbarTooltipWait_ms);
+  refreshTooltip_->setText(QStringLiteral("Refresh"));
+  layout->addWidget(refreshBox);
 
   close_ = new ToolbarButton;
   ToolbarButtonState closeState{.tooltip = {}, .icon = Icon::close};

@@ -27,6 +27,7 @@ namespace nrv::ui {
 class CameraBlock;
 class CircularProgress;
 class SourceColumn;
+class ShortcutTooltip;
 class SourceServices;
 class ToolbarButton;
 
@@ -47,6 +48,8 @@ class SourceSelectorDialog : public QDialog {
   const std::vector<bool>& expandedCameras() const { return expandedCameras_; }
   QLineEdit* filterField() const { return filter_; }
   ToolbarButton* refreshButton() const { return refresh_; }
+  // The tooltip of the box around the refresh button.
+  ShortcutTooltip* refreshTooltip() const { return refreshTooltip_; }
   ToolbarButton* closeButton() const { return close_; }
   QPushButton* stopButton() const { return stop_; }
   CircularProgress* searchIndicator() const { return spinner_; }
@@ -103,6 +106,7 @@ class SourceSelectorDialog : public QDialog {
   QLineEdit* filter_ = nullptr;
   CircularProgress* spinner_ = nullptr;
   ToolbarButton* refresh_ = nullptr;
+  ShortcutTooltip* refreshTooltip_ = nullptr;
   ToolbarButton* close_ = nullptr;
   QScrollArea* area_ = nullptr;
   SourceColumn* ndi_ = nullptr;

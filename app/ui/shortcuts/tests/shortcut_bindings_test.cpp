@@ -1,5 +1,5 @@
 // The key bindings on a real window under the offscreen platform: every key of the table runs
-// its intent once, held keys do not repeat, modifiers and text fields keep shortcuts quiet, and a
+// its intent once, held keys repeat, modifiers and text fields keep shortcuts quiet, and a
 // hidden host binds nothing.
 #include "ui/controls/tests/wait_until.h"
 #include "ui/shortcuts/shortcut_bindings.h"
@@ -57,11 +57,11 @@ TEST_F(ShortcutBindingsTest, EveryKeyOfTheTableRunsItsIntentOnce) {
   }
 }
 
-TEST_F(ShortcutBindingsTest, AHeldKeyDoesNotRepeatItsAction) {
+TEST_F(ShortcutBindingsTest, AHeldKeyRepeatsItsAction) {
   press(Qt::Key_Z);
   press(Qt::Key_Z, Qt::NoModifier, true);
   press(Qt::Key_Z, Qt::NoModifier, true);
-  EXPECT_EQ(fired_, std::vector<ShortcutIntent>{ShortcutIntent::toggleZebra});
+  EXPECT_EQ(fired_, std::vector<ShortcutIntent>(3, ShortcutIntent::toggleZebra));
 }
 
 TEST_F(ShortcutBindingsTest, ModifiedKeysDoNothing) {

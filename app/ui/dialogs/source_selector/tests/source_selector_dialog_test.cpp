@@ -9,6 +9,7 @@
 #include "ui/dialogs/source_selector/source_dialog_opener.h"
 #include "ui/dialogs/source_selector/source_row_button.h"
 #include "ui/dialogs/source_selector/source_selector_dialog.h"
+#include "ui/shortcuts/shortcut_tooltip.h"
 #include "ui/theme/app_theme.h"
 #include "ui/toolbar/beta_badge.h"
 #include "ui/toolbar/circular_progress.h"
@@ -113,6 +114,22 @@ TEST_F(SourceSelectorDialogTest, WithNothingAttachedEveryColumnSaysSoAndStopStil
   EXPECT_TRUE(waitUntil([&] { return !opener_->isOpen(); }));
   ASSERT_EQ(sim_.opened.size(), 1u);
   EXPECT_TRUE(sim_.opened[0].stop);
+}
+
+// Resting on the refresh button shows both of its names: "Refresh" for the box around it and
+// "Refresh Sources" for the button itself.
+TEST_F(SourceSelectorDialogTest, RestingOnRefreshShowsBothItsTooltips) {
+  SourceSelectorDialog& dialog = open();
+  waitForRefresh(dialog);
+  ShortcutTooltip* outer = dialog.refreshTooltip();
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(outer->text(), QStringLiteral("Refresh"));
+  EXPECT_EQ(outer->wait_ms(), 333);
+  EXPECT_EQ(dialog.refreshButton()->tooltip().text(), QStringLiteral("Refresh Sources"));
+
+  QTest::mouseMove(dialog.refreshButton(), QPoint(20, 20));
+  ASSERT_TRUE(waitUntil([&] { return outer->isShowing() && dialog.refreshButton()->tooltip().isShowing(); }, 3000));
+  EXPECT_EQ(outer->popup()->text(), QStringLiteral("Refresh"));
 }
 
 TEST_F(SourceSelectorDialogTest, ListsWhatTheRefreshFindsAndOrdersItByTheFilter) {
