@@ -24,8 +24,15 @@ inline std::filesystem::path builtLibraryFolder() {
   return std::filesystem::path(buildDir != nullptr ? buildDir : ".") / "bin";
 }
 
-inline bool rendererLibraryBuilt() {
-  return std::filesystem::exists(builtLibraryFolder() / "libnorvantapro_renderer_opencl.so");
+inline std::filesystem::path builtRendererLibrary() {
+  return builtLibraryFolder() / "libnorvantapro_renderer_opencl.so";
+}
+
+// Every build makes the renderer library, so a test that needs it fails without it.
+inline bool rendererLibraryBuilt() { return std::filesystem::exists(builtRendererLibrary()); }
+
+inline std::string missingRendererText() {
+  return builtRendererLibrary().string() + " is missing: build the renderer library first";
 }
 
 // Keeps the log file of the test run out of the real documents folder; made once per program.

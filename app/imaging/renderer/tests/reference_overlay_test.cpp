@@ -40,9 +40,7 @@ class ReferenceOverlay : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::useTemporaryHome();
-    if (!testing::rendererLibraryBuilt()) {
-      GTEST_SKIP() << "the renderer library is not part of this build yet";
-    }
+    ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
     // The reference instance renders only once its program is loaded, as at start-up.
     ASSERT_TRUE(service_.isInitialized());
     shutdownTextures();

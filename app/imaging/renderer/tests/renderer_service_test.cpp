@@ -64,9 +64,7 @@ class WithLibrary : public RendererServiceTest {
  protected:
   void SetUp() override {
     RendererServiceTest::SetUp();
-    if (!testing::rendererLibraryBuilt()) {
-      GTEST_SKIP() << "the renderer library is not part of this build yet";
-    }
+    ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
   }
 };
 

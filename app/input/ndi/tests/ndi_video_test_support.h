@@ -67,9 +67,7 @@ class NdiVideoTest : public NdiServiceTest {
 
   void SetUp() override {
     NdiServiceTest::SetUp();
-    if (renderer_ == nullptr) {
-      GTEST_SKIP() << "the renderer library is not part of this build";
-    }
+    ASSERT_NE(renderer_, nullptr) << imaging::testing::missingRendererText();
     // The workers render through the live program, loaded as at start-up.
     ASSERT_TRUE(renderer_->isInitialized());
     imaging::shutdownTextures();
