@@ -92,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   record.timestamp100ns = header.timestamp100ns;
 
   NdiFrameReading reading;
+  std::vector<std::uint8_t> packed;  // where padded rows are copied without their padding
   try {
-    reading = readNdiVideoFrame(record);
+    reading = readNdiVideoFrame(record, packed);
   } catch (const std::invalid_argument&) {
     return 0;  // a FourCC number the runtime does not list: refused by the strict parse
   }
