@@ -70,7 +70,7 @@ nrv_rocl_pixfmt_e ndiFourCcToPixelFormat(NdiFourCc fourCc) {
   return nrv_rocl_pixfmt_none;
 }
 
-NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record, std::vector<std::uint8_t>& packed) {
+NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
   const NdiFrameFormat format{record.fourCC, record.xres, record.yres, record.lineStrideBytes, record.data != nullptr};
   const NdiFourCc fourCc = parseNdiFourCc(record.fourCC);
   const nrv_rocl_pixfmt_e pixelFormat = ndiFourCcToPixelFormat(fourCc);
@@ -100,22 +100,29 @@ NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record, std::ve
                               std::to_string(record.lineStrideBytes) + " bytes make it larger than " +
                               std::to_string(kMaxNdiFrameBytes) + " bytes");
   }
-  std::span<const std::uint8_t> bytes(record.data, static_cast<std::size_t>(*frameBytes));
-  if (record.lineStrideBytes != rowBytes) {
-    packRows(record.data, planes, record.lineStrideBytes, *frameBytes, packed);
-    bytes = std::span<const std::uint8_t>(packed);
-  }
+  const bool padded = record.lineStrideBytes != rowBytes;
+  const int64_t extent = padded ? *strideExtent(planes, record.lineStrideBytes) : *frameBytes;
   return NdiVideoFrame{
       .fourCc = fourCc,
       .pixelFormat = pixelFormat,
       .width = static_cast<std::uint32_t>(record.xres),
       .height = static_cast<std::uint32_t>(record.yres),
-      .bytes = bytes,
+      .bytes = std::span<const std::uint8_t>(record.data, static_cast<std::size_t>(extent)),
+      .lineStrideBytes = padded ? std::optional<int64_t>(record.lineStrideBytes) : std::nullopt,
       .frameRate = frameRateOf(record),
       .aspectRatio = static_cast<double>(record.pictureAspectRatio),
       .timecode100ns = record.timecode100ns,
       .timestamp100ns = record.timestamp100ns,
   };
+}
+
+std::span<const std::uint8_t> tightNdiFrameBytes(const NdiVideoFrame& frame, std::vector<std::uint8_t>& packed) {
+  if (!frame.lineStrideBytes) return frame.bytes;
+  const auto width = static_cast<int32_t>(frame.width);
+  const auto height = static_cast<int32_t>(frame.height);
+  packRows(frame.bytes.data(), ndiPlanes(frame.fourCc, width, height), *frame.lineStrideBytes,
+           *ndiFrameBytes(frame.fourCc, width, height), packed);
+  return packed;
 }
 
 }  // namespace nrv::input

@@ -27,9 +27,10 @@ struct NdiVideoFrame {
   nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_none;
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-  // Tightly packed rows of the width: the runtime's own bytes when its rows have no padding,
-  // else the rows copied into the caller's buffer.
+  // The runtime's picture: tightly packed rows of the width, or, when lineStrideBytes is set,
+  // every plane's rows that far apart (tightNdiFrameBytes packs them).
   std::span<const std::uint8_t> bytes;
+  std::optional<std::int64_t> lineStrideBytes;  // set only for rows with padding
   std::optional<double> frameRate;      // none when the sender gives no usable rate
   double aspectRatio = 0.0;
   std::int64_t timecode100ns = 0;
@@ -55,10 +56,13 @@ struct NdiFrameRefusal {
 
 using NdiFrameReading = std::variant<NdiVideoFrame, NdiFrameRefusal>;
 
-// Reads a filled video frame record. Rows longer than the width needs (a line stride with
-// padding) are copied without their padding into `packed`, which the caller keeps across frames
-// so that it is allocated once. Throws std::invalid_argument for a FourCC number the runtime
-// does not list.
-NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record, std::vector<std::uint8_t>& packed);
+// Reads a filled video frame record. Throws std::invalid_argument for a FourCC number the
+// runtime does not list.
+NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record);
+
+// The picture as tightly packed rows, what the renderer reads: the runtime's bytes themselves
+// when the rows have no padding, else the rows copied without it into `packed`, which the
+// caller keeps across frames so that it is allocated once.
+std::span<const std::uint8_t> tightNdiFrameBytes(const NdiVideoFrame& frame, std::vector<std::uint8_t>& packed);
 
 }  // namespace nrv::input

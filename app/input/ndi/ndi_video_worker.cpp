@@ -56,14 +56,14 @@ class NdiVideoSource final : public CaptureSource {
   std::optional<LentFrame> lendFrame(CaptureWorkerPort& port) override {
     // Held before the checks, so a refused frame (or one whose checks throw) goes back too.
     LentFrame lent({}, {}, [this, record = record_] { library_.recvFreeVideoV2(start_.receiver, &record); });
-    const NdiFrameReading reading = readNdiVideoFrame(record_, packedRows_);
+    const NdiFrameReading reading = readNdiVideoFrame(record_);
     if (const auto* refusal = std::get_if<NdiFrameRefusal>(&reading)) {
       refusals_.refused(port, *refusal);
       return std::nullopt;
     }
     refusals_.accepted();
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
-    lent.describe({frame.bytes, frame.width, frame.height, frame.pixelFormat},
+    lent.describe({tightNdiFrameBytes(frame, packedRows_), frame.width, frame.height, frame.pixelFormat},
                   FrameFigures{
                       .frameSize = {static_cast<double>(frame.width), static_cast<double>(frame.height)},
                       .frameRate = frame.frameRate.value_or(0.0),

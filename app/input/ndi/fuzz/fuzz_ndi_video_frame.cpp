@@ -92,9 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   record.timestamp100ns = header.timestamp100ns;
 
   NdiFrameReading reading;
-  std::vector<std::uint8_t> packed;  // where padded rows are copied without their padding
   try {
-    reading = readNdiVideoFrame(record, packed);
+    reading = readNdiVideoFrame(record);
   } catch (const std::invalid_argument&) {
     return 0;  // a FourCC number the runtime does not list: refused by the strict parse
   }
@@ -109,7 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (frame->frameRate && !(*frame->frameRate > 0.0)) std::abort();
   if (!readable) return 0;
   unsigned sum = 0;
-  for (const std::uint8_t byte : frame->bytes) sum += byte;  // every byte the render would read
+  for (const std::uint8_t byte : frame->bytes) sum += byte;  // every byte of the runtime's picture
+  std::vector<std::uint8_t> packed;
+  const std::span<const std::uint8_t> tight = tightNdiFrameBytes(*frame, packed);
+  if (tight.size() != static_cast<std::size_t>(*ndiFrameBytes(frame->fourCc, header.xres, header.yres))) std::abort();
+  for (const std::uint8_t byte : tight) sum += byte;  // every byte the render would read
   volatile unsigned sink = sum;
   (void)sink;
   return 0;

@@ -27,12 +27,6 @@ TEST(NdiVideoFrameTest, FourCcsMapToTheRendererLayouts) {
   }
 }
 
-// Where a padded frame's rows are packed; kept across reads as the worker keeps it.
-std::vector<uint8_t>& packedRows() {
-  static std::vector<uint8_t> rows;
-  return rows;
-}
-
 // A frame record over pixels, rows `stride` bytes apart.
 NDIlib_video_frame_v2_t record(NdiFourCc fourCc, int32_t width, int32_t height, int32_t stride,
                                std::vector<uint8_t>& pixels) {
@@ -61,11 +55,14 @@ TEST(NdiVideoFrameTest, AFitFrameIsReadWithItsTightSize) {
   for (const Case& c : {Case{NdiFourCc::uyvy, 1920, 1080, 3840, 4'147'200}, Case{NdiFourCc::nv12, 3, 3, 3, 14},
                         Case{NdiFourCc::bgra, 2, 2, 8, 16}, Case{NdiFourCc::rgbx, 4, 1, 16, 16}}) {
     std::vector<uint8_t> pixels(c.bytes * 2);
-    const NdiFrameReading reading = readNdiVideoFrame(record(c.fourCc, c.width, c.height, c.stride, pixels), packedRows());
+    const NdiFrameReading reading = readNdiVideoFrame(record(c.fourCc, c.width, c.height, c.stride, pixels));
     ASSERT_TRUE(std::holds_alternative<NdiVideoFrame>(reading)) << toText(c.fourCc);
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
     EXPECT_EQ(frame.bytes.data(), pixels.data());
     EXPECT_EQ(frame.bytes.size(), c.bytes);
+    EXPECT_EQ(frame.lineStrideBytes, std::nullopt);
+    std::vector<uint8_t> unused;
+    EXPECT_EQ(tightNdiFrameBytes(frame, unused).data(), pixels.data()) << "tight rows are not copied";
     EXPECT_EQ(frame.width, static_cast<uint32_t>(c.width));
     EXPECT_EQ(frame.pixelFormat, ndiFourCcToPixelFormat(c.fourCc));
   }
@@ -73,7 +70,7 @@ TEST(NdiVideoFrameTest, AFitFrameIsReadWithItsTightSize) {
 
 TEST(NdiVideoFrameTest, TheFrameFiguresAreCarriedOver) {
   std::vector<uint8_t> pixels(16);
-  NdiVideoFrame frame = std::get<NdiVideoFrame>(readNdiVideoFrame(record(NdiFourCc::uyvy, 4, 2, 8, pixels), packedRows()));
+  NdiVideoFrame frame = std::get<NdiVideoFrame>(readNdiVideoFrame(record(NdiFourCc::uyvy, 4, 2, 8, pixels)));
   EXPECT_DOUBLE_EQ(*frame.frameRate, 29.970029970029970);
   EXPECT_FLOAT_EQ(static_cast<float>(frame.aspectRatio), 16.0F / 9.0F);
   EXPECT_EQ(frame.timecode100ns, 42);
@@ -84,7 +81,7 @@ TEST(NdiVideoFrameTest, TheFrameFiguresAreCarriedOver) {
     NDIlib_video_frame_v2_t r = record(NdiFourCc::uyvy, 4, 2, 8, pixels);
     r.frameRateN = n;
     r.frameRateD = d;
-    EXPECT_EQ(std::get<NdiVideoFrame>(readNdiVideoFrame(r, packedRows())).frameRate, std::nullopt) << n << "/" << d;
+    EXPECT_EQ(std::get<NdiVideoFrame>(readNdiVideoFrame(r)).frameRate, std::nullopt) << n << "/" << d;
   }
 }
 
@@ -114,7 +111,7 @@ TEST(NdiVideoFrameTest, UnfitFramesAreRefusedWithTheirReason) {
   for (const Case& c : cases) {
     NDIlib_video_frame_v2_t r = record(c.fourCc, c.width, c.height, c.stride, pixels);
     if (!c.data) r.data = nullptr;
-    const NdiFrameReading reading = readNdiVideoFrame(r, packedRows());
+    const NdiFrameReading reading = readNdiVideoFrame(r);
     ASSERT_TRUE(std::holds_alternative<NdiFrameRefusal>(reading)) << c.what;
     const NdiFrameRefusal& refusal = std::get<NdiFrameRefusal>(reading);
     EXPECT_THAT(refusal.reason, HasSubstr(c.reason)) << c.what;
@@ -152,11 +149,16 @@ TEST(NdiVideoFrameTest, PaddedRowsAreReadAsTheTightFrame) {
       }
     }
     const NdiFrameReading reading =
-        readNdiVideoFrame(record(c.fourCc, c.width, c.height, static_cast<int32_t>(stride), padded), packedRows());
+        readNdiVideoFrame(record(c.fourCc, c.width, c.height, static_cast<int32_t>(stride), padded));
     ASSERT_TRUE(std::holds_alternative<NdiVideoFrame>(reading));
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
-    EXPECT_EQ(std::vector<uint8_t>(frame.bytes.begin(), frame.bytes.end()), tight);
-    EXPECT_EQ(frame.bytes.size(), *ndiFrameBytes(c.fourCc, c.width, c.height));
+    EXPECT_EQ(frame.bytes.data(), padded.data());
+    EXPECT_EQ(frame.bytes.size(), padded.size()) << "every row at the stride";
+    EXPECT_EQ(frame.lineStrideBytes, stride);
+    std::vector<uint8_t> packed(3, 0x55);  // left from an earlier frame
+    const std::span<const uint8_t> bytes = tightNdiFrameBytes(frame, packed);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), tight);
+    EXPECT_EQ(bytes.size(), *ndiFrameBytes(c.fourCc, c.width, c.height));
   }
 }
 
@@ -165,7 +167,7 @@ TEST(NdiVideoFrameTest, PaddedRowsAreReadAsTheTightFrame) {
 TEST(NdiVideoFrameTest, AStrideThatMakesTheFrameHugeIsRefused) {
   std::vector<uint8_t> pixels(64);
   const NDIlib_video_frame_v2_t r = record(NdiFourCc::uyvy, 4, 16384, 1 << 17, pixels);
-  const NdiFrameReading reading = readNdiVideoFrame(r, packedRows());
+  const NdiFrameReading reading = readNdiVideoFrame(r);
   ASSERT_TRUE(std::holds_alternative<NdiFrameRefusal>(reading));
   EXPECT_THAT(std::get<NdiFrameRefusal>(reading).reason,
               HasSubstr("refused a frame of 4 x 16384: its rows of 131072 bytes make it larger than 1073741824 bytes"));
