@@ -3,6 +3,7 @@
 #include "core/log/log_service.h"
 #include "core/state/state_holders.h"
 #include "imaging/renderer/renderer_service.h"
+#include "input/audio/audio_output_service.h"
 #include "input/camera/camera_service.h"
 #include "input/decklink/decklink_service.h"
 #include "input/ndi/ndi_service.h"
@@ -14,6 +15,7 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
     : holders_(holders),
       ndi_((imaging::rendererService().initRenderer(),
             std::make_unique<input::NdiService>(input::NdiServiceOptions{.holders = &holders}))),
+      audio_(std::make_unique<input::AudioOutputService>(holders)),
       switcher_(holders, input::captureServices()) {
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
   input::connectPeakingUpdates(holders.settings);
@@ -59,6 +61,8 @@ void DeviceServices::shutdownDeckLink(std::function<void()> done) {
     if (done) done();
   });
 }
+
+void DeviceServices::shutdownAudio(std::function<void()> done) { audio_->dispose(std::move(done)); }
 
 ui::ToolbarSources toolbarSourcesOf(DeviceServices& devices) {
   return ui::ToolbarSources{

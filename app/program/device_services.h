@@ -15,6 +15,7 @@ struct StateHolders;
 }
 
 namespace nrv::input {
+class AudioOutputService;
 class CameraService;
 class DeckLinkService;
 class NdiService;
@@ -38,6 +39,8 @@ class DeviceServices {
   input::CameraService& camera();
   input::DeckLinkService& deckLink();
   input::SourceSwitcher& sources() { return switcher_; }
+  // The audio output; its library is loaded by "initialize_audio_devices".
+  input::AudioOutputService& audio() { return *audio_; }
 
   // The shutdown steps "shutdown_ndi", "shutdown_cameras" and "shutdown_decklink": each stops
   // its service's workers in order and runs done on the main thread; a service never created
@@ -45,12 +48,15 @@ class DeviceServices {
   void shutdownNdi(std::function<void()> done);
   void shutdownCameras(std::function<void()> done);
   void shutdownDeckLink(std::function<void()> done);
+  // "shutdown_audio": ends the audio library, then its log worker.
+  void shutdownAudio(std::function<void()> done);
 
  private:
   core::StateHolders& holders_;
   std::unique_ptr<input::NdiService> ndi_;
   std::unique_ptr<input::CameraService> camera_;
   std::unique_ptr<input::DeckLinkService> deckLink_;
+  std::unique_ptr<input::AudioOutputService> audio_;
   input::SourceSwitcher switcher_;
 };
 

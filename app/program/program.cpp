@@ -73,7 +73,9 @@ int runProgram(int argc, char** argv) {
   MainWindowManager manager(
       window, log,
       MainWindowManagerOptions{program::startupSteps(holders, devices), program::startupUi(holders),
-                               [&log](std::function<void()> done) { shutdownApp(log, done); }});
+                               [&log, &devices](std::function<void()> done) {
+                                 devices.shutdownAudio([&log, done] { shutdownApp(log, done); });
+                               }});
   manager.initMainWindowManager();
   ui::SourceNameHolder sourceName;
   // The title bar names the open source.

@@ -9,6 +9,7 @@
 #include "core/state/ui_state_operations.h"
 #include "imaging/renderer/renderer_service.h"
 #include "imaging/textures/texture_startup.h"
+#include "input/audio/audio_output_service.h"
 #include "input/camera/camera_service.h"
 #include "input/decklink/decklink_service.h"
 #include "input/camera/camera_startup.h"
@@ -20,6 +21,17 @@ namespace {
 using core::StartupStep;
 using core::StateHolders;
 using core::StepDone;
+
+// No output device, or no audio library, leaves the run without audio: the step shows and
+// logs its own trouble, and cameras, DeckLink and the API still start.
+StartupStep audioStep(StateHolders& holders, DeviceServices& devices) {
+  StartupStep step = StartupStep::synchronous(
+      "initialize_audio_devices", "audio", "Initialized Audio Devices", [&holders, &devices] {
+        return devices.audio().initializeAudioDevices(startupUi(holders).setStatus);
+      });
+  step.failure = core::StepFailure::cannotFail;
+  return step;
+}
 
 StartupStep cameraStep(StateHolders& holders, DeviceServices& devices) {
   StartupStep step;
@@ -64,6 +76,7 @@ std::vector<StartupStep> startupSteps(StateHolders& holders, DeviceServices& dev
   steps.push_back(StartupStep::synchronous("initialize_settings", "settings",
                                            "Initialized Settings",
                                            [&holders] { return core::initializeSettings(holders); }));
+  steps.push_back(audioStep(holders, devices));
   steps.push_back(cameraStep(holders, devices));
   steps.push_back(deckLinkStep(holders, devices));
   return steps;

@@ -1,10 +1,9 @@
 // The C exports of the camera library. No exception crosses this boundary: an unexpected one
 // is logged and reported as cr_error (or an empty result).
 
-#include <exception>
-
 #include "camera_log.h"
 #include "capture_manager.h"
+#include "nrv_native_log/guarded_export.h"
 #include "nrv_native_log/native_export.h"
 
 namespace {
@@ -13,15 +12,7 @@ using nrv::native::VideoCaptureManager;
 
 template <class Call>
 auto guarded(const char* exportName, Call call, decltype(call()) onFailure) noexcept {
-  try {
-    return call();
-  } catch (const std::exception& error) {
-    nrv::native::logCamera(nrv::native::LogLevel::error,
-                           std::string(exportName) + " failed: " + error.what());
-  } catch (...) {
-    nrv::native::logCamera(nrv::native::LogLevel::error, std::string(exportName) + " failed");
-  }
-  return onFailure;
+  return nrv::native::guardedExport(nrv::native::logCamera, exportName, call, onFailure);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The C exports of the audio library. No exception crosses this boundary: an unexpected one is
 // logged and reported as la_error (or an empty result).
 
-#include <exception>
-#include <string>
+#include <string_view>
 
 #include "audio_log.h"
 #include "audio_output_manager.h"
 #include "device_records.h"
+#include "nrv_native_log/guarded_export.h"
 
 namespace {
 
@@ -14,15 +14,9 @@ using nrv::native::AudioOutputManager;
 
 template <class Call>
 auto guarded(const char* exportName, Call call, decltype(call()) onFailure) noexcept {
-  try {
-    return call();
-  } catch (const std::exception& error) {
-    nrv::native::logAudio(nrv::native::LogLevel::error,
-                          std::string(exportName) + " failed: " + error.what());
-  } catch (...) {
-    nrv::native::logAudio(nrv::native::LogLevel::error, std::string(exportName) + " failed");
-  }
-  return onFailure;
+  return nrv::native::guardedExport(
+      [](nrv::native::LogLevel level, std::string_view text) { nrv::native::logAudio(level, text); },
+      exportName, call, onFailure);
 }
 
 AudioOutputManager& manager() { return AudioOutputManager::instance(); }
