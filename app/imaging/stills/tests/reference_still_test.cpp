@@ -1,0 +1,102 @@
+#include "imaging/stills/reference_still.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/state/state_holders.h"
+#include "imaging/renderer/reference_overlay_worker.h"
+#include "imaging/renderer/renderer_service.h"
+#include "imaging/renderer/tests/imaging_test_support.h"
+#include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_registry.h"
+#include "imaging/textures/texture_startup.h"
+
+namespace nrv::imaging {
+namespace {
+
+// A 64 x 36 still of one colour in UYVY.
+StillEntry uyvyStill() {
+  std::vector<std::uint8_t> bytes(64 * 36 * 2);
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    bytes[i] = 90;       // U
+    bytes[i + 1] = 120;  // Y0
+    bytes[i + 2] = 200;  // V
+    bytes[i + 3] = 120;  // Y1
+  }
+  return {ReferenceFrame{64, 36, nrv_rocl_pixfmt_uyvy_422, std::chrono::system_clock::now(),
+                         std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), nullptr},
+          "still.nrvstill.gz"};
+}
+
+class ReferenceStillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::useTemporaryHome();
+    if (!testing::rendererLibraryBuilt()) GTEST_SKIP() << "the renderer library is not built";
+    ASSERT_TRUE(service_.isInitialized());
+    shutdownTextures();
+    core::Observable<core::UIState> uiState;
+    ASSERT_TRUE(initializeRenderer(uiState));
+  }
+  void TearDown() override { shutdownTextures(); }
+
+  // The reference picture's image once it differs from the given one.
+  std::shared_ptr<const QImage> nextPicture(const std::shared_ptr<const QImage>& before) const {
+    const auto* picture = textureRegistry().find(texture_ids::pictureReference);
+    testing::processEventsUntil([&] { return picture->value().image && picture->value().image != before; });
+    return picture->value().image;
+  }
+
+  RendererService service_{testing::builtLibraryFolder()};
+  QTemporaryDir config_;
+  core::StateHolders state_{[this]() -> std::optional<QString> { return config_.path(); }};
+  ReferenceOverlayWorker worker_{testing::builtLibraryFolder()};
+  core::AppEvent& displayChanged_ = core::displaySettingsChangedEvent();
+  ReferenceStill reference_{state_, worker_, displayChanged_};
+};
+
+TEST_F(ReferenceStillTest, AShownStillIsRenderedIntoTheReferenceSlotsAndAgainOnEveryChange) {
+  const auto* picture = textureRegistry().find(texture_ids::pictureReference);
+  core::broadcastEvent(displayChanged_);
+  EXPECT_FALSE(testing::processEventsUntil([&] { return picture->value().image != nullptr; }, 300))
+      << "nothing is selected: nothing is rendered";
+
+  reference_.showReferenceStill(uyvyStill());
+  const auto first = nextPicture(nullptr);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(picture->value().width, 64);
+  EXPECT_EQ(textureRegistry().find(texture_ids::picture)->value().image, nullptr) << "the live slot is untouched";
+
+  core::broadcastEvent(displayChanged_);
+  const auto second = nextPicture(first);
+  EXPECT_NE(second, first) << "the display settings changed: rendered again";
+
+  reference_.showReferenceStill(uyvyStill());
+  EXPECT_NE(nextPicture(second), second) << "the same still chosen again is rendered again";
+
+  reference_.clearSelectedStill();
+  EXPECT_FALSE(reference_.selected().value());
+}
+
+TEST(ReferenceRenderJob, CarriesTheSettingsOfTheMoment) {
+  core::AppSettings settings;
+  settings.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt709;
+  settings.peakingEnabled = true;
+  settings.zebraThreshold = 0.6;
+  const core::MaskState mask{core::RectF{1, 2, 3, 4}, true};
+  const StillEntry still = uyvyStill();
+  const ReferenceRenderJob job = referenceRenderJob(still.frame, settings, mask, true);
+  EXPECT_EQ(job.frameBytes, still.frame.bytes) << "shared, not copied";
+  EXPECT_EQ(job.width, 64u);
+  EXPECT_EQ(job.height, 36u);
+  EXPECT_EQ(job.pixelFormat, nrv_rocl_pixfmt_uyvy_422);
+  EXPECT_EQ(job.colorSpace, settings.colorSpaceOverride);
+  EXPECT_EQ(job.maskInPreview, mask);
+  EXPECT_TRUE(job.peaking.enabled);
+  EXPECT_TRUE(job.zebraEnabled);
+  EXPECT_DOUBLE_EQ(job.zebraThreshold, 0.6);
+}
+
+}  // namespace
+}  // namespace nrv::imaging
