@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
+#include "imaging/renderer/renderer_codes.h"
 
 namespace nrv::imaging {
 namespace {
@@ -159,16 +161,20 @@ void StillsLibrary::saveReferenceFrame(ReferenceFrame frame, SaveDone done) {
   std::optional<std::string> folderName;
   if (selected_.value().folder) folderName = selected_.value().folder->filename().string();
   auto finished = std::make_shared<SaveDone>(std::move(done));
+  auto trace = std::make_shared<core::Transaction>(
+      core::crashReporter().startTransaction("Save Reference Frame", "save_reference_frame"));
   const bool posted = worker_.post(SaveStillJob{
       root_, std::move(folderName), std::move(frame),
       whileAlive(
-          alive_, [this, finished](std::optional<fs::path> file, std::string) {
+          alive_, [this, finished, trace](std::optional<fs::path> file, std::string) {
+            trace->finish(file ? core::SpanStatus::ok : core::SpanStatus::internalError);
             // A still saved into a folder that is not listed yet (today's first) shows up
             // through the watch; one in the selected folder reloads the list at once.
             if (file && selected_.value().folder == file->parent_path()) selectFolder(selected_.value().folder);
             if (*finished) (*finished)(std::move(file));
           })});
   if (!posted) {
+    trace->finish(core::SpanStatus::aborted);
     core::logService().logError("Failed to save reference frame: the stills worker is busy");
     if (*finished) (*finished)(std::nullopt);
   }
@@ -188,12 +194,19 @@ void StillsLibrary::thumbnail(const StillEntry& entry, ThumbnailDone done) {
     return;
   }
   auto finished = std::make_shared<ThumbnailDone>(std::move(done));
+  auto trace = std::make_shared<core::Transaction>(
+      core::crashReporter().startTransaction("Render Thumbnail", "render_thumbnail"));
+  trace->setData("frame", {{"width", entry.frame.width},
+                           {"height", entry.frame.height},
+                           {"format", pixelFormatText(entry.frame.pixelFormat)}});
   const bool posted = worker_.post(ThumbnailJob{
-      entry, whileAlive(alive_, [this, file = entry.file, finished](FrameBytes pixels) {
+      entry, whileAlive(alive_, [this, file = entry.file, finished, trace](FrameBytes pixels) {
+        trace->finish(pixels ? core::SpanStatus::ok : core::SpanStatus::internalError);
         thumbnailsUnderWay_.erase(file);
         (*finished)(std::move(pixels));
       })});
   if (!posted) {
+    trace->finish(core::SpanStatus::aborted);
     thumbnailsUnderWay_.erase(entry.file);
     (*finished)(nullptr);
   }
