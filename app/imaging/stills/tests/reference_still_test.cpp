@@ -33,7 +33,7 @@ class ReferenceStillTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::useTemporaryHome();
-    if (!testing::rendererLibraryBuilt()) GTEST_SKIP() << "the renderer library is not built";
+    ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
     ASSERT_TRUE(service_.isInitialized());
     shutdownTextures();
     core::Observable<core::UIState> uiState;

@@ -119,7 +119,7 @@ struct ThumbnailCase {
 };
 
 TEST_F(StillsLibraryTest, EachFormatThatCanHaveAThumbnailGetsOneWrittenBackIntoItsFile) {
-  if (!testing::rendererLibraryBuilt()) GTEST_SKIP() << "the renderer library is not built";
+  ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
   const ThumbnailCase cases[] = {
       {nrv_rocl_pixfmt_uyvy_422, 288, true},       {nrv_rocl_pixfmt_yuyv_422, 288, true},
       {nrv_rocl_pixfmt_bgra_8888, 576, true},      {nrv_rocl_pixfmt_bgrx_8888, 576, true},
@@ -171,7 +171,7 @@ TEST_F(StillsLibraryTest, EachFormatThatCanHaveAThumbnailGetsOneWrittenBackIntoI
 }
 
 TEST_F(StillsLibraryTest, AStillDeletedWhileItsThumbnailRendersIsNotMadeAgain) {
-  if (!testing::rendererLibraryBuilt()) GTEST_SKIP() << "the renderer library is not built";
+  ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
   library_->createFolder("Gone");
   const fs::path file = root_ / "Gone" / "deleted.nrvstill.gz";
   const ReferenceFrame frame = frameOf(nrv_rocl_pixfmt_uyvy_422, 4, 2, 16);
