@@ -252,9 +252,10 @@ TEST_F(DemoDevicesTest, AreListedAndDeliverLiveFramesInTheirOwnFormats) {
   std::int32_t count = 0;
   DeckLinkDeviceInfo* list = nullptr;
   ASSERT_EQ(enumerate(&count, &list), 0);
-  ASSERT_EQ(count, 5);
+  ASSERT_EQ(count, 6);
   const std::int64_t hd = list[0].persistentId;
   const std::int64_t uhd = list[2].persistentId;
+  const std::int64_t uhd5994 = list[5].persistentId;
   EXPECT_EQ(list[4].duplexMode, 0x6478696E);
   EXPECT_STREQ(list[4].serialPortDeviceName, "/dev/ttyNRV0");
   freeDeviceList(list, count);
@@ -264,7 +265,8 @@ TEST_F(DemoDevicesTest, AreListedAndDeliverLiveFramesInTheirOwnFormats) {
     std::int32_t width;
     std::uint32_t pixelFormat;
   };
-  for (const Case& c : {Case{hd, 1920, 0x32767579}, Case{uhd, 3840, 0x42475241}}) {
+  for (const Case& c : {Case{hd, 1920, 0x32767579}, Case{uhd, 3840, 0x42475241},
+                        Case{uhd5994, 3840, 0x32767579}}) {
     ASSERT_EQ(startCapture(c.id), 0);
     DeckLinkFrame* frame = nullptr;
     // The first frame of a signal that differs from the start mode follows the switch.

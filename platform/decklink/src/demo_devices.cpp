@@ -48,6 +48,8 @@ std::vector<SimDevice> demoDevices() {
   inactive.attributes[AttributeId::hasSerialPort] = true;
   inactive.attributes[AttributeId::serialPortDeviceName] = std::string("/dev/ttyNRV0");
   devices.push_back(inactive);
+  devices.push_back(demoDevice(0x4E520006, "DeckLink Sim UHD 59.94 (1)", "DeckLink Sim 4K",
+                               static_cast<DisplayMode>(fourcc("4k59")), ColorModel::yCbCr422, 8));
   return devices;
 }
 

@@ -173,6 +173,11 @@ void InputEngine::setFreeRunning(bool freeRunning) {
   wake_.notify_all();
 }
 
+std::int64_t InputEngine::framesSent() const {
+  std::lock_guard lock(mutex_);
+  return framesSent_;
+}
+
 SimInputStatus InputEngine::status() const {
   std::lock_guard lock(mutex_);
   return SimInputStatus{enabled_, streaming_, static_cast<bool>(callback_), mode_, format_, flags_,
@@ -225,6 +230,7 @@ bool InputEngine::deliverOneFrame(std::unique_lock<std::mutex>& lock) {
   com::ComPtr<api::IDeckLinkInputCallback> callback = callback_;
   std::shared_ptr<const TestPattern> pattern = pattern_;
   const std::uint64_t index = frameIndex_++;
+  ++framesSent_;
   const SimSignal signal = signal_;
   const DisplayModeInfo* info = findDisplayMode(mode_);
   ++callbacksInFlight_;
@@ -269,8 +275,12 @@ void InputEngine::run() {
           std::chrono::duration<double>(static_cast<double>(info->frameDuration) / static_cast<double>(info->timeScale)));
       const Clock::time_point now = Clock::now();
       if (now >= nextTick) {
-        deliverOneFrame(lock);
-        nextTick = std::max(nextTick + period, now);
+        // A callback that held the thread past whole periods made the device skip their frames:
+        // a real input sends them anyway on its own clock, so they count as sent (and never
+        // arrive), and the next frame keeps to that clock.
+        const auto skipped = (now - nextTick) / period;
+        if (deliverOneFrame(lock)) framesSent_ += skipped;
+        nextTick += period * (skipped + 1);
         continue;
       }
       wake_.wait_until(lock, nextTick);

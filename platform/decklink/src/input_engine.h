@@ -43,6 +43,7 @@ class InputEngine {
   int deliver(int count);
   void setFreeRunning(bool freeRunning);
   SimInputStatus status() const;
+  std::int64_t framesSent() const;
 
   InputEngine(std::int64_t persistentId, SimSignal signal, bool freeRunning);
 
@@ -85,6 +86,7 @@ class InputEngine {
   int enableCount_ = 0;
   int startCount_ = 0;
   std::uint64_t frameIndex_ = 0;
+  std::int64_t framesSent_ = 0;  // handed to the callback, and the ticks skipped while it was busy
   std::shared_ptr<const TestPattern> pattern_;
   std::deque<std::unique_ptr<DeliveryRequest>> requests_;
 };

@@ -55,6 +55,10 @@ void setFreeRunning(std::int64_t persistentId, bool freeRunning) {
   SimDriver::instance().device(persistentId)->engine().setFreeRunning(freeRunning);
 }
 
+std::int64_t framesSent(std::int64_t persistentId) {
+  return SimDriver::instance().device(persistentId)->engine().framesSent();
+}
+
 SimInputStatus inputStatus(std::int64_t persistentId) {
   return SimDriver::instance().device(persistentId)->engine().status();
 }

@@ -172,6 +172,27 @@ TEST_F(SimDriverTest, WithDetectionAChangedSignalIsReportedOnceBeforeTheNextFram
   in->SetCallback(nullptr);
 }
 
+// A free-running input keeps its clock: frames whose time passed while the callback was busy
+// are skipped, and count as sent all the same.
+TEST_F(SimDriverTest, AFreeRunningInputCountsTheFramesASlowCallbackMissed) {
+  ComPtr<api::IDeckLinkInput> in = input(0);
+  auto callback = makeComObject<RecordingCallback>();
+  callback->slow = true;  // 50 ms a frame, at 50 frames a second (1080i50: 25 frames, 40 ms)
+  in->SetCallback(callback.get());
+  in->EnableVideoInput(api::DisplayMode::hd1080i50, api::PixelFormat::yuv8, 0);
+  EXPECT_EQ(framesSent(7), 0);
+  in->StartStreams();
+  setFreeRunning(7, true);
+  while (callback->framesSeen.load() < 6) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  setFreeRunning(7, false);
+  in->StopStreams();
+  const int seen = callback->framesSeen.load();
+  // Each 50 ms call lets one 40 ms tick pass now and then: more were sent than arrived.
+  EXPECT_GT(framesSent(7), seen);
+  EXPECT_LE(framesSent(7), seen * 2);
+  in->SetCallback(nullptr);
+}
+
 TEST_F(SimDriverTest, ClearingTheCallbackWaitsForACallInProgress) {
   ComPtr<api::IDeckLinkInput> in = input(0);
   auto callback = makeComObject<RecordingCallback>();

@@ -110,6 +110,9 @@ NDILIB_API NdiSimResult ndisim_inject_frame_type(const char* name, NdiSimFrameKi
 
 NDILIB_API void ndisim_set_failure(NdiSimFailure failure, int32_t enabled);
 
+/* Frames that fell due for connected receivers since the last reset, over all receivers: those
+ * handed out and those a reader that fell behind skipped (it gets the newest frame only). */
+NDILIB_API int64_t ndisim_frames_sent(NdiSimFrameKind kind);
 /* Frames handed out and not yet freed, over all receivers. */
 NDILIB_API int64_t ndisim_outstanding_frames(NdiSimFrameKind kind);
 /* Free calls with a frame this runtime did not hand out (or already took back). */

@@ -107,6 +107,10 @@ int64_t ndisim_outstanding_frames(NdiSimFrameKind kind) {
   return guarded([kind] { return network().frames().outstanding(kind); }, int64_t{0});
 }
 
+int64_t ndisim_frames_sent(NdiSimFrameKind kind) {
+  return kind >= ndisim_kind_video && kind <= ndisim_kind_metadata ? network().diagnostics().framesDue(kind) : 0;
+}
+
 int64_t ndisim_invalid_free_count(void) { return network().diagnostics().invalidFrees(); }
 
 int32_t ndisim_connection_count(const char* name) {

@@ -44,6 +44,8 @@ std::vector<SenderConfig> demoSenders() {
       demo("NRV-SIM (Bars UHD NV12)", "192.168.77.12:5962", NDIlib_FourCC_video_type_NV12, 3840,
            2160, 30, 1),
       padded,
+      demo("NRV-SIM (Bars UHD 59.94 UYVY)", "192.168.77.13:5962", NDIlib_FourCC_video_type_UYVY, 3840,
+           2160, 60000, 1001),
   };
 }
 

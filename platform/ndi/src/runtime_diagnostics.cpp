@@ -67,6 +67,9 @@ void RuntimeDiagnostics::reset() {
     failure.store(false);
   }
   invalidFrees_.store(0);
+  for (auto& due : framesDue_) {
+    due.store(0);
+  }
   const std::lock_guard lock(mutex_);
   trace_.clear();
   createInfo_ = NdiSimCreateInfo{};

@@ -18,6 +18,10 @@ class RuntimeDiagnostics {
   void setFailure(NdiSimFailure failure, bool enabled);
   bool fails(NdiSimFailure failure) const;
 
+  // Frames of a kind that fell due for a receiver: handed out, or skipped by a late reader.
+  void countFramesDue(NdiSimFrameKind kind, int64_t count) { framesDue_[kind].fetch_add(count); }
+  int64_t framesDue(NdiSimFrameKind kind) const { return framesDue_[kind].load(); }
+
   void countInvalidFree() { invalidFrees_.fetch_add(1); }
   int64_t invalidFrees() const { return invalidFrees_.load(); }
 
@@ -38,6 +42,7 @@ class RuntimeDiagnostics {
   static constexpr size_t kFailureCount = 5;
   std::array<std::atomic<bool>, kFailureCount> failures_{};
   std::atomic<int64_t> invalidFrees_{0};
+  std::array<std::atomic<int64_t>, 3> framesDue_{};  // by NdiSimFrameKind
   std::atomic<int32_t> initializeDepth_{0};
 
   mutable std::mutex mutex_;  // guards the two below

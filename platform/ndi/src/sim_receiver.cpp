@@ -119,9 +119,14 @@ std::optional<SimReceiver::Pending> SimReceiver::takeDueFrameLocked(
     }
     if (sender->clock == ndisim_clock_manual) {
       --stream.credits;
+      network_.diagnostics().countFramesDue(kind, 1);
     } else {
-      // A reader that fell behind gets the current frame, not a burst of old ones.
-      stream.nextDue = std::max(stream.nextDue + std::chrono::nanoseconds(periodNs(*sender, kind)), now);
+      // A reader that fell behind gets the current frame, not a burst of old ones; the frames
+      // it skipped still count as sent, and the sender keeps to its own clock.
+      const auto period = std::chrono::nanoseconds(periodNs(*sender, kind));
+      const int64_t skipped = (now - stream.nextDue) / period;
+      network_.diagnostics().countFramesDue(kind, 1 + skipped);
+      stream.nextDue += period * (skipped + 1);
     }
     const int64_t origin = sender->timecodeStart100ns == NDISIM_TIMECODE_FROM_CLOCK
                                ? connectedAt100ns_

@@ -81,13 +81,18 @@ TEST_F(CaptureTest, ConnectsByUrlWhenTheSourceHasNoName) {
   EXPECT_EQ(frame->xres, 1920);
 }
 
-TEST_F(CaptureTest, RealTimeSenderIsPacedByItsFrameRate) {
+// A small real-time sender "CAM" at 100 frames a second.
+void addHundredFramesASecondSender() {
   auto config = senderConfig("CAM", "10.0.0.1:5961", ndisim_clock_real_time);
   config.width = 64;
   config.height = 32;
   config.frameRateN = 100;
   config.frameRateD = 1;
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
+}
+
+TEST_F(CaptureTest, RealTimeSenderIsPacedByItsFrameRate) {
+  addHundredFramesASecondSender();
   const ReceiverPtr receiver = connectTo("CAM");
 
   const auto start = Clock::now();
@@ -99,6 +104,31 @@ TEST_F(CaptureTest, RealTimeSenderIsPacedByItsFrameRate) {
   }
   // The first frame is due at the connection, the sixth five periods later.
   EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50));
+}
+
+// A reader that falls behind gets only the newest frame; the frames it skipped were still sent.
+TEST_F(CaptureTest, FramesSkippedByALateReaderCountAsSent) {
+  addHundredFramesASecondSender();
+  const auto connected = Clock::now();
+  const ReceiverPtr receiver = connectTo("CAM");
+  const auto capture = [&] {
+    NDIlib_video_frame_v2_t frame{};
+    ASSERT_EQ(NDIlib_recv_capture_v3(receiver.get(), &frame, nullptr, nullptr, 1000),
+              NDIlib_frame_type_video);
+    NDIlib_recv_free_video_v2(receiver.get(), &frame);
+  };
+  capture();
+  EXPECT_EQ(ndisim_frames_sent(ndisim_kind_video), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(95));  // nine and a half periods
+  capture();
+  const auto elapsed = Clock::now() - connected;
+  // Due at 10, 20, ... 90 ms: the second capture takes the newest and skips the eight before;
+  // no more were due than periods have passed.
+  EXPECT_GE(ndisim_frames_sent(ndisim_kind_video), 10);
+  EXPECT_LE(ndisim_frames_sent(ndisim_kind_video), elapsed / std::chrono::milliseconds(10) + 1);
+  EXPECT_EQ(ndisim_frames_sent(ndisim_kind_audio), 0) << "nobody asked for audio";
+  ndisim_reset();
+  EXPECT_EQ(ndisim_frames_sent(ndisim_kind_video), 0);
 }
 
 TEST_F(CaptureTest, FormatAndSizeChangeMidStream) {

@@ -22,8 +22,8 @@ TEST(DemoSendersTest, AppearWithTheFirstInitialize) {
   for (uint32_t i = 0; i < count; ++i) {
     urls.insert(sources[i].urlAddress);
   }
-  EXPECT_EQ(count, 7U);
-  EXPECT_EQ(urls.size(), 7U) << "each demo sender has its own address";
+  EXPECT_EQ(count, 8U);
+  EXPECT_EQ(urls.size(), 8U) << "each demo sender has its own address";
   NDIlib_find_destroy(finder);
   NDIlib_destroy();
 }

@@ -108,12 +108,12 @@ TEST_F(DiscoveryTest, ControlRejectsBadSenders) {
   EXPECT_EQ(ndisim_remove_sender("TWO"), ndisim_no_such_sender);
 }
 
-TEST_F(DiscoveryTest, DemoSendersCoverThreeLayoutsAtHdAndUhdAndPaddedRows) {
+TEST_F(DiscoveryTest, DemoSendersCoverThreeLayoutsAtHdAndUhdPaddedRowsAndUhdAt5994) {
   ndisim_load_demo_senders();
   const FinderPtr finder = makeFinder();
   uint32_t count = 0;
   const NDIlib_source_t* sources = NDIlib_find_get_current_sources(finder.get(), &count);
-  ASSERT_EQ(count, 7U);
+  ASSERT_EQ(count, 8U);
   std::vector<std::pair<uint32_t, int32_t>> seen;
   std::vector<int32_t> strides;
   for (uint32_t i = 0; i < count; ++i) {
@@ -130,9 +130,9 @@ TEST_F(DiscoveryTest, DemoSendersCoverThreeLayoutsAtHdAndUhdAndPaddedRows) {
       {NDIlib_FourCC_video_type_UYVY, 1080}, {NDIlib_FourCC_video_type_UYVY, 2160},
       {NDIlib_FourCC_video_type_BGRA, 1080}, {NDIlib_FourCC_video_type_BGRA, 2160},
       {NDIlib_FourCC_video_type_NV12, 1080}, {NDIlib_FourCC_video_type_NV12, 2160},
-      {NDIlib_FourCC_video_type_UYVY, 1080}};
+      {NDIlib_FourCC_video_type_UYVY, 1080}, {NDIlib_FourCC_video_type_UYVY, 2160}};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(strides, (std::vector<int32_t>{3840, 7680, 7680, 15360, 1920, 3840, 4096}));
+  EXPECT_EQ(strides, (std::vector<int32_t>{3840, 7680, 7680, 15360, 1920, 3840, 4096, 7680}));
 }
 
 TEST_F(DiscoveryTest, CallsToldToFailFail) {

@@ -28,9 +28,9 @@ TEST_F(DeckLinkServiceTest, InitialisesTheLibraryAndLogsItsVersion) {
 
 TEST_F(DeckLinkServiceTest, ListsEveryDeviceWithItsAttributesInTheLibrarysOrder) {
   DeckLinkService& deckLink = listedService();
-  EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "Found 5 DeckLink Devices."));
+  EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "Found 6 DeckLink Devices."));
   const std::vector<DeckLinkSource>& sources = deckLink.sources();
-  ASSERT_EQ(sources.size(), 5u);
+  ASSERT_EQ(sources.size(), 6u);
   EXPECT_EQ(sources[0].device.name, "DeckLink Sim HD (1)");
   EXPECT_EQ(sources[0].device.modelName, "DeckLink Sim HD");
   EXPECT_EQ(sources[0].device.persistentId, 0x4E520001);
@@ -50,7 +50,7 @@ TEST_F(DeckLinkServiceTest, AListTheLibraryRefusesKeepsTheSourcesOfTheLastOne) {
   DeckLinkService& deckLink = listedService();
   sim::failCall({.call = sim::SimCall::createIterator, .result = nrv::com::E_FAIL, .times = 1});
   EXPECT_FALSE(deckLink.enumerateDeckLinkSources());
-  EXPECT_EQ(deckLink.sources().size(), 5u);
+  EXPECT_EQ(deckLink.sources().size(), 6u);
   EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "Failed to enumerate devices: [-2147467259] \""));
 }
 
@@ -65,7 +65,7 @@ TEST_F(DeckLinkServiceTest, ADeviceWithAnUnknownInterfaceCodeFailsTheListAndKeep
   } catch (const core::ArgumentError& error) {
     EXPECT_STREQ(error.what(), "Unknown value for BMDDeviceInterface: 12");
   }
-  EXPECT_EQ(deckLink.sources().size(), 5u);
+  EXPECT_EQ(deckLink.sources().size(), 6u);
 }
 
 TEST_F(DeckLinkServiceTest, ADeviceThatCannotTellItsDuplexModeIsListed) {
@@ -73,7 +73,7 @@ TEST_F(DeckLinkServiceTest, ADeviceThatCannotTellItsDuplexModeIsListed) {
   odd[1].attributes.erase(Attribute::duplex);
   sim::setDevices(odd);
   DeckLinkService& deckLink = listedService();
-  ASSERT_EQ(deckLink.sources().size(), 5u);
+  ASSERT_EQ(deckLink.sources().size(), 6u);
   EXPECT_EQ(deckLink.sources()[1].device.duplexMode, std::nullopt);
 }
 
@@ -85,7 +85,7 @@ TEST_F(DeckLinkServiceTest, NoDevicesGiveAnEmptyList) {
 
 TEST_F(DeckLinkServiceTest, TheStartUpStepListsAndLogsTheDevices) {
   EXPECT_TRUE(loadDeckLinkDevices(holders.uiState, [this]() -> DeckLinkService& { return makeService(); }));
-  EXPECT_EQ(service->sources().size(), 5u);
+  EXPECT_EQ(service->sources().size(), 6u);
   EXPECT_EQ(holders.uiState.value().statusText, "Loading decklink devices...");
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "Loading decklink devices..."));
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "\x1B[35mList<DeckLinkSource>"));

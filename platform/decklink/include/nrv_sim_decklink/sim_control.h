@@ -61,7 +61,7 @@ struct SimDevice {
 SimDevice captureDevice(std::int64_t persistentId, std::string displayName);
 
 // The devices that the driver offers when it is loaded: test patterns in 8-bit and 10-bit
-// YCbCr and RGB, HD and UHD, free-running.
+// YCbCr and RGB, HD and UHD (one at 59.94 frames a second in 8-bit YCbCr), free-running.
 std::vector<SimDevice> demoDevices();
 
 // Replaces the device set. Devices that the caller of the API still holds keep working.
@@ -138,6 +138,10 @@ struct SimInputStatus {
 };
 
 SimInputStatus inputStatus(std::int64_t persistentId);
+
+// Frames the device's input has sent: those handed to its callback, and those a free-running
+// input skipped while its callback was still busy with an earlier frame.
+std::int64_t framesSent(std::int64_t persistentId);
 
 // COM objects of the driver that are alive (devices, iterators, frames, modes, timecodes).
 std::size_t liveObjectCount();
