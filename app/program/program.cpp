@@ -13,15 +13,10 @@
 #include "core/integrity/startup_failure_box.h"
 #include "core/log/log_service.h"
 #include "program/device_services.h"
-#include "program/startup_steps.h"
+#include "program/program_window.h"
 #include "core/state/state_holders.h"
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
-#include "core/window/window_preparation.h"
-#include "input/sources/source_model.h"
-#include "ui/dialogs/stills_browser/app_stills.h"
-#include "ui/main/main_screen_setup.h"
-#include "ui/toolbar/toolbar_setup.h"
 
 namespace nrv::core {
 namespace {
@@ -67,31 +62,13 @@ int runProgram(int argc, char** argv) {
   program::DeviceServices devices(holders);  // ended after the event loop, before the application
   startCrashReporting(options.crashReportDsn, log);
 
-  // The stills outlive the window, whose browser uses them.
-  ui::AppStills stills(ui::applicationStillsContext(devices.sources()));
-  MainWindow window;
-  MainWindowManager manager(
-      window, log,
-      MainWindowManagerOptions{program::startupSteps(holders, devices), program::startupUi(holders),
-                               [&log, &devices](std::function<void()> done) {
-                                 devices.shutdownAudio([&log, done] { shutdownApp(log, done); });
-                               }});
-  manager.initMainWindowManager();
-  ui::SourceNameHolder sourceName;
-  // The title bar names the open source.
-  const Subscription sourceLabel =
-      devices.sources().selected().subscribe([&sourceName](const input::SelectedSource& source) {
-        sourceName.set(source ? std::optional<std::string>(source->name) : std::nullopt);
-      });
-  // The screen and the toolbar go before the window (declared after it).
-  const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
-  stills.installBrowser(*screen);
-  const std::unique_ptr<ui::AppToolbar> toolbar = ui::installToolbar(
-      *screen, window, program::toolbarSourcesOf(devices), [&stills] { stills.captureStill(); });
-  prepareMainWindow(window);
+  program::ProgramWindow shown(app, log, holders, devices, [&log, &devices](std::function<void()> done) {
+    devices.shutdownAudio([&log, done] { shutdownApp(log, done); });
+  });
   if (options.exitAfterStartup) {
     const auto delay = *options.exitAfterStartup;
-    QObject::connect(&manager, &MainWindowManager::startupFinished, &window,
+    MainWindow& window = shown.window();
+    QObject::connect(&shown.manager(), &MainWindowManager::startupFinished, &window,
                      [&window, delay] { QTimer::singleShot(delay, &window, &MainWindow::close); });
   }
 

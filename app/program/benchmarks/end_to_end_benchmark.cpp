@@ -28,21 +28,16 @@
 #include "core/log/log_service.h"
 #include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
-#include "core/window/main_window.h"
-#include "core/window/main_window_manager.h"
-#include "core/window/window_preparation.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "input/ndi/ndi_service.h"
 #include "ndi_sim_control.h"
 #include "nrv_sim_decklink/sim_control.h"
 #include "program/device_services.h"
-#include "program/startup_steps.h"
+#include "program/program_window.h"
 #include "ui/main/main_screen.h"
-#include "ui/main/main_screen_setup.h"
 #include "ui/main/picture/picture_canvas.h"
 #include "ui/main/picture/picture_view.h"
-#include "ui/toolbar/toolbar_setup.h"
 
 namespace nrv::program {
 namespace {
@@ -165,18 +160,9 @@ std::optional<std::string> run(QApplication& app, const Options& options) {
   core::LogService& log = core::logService();
   core::StateHolders& holders = core::stateHolders();
   DeviceServices devices(holders);
-  core::MainWindow window;
-  core::MainWindowManager manager(
-      window, log,
-      core::MainWindowManagerOptions{
-          startupSteps(holders, devices), startupUi(holders),
-          [&devices](std::function<void()> done) { devices.sources().stopAllSources(std::move(done)); }});
-  manager.initMainWindowManager();
-  ui::SourceNameHolder sourceName;
-  const std::unique_ptr<ui::MainScreen> screen = ui::installMainScreen(app, window, sourceName);
-  const std::unique_ptr<ui::AppToolbar> toolbar =
-      ui::installToolbar(*screen, window, toolbarSourcesOf(devices));
-  core::prepareMainWindow(window);
+  ProgramWindow shownWindow(app, log, holders, devices, [&devices](std::function<void()> done) {
+    devices.sources().stopAllSources(std::move(done));
+  });
   if (!runUntil([&] { return holders.uiState.value().appState == core::AppState::main; },
                 std::chrono::seconds(60))) {
     std::fprintf(stderr, "start-up did not finish: %s\n", holders.uiState.value().statusText.c_str());
@@ -196,7 +182,7 @@ std::optional<std::string> run(QApplication& app, const Options& options) {
   }
   devices.sources().openSource(request);
 
-  ui::PictureView* view = screen->pictureView();
+  ui::PictureView* view = shownWindow.screen().pictureView();
   if (view == nullptr || view->canvas() == nullptr) {
     std::fprintf(stderr, "the main screen has no picture view\n");
     return std::nullopt;

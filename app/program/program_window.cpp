@@ -1,0 +1,29 @@
+#include "program/program_window.h"
+
+#include "core/state/state_holders.h"
+#include "core/window/window_preparation.h"
+#include "program/device_services.h"
+#include "program/startup_steps.h"
+#include "ui/main/main_screen_setup.h"
+
+namespace nrv::program {
+
+ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::StateHolders& holders,
+                             DeviceServices& devices, core::ShutdownWork shutdown)
+    : stills_(ui::applicationStillsContext(devices.sources())),
+      manager_(window_, log,
+               core::MainWindowManagerOptions{startupSteps(holders, devices), startupUi(holders),
+                                              std::move(shutdown)}),
+      // The title bar names the open source.
+      sourceLabel_(devices.sources().selected().subscribe([this](const input::SelectedSource& source) {
+        sourceName_.set(source ? std::optional<std::string>(source->name) : std::nullopt);
+      })) {
+  manager_.initMainWindowManager();
+  screen_ = ui::installMainScreen(app, window_, sourceName_);
+  stills_.installBrowser(*screen_);
+  toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),
+                                [this] { stills_.captureStill(); });
+  core::prepareMainWindow(window_);
+}
+
+}  // namespace nrv::program
