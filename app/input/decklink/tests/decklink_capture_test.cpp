@@ -1,6 +1,7 @@
 // The DeckLink capture worker end to end: the source opens, frames of the simulated device are
-// rendered by the real renderer into the textures and the state, control messages change the
-// next render, and the source stops.
+// rendered by the real renderer into the textures and the state, the mask and a format change
+// change the next render, and the source stops. Pause, single frames and the scope-kind set
+// are tested for every kind at once (input/sources/tests/capture_loop_test.cpp).
 
 #include "decklink_test_support.h"
 #include "imaging/textures/texture_ids.h"
@@ -45,23 +46,6 @@ TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   EXPECT_EQ(holders.sourceStats.value(), core::SourceStats{});
 }
 
-TEST_F(DeckLinkCaptureTest, AScopeKindTakenOutOfTheSetIsNoLongerRendered) {
-  listedService();
-  ASSERT_TRUE(open(kDeviceId));
-  SlotWatch picture(ids::picture);
-  SlotWatch luma(ids::lumaWaveform);
-  SlotWatch parade(ids::rgbParade);
-  ASSERT_TRUE(luma.waitFor(2));
-
-  sendCaptureControl(ScopeKindSet{core::ScopeTypes::rgbParade});
-  ASSERT_TRUE(picture.waitFor(2));  // a frame rendered before the change may still arrive
-  const int lumaShown = luma.count();
-  const int paradeShown = parade.count();
-  ASSERT_TRUE(picture.waitFor(5));
-  EXPECT_EQ(luma.count(), lumaShown);
-  EXPECT_GE(parade.count(), paradeShown + 4);
-}
-
 TEST_F(DeckLinkCaptureTest, TheMaskLimitsTheWaveformToItsColumns) {
   listedService();
   ASSERT_TRUE(open(kDeviceId));
@@ -95,44 +79,6 @@ TEST_F(DeckLinkCaptureTest, AFormatChangeMidCaptureIsLoggedAndFollowed) {
                       "Updated Decklink Stream with new display mode:\n\tField Dominance: Upper Field First\n\tInput "
                       "Flags: Enable Format Detection\n\tPixel Format: 8BitYUV\n\tFramerate: 25000/1000\n\tDisplay Mode PAL"));
   EXPECT_DOUBLE_EQ(holders.sourceStats.value().frameRate, 25.0);
-}
-
-TEST_F(DeckLinkCaptureTest, APausedWorkerWaitsForNoFrameUntilItResumes) {
-  listedService();
-  ASSERT_TRUE(open(kDeviceId));
-  SlotWatch picture(ids::picture);
-  ASSERT_TRUE(picture.waitFor(2));
-
-  sendCaptureControl(CaptureCommand::pause);
-  processEventsFor(300);  // a frame already under way still arrives
-  const int shown = picture.count();
-  processEventsFor(400);
-  EXPECT_EQ(picture.count(), shown);
-
-  sendCaptureControl(CaptureCommand::resume);
-  ASSERT_TRUE(picture.waitFor(3));
-
-  sendCaptureControl(CaptureCommand::pause);
-  ASSERT_TRUE(stopAll()) << "a paused worker still ends";
-  EXPECT_FALSE(sim::inputStatus(kDeviceId).streaming);
-}
-
-TEST_F(DeckLinkCaptureTest, ASingleFrameIsTheNextFrameAsTheDeviceGaveIt) {
-  DeckLinkService& deckLink = listedService();
-  std::vector<std::optional<CapturedFrame>> answers;
-  const auto keep = [&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); };
-  deckLink.requestSingleFrame(keep);
-  ASSERT_EQ(answers.size(), 1u) << "without a worker the answer comes at once";
-  EXPECT_FALSE(answers[0]);
-
-  ASSERT_TRUE(open(kDeviceId));
-  switcher.requestSingleFrame(keep);
-  ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
-  ASSERT_TRUE(answers[1]);
-  EXPECT_EQ(answers[1]->width, 720);
-  EXPECT_EQ(answers[1]->height, 486);
-  EXPECT_EQ(answers[1]->pixelFormat, nrv_rocl_pixfmt_uyvy_422);
-  EXPECT_EQ(answers[1]->bytes->size(), 720u * 2 * 486);
 }
 
 TEST_F(DeckLinkCaptureTest, OfTwoQuickOpeningsTheLastDeviceRuns) {
