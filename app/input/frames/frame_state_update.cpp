@@ -1,5 +1,7 @@
 #include "input/frames/frame_state_update.h"
 
+#include <algorithm>
+
 #include "imaging/renderer/pixel_readback.h"
 #include "imaging/renderer/render_settings.h"
 #include "imaging/textures/texture_ids.h"
@@ -22,28 +24,36 @@ PixelColorReader rendererPixelColorReader() {
 }
 
 void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures, std::chrono::microseconds renderDuration,
-                       const PixelColorReader& readPixel) {
+                       const std::vector<MarkerSample>& liveSamples, const PixelColorReader& readPixel) {
   core::updateSourceStats(holders.sourceStats, figures.fourCC, figures.frameSize, figures.aspectRatio,
                           figures.frameRate);
   core::recordFrame(holders.frameTiming, renderDuration);
   holders.timecode.set(figures.timecode);
-  if (holders.uiState.value().showColorPicker) refreshColorPickerSamples(holders, readPixel);
+  if (holders.uiState.value().showColorPicker) refreshColorPickerSamples(holders, liveSamples, readPixel);
 }
 
-void refreshColorPickerSamples(core::StateHolders& holders, const PixelColorReader& readPixel) {
+void refreshColorPickerSamples(core::StateHolders& holders, const std::vector<MarkerSample>& liveSamples,
+                               const PixelColorReader& readPixel) {
   if (!holders.uiState.value().texturesInitialized) return;
   // The markers as they are now; each sample replaces one entry of the newest data.
   const std::map<int, core::ColorPickerMarkerData> markers = holders.colorPicker.value().markers;
   for (const auto& [number, marker] : markers) {
-    const bool fromReference = core::isOnReferenceSide(holders.viewOptions.value(), marker.pos);
-    core::PointF pixel = marker.pos;
-    if (const auto size = pictureSize(fromReference ? imaging::texture_ids::pictureReference
-                                                    : imaging::texture_ids::picture)) {
-      pixel = {marker.pos.x * size->width, marker.pos.y * size->height};
+    std::optional<core::PixelColor> sample;
+    if (core::isOnReferenceSide(holders.viewOptions.value(), marker.pos)) {
+      core::PointF pixel = marker.pos;
+      if (const auto size = pictureSize(imaging::texture_ids::pictureReference)) {
+        pixel = {marker.pos.x * size->width, marker.pos.y * size->height};
+      }
+      sample = readPixel(imaging::truncateToInt32(pixel.x), imaging::truncateToInt32(pixel.y), true);
+    } else {
+      const auto taken = std::find_if(liveSamples.begin(), liveSamples.end(), [&](const MarkerSample& live) {
+        return live.marker == number && live.position == marker.pos;
+      });
+      if (taken != liveSamples.end()) sample = taken->color;
     }
-    const core::PixelColor sample = readPixel(imaging::truncateToInt32(pixel.x), imaging::truncateToInt32(pixel.y), fromReference);
+    if (!sample) continue;
     holders.colorPicker.update([&, number = number, pos = marker.pos](const core::ColorPickerData& present) {
-      return core::withMarker(present, number, core::ColorPickerMarkerData{sample, pos});
+      return core::withMarker(present, number, core::ColorPickerMarkerData{*sample, pos});
     });
   }
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <optional>
 
 #include "core/state/color_picker_data.h"
@@ -24,13 +25,16 @@ PixelColorReader rendererPixelColorReader();
 // Replaces the source statistics, adds the render time to the frame timing, sets the
 // timecode and, while the colour picker is shown, samples its markers again.
 void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
-                       std::chrono::microseconds renderDuration,
+                       std::chrono::microseconds renderDuration, const std::vector<MarkerSample>& liveSamples = {},
                        const PixelColorReader& readPixel = rendererPixelColorReader());
 
 // Samples every colour-picker marker again, in marker order, once the textures exist. A
-// marker on the reference side of the split reads the still, scaled by the still's picture
-// size; the others read the live picture. A picture without a size yet leaves the position
+// marker on the live side takes the sample the worker read from the frame itself, when it
+// was taken at the marker's present position (a marker placed or moved since keeps its
+// colour until the next frame). A marker on the reference side of the split reads the
+// still, scaled by the still's picture size; a still without a size yet leaves the position
 // unscaled.
-void refreshColorPickerSamples(core::StateHolders& holders, const PixelColorReader& readPixel);
+void refreshColorPickerSamples(core::StateHolders& holders, const std::vector<MarkerSample>& liveSamples,
+                               const PixelColorReader& readPixel);
 
 }  // namespace nrv::input

@@ -1,9 +1,12 @@
 #include "input/sources/capture_loop.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "imaging/renderer/output_set_pool.h"
+#include "imaging/renderer/render_settings.h"
 #include "imaging/renderer/renderer_library.h"
 #include "input/sources/capture_render.h"
 #include "input/sources/single_frame_reply.h"
@@ -36,6 +39,32 @@ void answerFrameRequest(CaptureWorkerState& state, const CaptureFrameView& view)
                                       static_cast<int>(view.width), static_cast<int>(view.height),
                                       view.pixelFormat});
   state.frameRequest.reset();
+}
+
+// A marker's pixel in a frame of the given side; a position outside the picture reads the
+// nearest pixel on its edge.
+std::uint32_t pixelAt(double position, std::uint32_t side) {
+  if (side == 0) return 0;
+  const std::int32_t pixel = imaging::truncateToInt32(position * static_cast<double>(side));
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(pixel, 0, std::int64_t(side) - 1));
+}
+
+// The live markers' colours in the frame just rendered: the read-back of this worker's own
+// instance holds that frame until the next render, so each sample travels with its frame.
+std::vector<MarkerSample> sampleMarkers(imaging::RendererLibrary& renderer, const LiveMarkers& markers,
+                                        const CaptureFrameView& view) {
+  std::vector<MarkerSample> samples;
+  for (const LiveMarker& marker : markers) {
+    std::array<std::uint8_t, 4> rgba{};
+    std::array<std::uint8_t, 3> yuv{};
+    const nrv_rocl_result_e read = renderer.getPixelData(imaging::RendererInstance::live,
+                                                         pixelAt(marker.position.x, view.width),
+                                                         pixelAt(marker.position.y, view.height), rgba, yuv);
+    if (read != nrv_rocl_res_ok) continue;
+    samples.push_back({marker.marker, marker.position,
+                       core::PixelColor{rgba[0], rgba[1], rgba[2], rgba[3], yuv[0], yuv[1], yuv[2]}});
+  }
+  return samples;
 }
 
 // What one run of the loop renders with: the renderer binding and the pool of image sets
@@ -71,6 +100,8 @@ void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port
   const nrv_rocl_result_e result = renderCaptureFrame(renderer.library, state.settings, view, *outputs);
   // Sent after a failed render too: the statistics follow the source either way.
   if (result != nrv_rocl_res_ok) port.error(renderFailureText(result));
+  std::vector<MarkerSample> samples;
+  if (result == nrv_rocl_res_ok) samples = sampleMarkers(renderer.library, state.settings.liveMarkers, view);
   FrameFigures figures = lent.figures();
   lent.giveBack();
   if (port.mustEnd()) return;
@@ -80,6 +111,7 @@ void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port
       .outputs = std::move(*outputs),
       .figures = std::move(figures),
       .renderStartTimeUs = renderStart,
+      .markerSamples = std::move(samples),
   });
 }
 

@@ -48,6 +48,16 @@ struct FrameRequest {
   bool operator==(const FrameRequest&) const = default;
 };
 
+// A colour-picker marker on the live side of the picture, which the worker samples from each
+// frame it renders.
+struct LiveMarker {
+  int marker = 0;
+  core::PointF position;  // 0 to 1 of the picture
+  bool operator==(const LiveMarker&) const = default;
+};
+// Replaces the markers sampled; empty while the colour picker is hidden.
+using LiveMarkers = std::vector<LiveMarker>;
+
 // The mask tool's rectangle as its top-left corner and size.
 core::MaskState maskFromTopLeft(double top, double left, double width, double height, bool active);
 
@@ -58,7 +68,8 @@ using CaptureControl = std::variant<CaptureCommand,
                                     core::PeakingUpdate,      // replaces the peaking values it sets
                                     ZebraChange,              // replaces both zebra values
                                     FrameRequest,             // one frame, unprocessed
-                                    core::nrv_rocl_colorspace_e>;  // replaces the colour space
+                                    core::nrv_rocl_colorspace_e,  // replaces the colour space
+                                    LiveMarkers>;             // replaces the markers sampled
 
 // A line for the application log; the UI thread logs it under the worker's module tag.
 struct CaptureLogLine {
@@ -94,7 +105,7 @@ struct FrameResult {
   imaging::RenderOutputs outputs;  // empty buffers: images not computed
   FrameFigures figures;
   std::optional<std::int64_t> renderStartTimeUs;  // system clock, before the render began
-  std::vector<MarkerSample> markerSamples;        // the live-side markers, when the picker shows
+  std::vector<MarkerSample> markerSamples;        // of the live markers, read from this frame
 };
 
 // Microseconds since the epoch on the system clock, the time base of renderStartTimeUs.

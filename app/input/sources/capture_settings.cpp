@@ -32,7 +32,18 @@ CaptureSettings captureSettingsFrom(const core::StateHolders& holders) {
       .scopeKinds = ScopeKindSet(settings.scopeLayout.begin(), settings.scopeLayout.end()),
       .mask = holders.mask.value(),
       .zebraEnabled = holders.viewOptions.value().zebra,
+      .liveMarkers = liveMarkersOf(holders),
   };
+}
+
+LiveMarkers liveMarkersOf(const core::StateHolders& holders) {
+  const core::UIState& ui = holders.uiState.value();
+  if (!ui.showColorPicker || !ui.texturesInitialized) return {};
+  LiveMarkers markers;
+  for (const auto& [number, marker] : holders.colorPicker.value().markers) {
+    if (!core::isOnReferenceSide(holders.viewOptions.value(), marker.pos)) markers.push_back({number, marker.pos});
+  }
+  return markers;
 }
 
 std::vector<imaging::RenderOutput> wantedOutputs(const CaptureSettings& settings) {
@@ -55,6 +66,7 @@ void CaptureWorkerState::apply(const CaptureControl& control) {
       }
     }
     void operator()(const ScopeKindSet& kinds) const { state.settings.scopeKinds = kinds; }
+    void operator()(const LiveMarkers& markers) const { state.settings.liveMarkers = markers; }
     void operator()(core::SquareScopeTypes kind) const { state.settings.app.squareScopeType = kind; }
     void operator()(const core::MaskState& mask) const { state.settings.mask = mask; }
     void operator()(const core::PeakingUpdate& update) const { applyPeaking(state.settings.app, update); }

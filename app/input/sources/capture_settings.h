@@ -20,12 +20,18 @@ struct CaptureSettings {
   ScopeKindSet scopeKinds;  // the distinct kinds of the scope layout
   core::MaskState mask;     // frame pixels
   bool zebraEnabled = false;
+  LiveMarkers liveMarkers;  // sampled from each frame
 
   bool operator==(const CaptureSettings&) const = default;
 };
 
 // The start values of a worker.
 CaptureSettings captureSettingsFrom(const core::StateHolders& holders);
+
+// The colour-picker markers the live picture shows, in marker order: none while the picker is
+// hidden or the textures do not exist yet, and none that lie on the reference side of the
+// split (those read the still).
+LiveMarkers liveMarkersOf(const core::StateHolders& holders);
 
 // The images a frame is rendered into: always the picture and false colour, a waveform for
 // each active scope kind and the square scope of the current kind.

@@ -30,7 +30,7 @@ class HostedCaptureService : public CaptureService {
   HostedCaptureService(CaptureHostOptions options, core::StateHolders* holders)
       : holders_(holders != nullptr ? *holders : core::stateHolders()),
         capture_(std::move(options), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-          applyFrameToState(holders_, frame.figures, renderDuration);
+          applyFrameToState(holders_, frame.figures, renderDuration, frame.markerSamples);
         }) {}
 
   core::StateHolders& holders_;

@@ -27,7 +27,9 @@ void runAll(std::vector<std::function<void()>>& callbacks) {
 }  // namespace
 
 SourceSwitcher::SourceSwitcher(core::StateHolders& holders, CaptureServiceRegistry& services)
-    : holders_(holders), services_(services) {}
+    : holders_(holders),
+      services_(services),
+      markerFeed_(holders, [&services](const CaptureControl& message) { services.sendCaptureControl(message); }) {}
 
 void SourceSwitcher::openSource(const OpenSourceRequest& request, std::function<void()> done) {
   if (request.stop) {

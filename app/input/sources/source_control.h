@@ -8,6 +8,7 @@
 
 #include "core/state/state_holders.h"
 #include "input/sources/capture_service.h"
+#include "input/sources/live_marker_feed.h"
 #include "input/sources/source_model.h"
 
 namespace nrv::input {
@@ -54,6 +55,7 @@ class SourceSwitcher {
   std::optional<Target> wanted_;                   // the newest request not yet begun
   std::vector<std::function<void()>> waitingDone_;  // run when wanted_ is served
   bool switching_ = false;
+  LiveMarkerFeed markerFeed_;  // the colour-picker markers the running worker samples
 };
 
 // The source selector's refresh: cameras first; then, while the selector is still shown, the

@@ -57,7 +57,7 @@ class FrameStateUpdate : public ::testing::Test {
 
 TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
   const FrameFigures figures{{1920.0, 1080.0}, 25.0, 0x32767579u, 1920.0 / 1080.0, core::DeckLinkTimecode{1, 2, 3, 4}};
-  applyFrameToState(holders, figures, 4200us, recordingReader());
+  applyFrameToState(holders, figures, 4200us, {}, recordingReader());
 
   const core::SourceStats& stats = holders.sourceStats.value();
   EXPECT_EQ(stats.frameSize, (core::SizeF{1920.0, 1080.0}));
@@ -70,7 +70,7 @@ TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
   EXPECT_TRUE(reads.empty()) << "the colour picker is not shown";
 
   // A kind that knows no pixel format keeps the one shown; one without a timecode clears it.
-  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt}, 1000us,
+  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt}, 1000us, {},
                     recordingReader());
   EXPECT_EQ(holders.sourceStats.value().fourCC, 0x32767579u);
   EXPECT_EQ(holders.sourceStats.value().frameSize, (core::SizeF{640.0, 480.0}));
@@ -92,24 +92,52 @@ TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSp
     return state;
   });
 
-  applyFrameToState(holders, FrameFigures{}, 0us, recordingReader());
+  const core::PixelColor fromFrame{9, 8, 7, 255, 6, 5, 4};
+  applyFrameToState(holders, FrameFigures{}, 0us, {{2, {0.9, 0.9}, fromFrame}}, recordingReader());
 
-  const std::vector<std::tuple<int, int, bool>> expected{{10, 5, true}, {180, 90, false}};
+  const std::vector<std::tuple<int, int, bool>> expected{{10, 5, true}};
   EXPECT_EQ(reads, expected) << "marker 1 lies left of the split, on the still; it scales by the still's size";
   const core::ColorPickerData& data = holders.colorPicker.value();
   EXPECT_EQ(data.markers.at(1), (core::ColorPickerMarkerData{{10, 5, 1, 255, 0, 0, 0}, {0.25, 0.25}}));
-  EXPECT_EQ(data.markers.at(2), (core::ColorPickerMarkerData{{180, 90, 0, 255, 0, 0, 0}, {0.9, 0.9}}));
+  EXPECT_EQ(data.markers.at(2), (core::ColorPickerMarkerData{fromFrame, {0.9, 0.9}}))
+      << "a live marker takes the sample read from the frame itself";
   EXPECT_EQ(data.selectedMarkerIndex, 2);
 }
 
-TEST_F(FrameStateUpdate, MarkersAreReadUnscaledBeforeAPictureHasASizeAndNotAtAllWithoutTextures) {
+TEST_F(FrameStateUpdate, ALiveMarkerMovedSinceTheFrameKeepsItsColourUntilTheNextFrame) {
+  showPictures(200, 100, 40, 20);
+  const core::PixelColor before{1, 1, 1, 255, 1, 1, 1};
+  holders.colorPicker.set(core::ColorPickerData{{{4, {before, {0.6, 0.6}}}}, std::nullopt});
+  holders.uiState.update([](core::UIState state) {
+    state.showColorPicker = true;
+    return state;
+  });
+  const core::PixelColor atOldPlace{200, 0, 0, 255, 0, 0, 0};
+  const core::PixelColor atNewPlace{0, 200, 0, 255, 0, 0, 0};
+  for (const auto& [samples, shown] :
+       {std::pair{std::vector<MarkerSample>{{4, {0.2, 0.2}, atOldPlace}}, before},  // taken before the move
+        std::pair{std::vector<MarkerSample>{{5, {0.6, 0.6}, atOldPlace}}, before},  // another marker's
+        std::pair{std::vector<MarkerSample>{{4, {0.6, 0.6}, atNewPlace}}, atNewPlace}}) {
+    applyFrameToState(holders, FrameFigures{}, 0us, samples, recordingReader());
+    EXPECT_EQ(holders.colorPicker.value().markers.at(4).data, shown);
+  }
+  EXPECT_TRUE(reads.empty()) << "live markers are never read on the UI thread";
+}
+
+TEST_F(FrameStateUpdate, MarkersOnTheStillAreReadUnscaledBeforeItHasASizeAndNotAtAllWithoutTextures) {
+  holders.viewOptions.update([](core::ViewOptions options) {
+    options.overlayEnabled = true;
+    options.overlayMode = core::OverlayMode::splitVertical;
+    options.splitPosition = 0.75;
+    return options;
+  });
   holders.colorPicker.set(core::ColorPickerData{{{3, {{}, {0.5, 0.5}}}}, std::nullopt});
-  refreshColorPickerSamples(holders, recordingReader());
+  refreshColorPickerSamples(holders, {}, recordingReader());
   EXPECT_TRUE(reads.empty()) << "no textures yet";
 
   showPictures(0, 0, 0, 0);
-  refreshColorPickerSamples(holders, recordingReader());
-  const std::vector<std::tuple<int, int, bool>> expected{{0, 0, false}};
+  refreshColorPickerSamples(holders, {}, recordingReader());
+  const std::vector<std::tuple<int, int, bool>> expected{{0, 0, true}};
   EXPECT_EQ(reads, expected);
 }
 

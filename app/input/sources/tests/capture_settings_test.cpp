@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/sources/live_marker_feed.h"
 #include "input/sources/single_frame_reply.h"
 
 namespace nrv::input {
@@ -94,6 +95,44 @@ TEST(CaptureWorkerState, EachControlMessageChangesOnlyWhatItNames) {
   paused.apply(CaptureCommand::pause);
   paused.apply(CaptureCommand::resume);
   EXPECT_FALSE(paused.paused);
+}
+
+// The workers sample only the markers the live picture shows, and hear of each change of that
+// list once.
+TEST(LiveMarkers, AreTheShownMarkersOnTheLiveSideAndEachChangeIsSentOnce) {
+  QTemporaryDir folder;
+  core::StateHolders holders([&] { return std::optional<QString>(folder.path()); });
+  std::vector<CaptureControl> sent;
+  const LiveMarkerFeed feed(holders, [&](const CaptureControl& message) { sent.push_back(message); });
+  holders.colorPicker.set(core::ColorPickerData{{{1, {{}, {0.25, 0.5}}}, {2, {{}, {0.75, 0.5}}}}, std::nullopt});
+  EXPECT_TRUE(liveMarkersOf(holders).empty()) << "the picker is hidden";
+  holders.uiState.update([](core::UIState state) {
+    state.showColorPicker = true;
+    return state;
+  });
+  EXPECT_TRUE(liveMarkersOf(holders).empty()) << "no textures yet";
+  EXPECT_TRUE(sent.empty());
+  holders.uiState.update([](core::UIState state) {
+    state.texturesInitialized = true;
+    return state;
+  });
+  const LiveMarkers both{{1, {0.25, 0.5}}, {2, {0.75, 0.5}}};
+  EXPECT_EQ(liveMarkersOf(holders), both);
+  holders.viewOptions.update([](core::ViewOptions options) {
+    options.overlayEnabled = true;
+    options.overlayMode = core::OverlayMode::splitVertical;
+    options.splitPosition = 0.5;
+    return options;
+  });
+  const LiveMarkers right{{2, {0.75, 0.5}}};
+  EXPECT_EQ(liveMarkersOf(holders), right) << "marker 1 lies on the still";
+  holders.viewOptions.update([](core::ViewOptions options) {
+    options.zebra = true;  // changes nothing the markers depend on
+    return options;
+  });
+  const std::vector<CaptureControl> expected{both, right};
+  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(captureSettingsFrom(holders).liveMarkers, right) << "a worker that starts now takes them too";
 }
 
 }  // namespace
