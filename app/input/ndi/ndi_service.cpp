@@ -108,6 +108,7 @@ void NdiService::dispose() {
   }
   released_ = true;
   // The workers read the receiver and the finder: they end before either goes.
+  audioReceiver_.reset();
   capture_.stopNow();
   release();
 }
@@ -213,10 +214,27 @@ void NdiService::getFrames(const NdiSource& source, const CaptureSettings& setti
   };
   capture_.start([start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
   log().logInfo("Started Video Isolate", LogServices::ndi);
+  startAudioReceiver();
+}
+
+void NdiService::startAudioReceiver() {
+  audioReceiver_.reset();
+  const std::optional<core::AudioOutputDevice>& device = holders_.audioDevices.value().selectedDevice;
+  if (!device) return;  // no output device chosen: no audio
+  core::addBreadcrumb(std::nullopt, "ndi", "Start NDI Audio Capture");
+  audioReceiver_ = std::make_unique<NdiAudioReceiver>(NdiAudioStart{
+      .libraryFolder = options_.libraryFolder,
+      .audioLibraryFolder = options_.libraryFolder,
+      .receiver = receiver_,
+      .play = holders_.settings.value().audioOutputEnabled,
+      .deviceIndex = device->index,
+      .holders = &holders_,
+  });
 }
 
 void NdiService::stopNdiWorkers(std::function<void()> done) {
   core::addBreadcrumb(std::nullopt, "ndi", "Stop NDI Frame Capture");
+  audioReceiver_.reset();
   capture_.stop(std::move(done));
 }
 

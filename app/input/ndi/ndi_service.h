@@ -14,6 +14,7 @@
 #include "core/observable/observable.h"
 #include "core/state/state_holders.h"
 #include "input/frames/frame_state_update.h"
+#include "input/ndi/ndi_audio_receiver.h"
 #include "input/ndi/ndi_library.h"
 #include "input/ndi/ndi_settings_records.h"
 #include "input/ndi/ndi_source.h"
@@ -79,6 +80,8 @@ class NdiService final : public HostedCaptureService {
  private:
   void initialize();
   void createFinderAndReceiver();
+  // Starts the audio receiver for the open sender when an output device is chosen.
+  void startAudioReceiver();
   void release();
 
   NdiServiceOptions options_;
@@ -90,6 +93,8 @@ class NdiService final : public HostedCaptureService {
   std::unique_ptr<NdiReceiverSettings> receiverSettings_;
   NDIlib_find_instance_t finder_ = nullptr;
   NDIlib_recv_instance_t receiver_ = nullptr;
+  // Runs beside the video worker while a source with a chosen output device is open.
+  std::unique_ptr<NdiAudioReceiver> audioReceiver_;
   core::Observable<std::vector<NdiSource>> sources_;
   std::unique_ptr<NdiSourceDiscovery> discovery_;
   CaptureServiceRegistration registration_{*this};  // last: listed only while complete

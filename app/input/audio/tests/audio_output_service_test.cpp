@@ -76,13 +76,6 @@ class AudioOutputServiceTest : public ::testing::Test {
     });
   }
 
-  // The frames the device would play next.
-  std::vector<float> play(unsigned long frames) {
-    std::vector<float> out(frames * fake_pa::lastOpenedStream().output.channelCount, 99.0f);
-    EXPECT_EQ(fake_pa::runCallback(out.data(), frames), paContinue);
-    return out;
-  }
-
   testing::TempHome home_;
   core::StateHolders holders_;
   std::vector<std::pair<std::string, bool>> statuses_;
@@ -214,7 +207,7 @@ TEST_F(AudioPlaybackTest, OpensAt48kHzAndPlaysAStereoSourceAsItCame) {
   EXPECT_TRUE(reported(LogLevel::success, "audio device USB Audio: Headphones (hw:1,0) opened with 2 channels and 48000 Hz sampleRate"));
   const std::vector<float> block = frames(480, 2);
   ASSERT_TRUE(playback_->play(block.data(), 480, 2, 48000, true));
-  EXPECT_EQ(play(480), block);
+  EXPECT_EQ(fake_pa::playNext(480), block);
   EXPECT_FALSE(reported(LogLevel::info, "Audio format doesn't match the default or previous format. Reopening with new format..."));
 }
 
@@ -224,7 +217,7 @@ TEST_F(AudioPlaybackTest, ASourceThatChangesChannelsOrRateIsFollowed) {
   ASSERT_TRUE(playback_->play(six.data(), 100, 6, 48000, true));
   EXPECT_TRUE(reported(LogLevel::info, "Audio channel count doesn't match the default or previous channel count. Changing channel mapping..."));
   EXPECT_EQ(playback_->mapping(), ChannelRemap(6, 2, {0, 1}));
-  const std::vector<float> played = play(100);
+  const std::vector<float> played = fake_pa::playNext(100);
   EXPECT_EQ(played[0], 0.0f);
   EXPECT_EQ(played[1], 1.0f);
   EXPECT_EQ(played[199], 1.099f);
@@ -234,7 +227,7 @@ TEST_F(AudioPlaybackTest, ASourceThatChangesChannelsOrRateIsFollowed) {
   ASSERT_TRUE(playback_->play(stereo.data(), 441, 2, 44100, true));
   EXPECT_EQ(fake_pa::lastOpenedStream().sampleRate, 44100.0);
   EXPECT_EQ(playback_->sampleRate(), 44100);
-  EXPECT_EQ(play(441), stereo);
+  EXPECT_EQ(fake_pa::playNext(441), stereo);
 }
 
 TEST_F(AudioPlaybackTest, ARateTheDeviceRefusesEndsPlaying) {
@@ -253,7 +246,7 @@ TEST_F(AudioPlaybackTest, ADeviceWithMoreChannelsGetsAMappingOfItsWidth) {
   EXPECT_EQ(playback_->mapping(), ChannelRemap::defaultFor(2, 8));
   const std::vector<float> block = frames(10, 2);
   ASSERT_TRUE(playback_->play(block.data(), 10, 2, 48000, true));
-  const std::vector<float> played = play(10);
+  const std::vector<float> played = fake_pa::playNext(10);
   EXPECT_EQ(std::vector<float>(played.begin(), played.begin() + 8),
             (std::vector<float>{0, 1, 0, 1, 0, 1, 0, 1}));
 
@@ -274,7 +267,7 @@ TEST_F(AudioPlaybackTest, WithOutputOffNothingIsQueued) {
   ASSERT_TRUE(playback_->open(1));
   const std::vector<float> block = frames(64, 2);
   ASSERT_TRUE(playback_->play(block.data(), 64, 2, 48000, false));
-  EXPECT_EQ(play(64), std::vector<float>(128, 0.0f));
+  EXPECT_EQ(fake_pa::playNext(64), std::vector<float>(128, 0.0f));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // does: by its position in the discovered list, with the names copied out of the runtime.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "input/sources/source_control.h"
 #include "ndi_video_test_support.h"
 
@@ -62,6 +64,32 @@ TEST_F(NdiSourceOpenTest, OpensTheSenderAtItsPositionAndStopsIt) {
   EXPECT_FALSE(switcher_.selected().value().has_value());
   EXPECT_EQ(holders_.sourceStats.value().frameSize, (core::SizeF{0, 0}));
   EXPECT_THAT(ndiLines(), Contains("INFO Ended Video Isolate"));
+}
+
+TEST_F(NdiSourceOpenTest, TheAudioReceiverRunsBesideTheVideoOnlyWithAChosenOutputDevice) {
+  NdiSimSenderConfig first = smallSender();
+  ASSERT_EQ(ndisim_add_sender(&first), ndisim_ok);
+  discover(1);
+  open({.ndiPosition = 0});
+  EXPECT_THAT(ndiLines(), ::testing::Not(Contains("SUCC Started Audio Isolate"))) << "no device chosen";
+  open({.stop = true});
+
+  // A device that this machine does not list: the receiver starts, says so and ends, and the
+  // video goes on.
+  holders_.audioDevices.update([](core::AudioDeviceState state) {
+    state.selectedDevice = core::AudioOutputDevice{"Gone", 42, "ALSA", 2};
+    return state;
+  });
+  open({.ndiPosition = 0});
+  EXPECT_THAT(ndiLines(), Contains("SUCC Started Audio Isolate"));
+  ASSERT_TRUE(waitFor([&] {
+    const std::vector<std::string> audio = linesOf(core::LogServices::audio);
+    return std::find(audio.begin(), audio.end(), "ERROR Error while opening audio device!") != audio.end();
+  }));
+  EXPECT_TRUE(service_->isVideoWorkerRunning());
+  open({.stop = true});
+  EXPECT_THAT(ndiLines(), Contains("SUCC Ended Audio Isolate"));
+  EXPECT_TRUE(holders_.audioLevels.value().peakLevels.empty());
 }
 
 TEST_F(NdiSourceOpenTest, OpeningAnotherSenderEndsTheFirstWorkerFirst) {
