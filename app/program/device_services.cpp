@@ -19,6 +19,8 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
       switcher_(holders, input::captureServices()) {
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
   input::connectPeakingUpdates(holders.settings);
+  // The user's choice of output device reaches the audio of the open NDI source.
+  audio_->setDeviceChangeListener([this](int deviceIndex) { ndi_->changeAudioDevice(deviceIndex); });
   try {
     camera();
   } catch (...) {

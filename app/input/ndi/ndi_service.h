@@ -66,6 +66,10 @@ class NdiService final : public HostedCaptureService {
   // disposed or while NDI is unavailable.
   void getFrames(const NdiSource& source, const CaptureSettings& settings);
   bool isVideoWorkerRunning() const { return capture_.isRunning(); }
+  // Moves the open source's audio to another listed output device (the user's choice).
+  void changeAudioDevice(int deviceIndex) {
+    if (audioReceiver_) audioReceiver_->changeAudioDevice(deviceIndex);
+  }
   // The orderly stop of the receiver workers; done runs once they have ended.
   void stopNdiWorkers(std::function<void()> done);
 

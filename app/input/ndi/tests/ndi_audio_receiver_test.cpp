@@ -111,6 +111,23 @@ TEST_F(NdiAudioReceiverTest, ASenderThatChangesRateAndChannelsIsFollowed) {
   EXPECT_EQ(fake_pa::lastOpenedStream().output.channelCount, 2);
 }
 
+TEST_F(NdiAudioReceiverTest, ADeviceChangeMovesPlayingWithAMappingOfTheNewWidth) {
+  auto receiver = start(true);
+  ASSERT_TRUE(QTest::qWaitFor([] { return fake_pa::streamStarted(); }, 5000));
+  receiver->changeAudioDevice(0);  // taken at the receiver's next pass
+  ASSERT_TRUE(QTest::qWaitFor([] { return fake_pa::lastOpenedStream().output.device == 0; }, 5000));
+  ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_audio, 1), ndisim_ok);
+  ASSERT_TRUE(levelsHave(2));
+  const std::vector<float> out = fake_pa::playNext(480);
+  ASSERT_EQ(out.size(), 480u * 6);
+  float loudest = 0;
+  for (std::size_t f = 0; f < 480; ++f) {
+    for (int c = 1; c < 6; ++c) EXPECT_EQ(out[f * 6 + c], out[f * 6 + c % 2]) << "stereo on six outputs: 0, 1, 0, 1, 0, 1";
+    loudest = std::max(loudest, std::fabs(out[f * 6]));
+  }
+  EXPECT_NEAR(loudest, 0.1f, 1e-3f) << "the tone plays on the new device";
+}
+
 TEST_F(NdiAudioReceiverTest, WithOutputOffLevelsStillArriveButNothingPlays) {
   auto receiver = start(false);
   ASSERT_TRUE(QTest::qWaitFor([] { return fake_pa::streamStarted(); }, 5000));
