@@ -50,7 +50,11 @@ StillsLibrary::StillsLibrary(Options options)
   reloadOnSelection_ = selected_.subscribe([this](const SelectedStillsFolder&) { reloadStills(); });
 
   std::error_code error;
-  fs::create_directories(root_, error);
+  if (root_.empty()) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+  } else {
+    fs::create_directories(root_, error);
+  }
   rootReady_ = !error && fs::is_directory(root_, error);
   if (!rootReady_) {
     folders_.set({StillsLoad::failed, {}, "Could not create " + root_.string() + ": " + error.message(), false});
@@ -158,6 +162,12 @@ void StillsLibrary::logSkipped(const StillFolderContents& contents) {
 }
 
 void StillsLibrary::saveReferenceFrame(ReferenceFrame frame, SaveDone done) {
+  if (!rootReady_) {
+    core::logService().logError("Failed to save reference frame: the stills folder " + root_.string() +
+                                " is not available");
+    if (done) done(std::nullopt);
+    return;
+  }
   std::optional<std::string> folderName;
   if (selected_.value().folder) folderName = selected_.value().folder->filename().string();
   auto finished = std::make_shared<SaveDone>(std::move(done));

@@ -112,6 +112,28 @@ TEST_F(StillsLibraryTest, DeletingTheRootEndsTheWatchAndKeepsTheLastList) {
   EXPECT_EQ(listed(), std::vector<fs::path>{root_ / "Grade"});
 }
 
+TEST(StillsLibraryWithoutRoot, SaysWhyAndSavesNothing) {
+  testing::useTemporaryHome();
+  const LogWatch log;
+  QTemporaryDir dir;
+  const fs::path blocker = fs::path(dir.path().toStdString()) / "a file";
+  std::ofstream(blocker) << "not a folder";
+  StillsLibrary library(StillsLibrary::Options{blocker / "stills", testing::builtLibraryFolder()});
+  EXPECT_FALSE(library.rootReady());
+  EXPECT_EQ(library.folders().value().load, StillsLoad::failed);
+  EXPECT_FALSE(library.folders().value().error.empty());
+  EXPECT_EQ(library.createFolder("Grade").outcome, FolderCreation::Outcome::failed);
+  bool answered = false;
+  library.saveReferenceFrame(frameOf(nrv_rocl_pixfmt_uyvy_422, 4, 2, 16), [&](std::optional<fs::path> file) {
+    answered = true;
+    EXPECT_FALSE(file);
+  });
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::main, "Failed to save reference frame: ")) << log.dump();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator{}), 1)
+      << "nothing made beside the blocking file";
+}
+
 struct ThumbnailCase {
   nrv_rocl_pixfmt_e format;
   std::size_t bytes16x9;  // bytes of a 16 x 9 frame

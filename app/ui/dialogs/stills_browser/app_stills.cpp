@@ -7,6 +7,7 @@
 
 #include "core/events/event_bus.h"
 #include "core/folders/user_folders.h"
+#include "core/log/log_service.h"
 #include "core/state/state_holders.h"
 #include "imaging/renderer/reference_overlay_worker.h"
 #include "imaging/stills/reference_still.h"
@@ -17,7 +18,14 @@
 namespace nrv::ui {
 
 AppStillsContext applicationStillsContext(input::SourceSwitcher& sources) {
-  return AppStillsContext{core::stillsFolder(), native::programLibraryFolder(), core::stateHolders(),
+  // Without a documents folder the stills have no root: the browser says so, nothing is saved.
+  std::filesystem::path root;
+  try {
+    root = core::stillsFolder();
+  } catch (const core::FolderLookupError& error) {
+    core::logService().logError("No folder for the stills", core::LogServices::main, core::LoggedError(error));
+  }
+  return AppStillsContext{root, native::programLibraryFolder(), core::stateHolders(),
                           core::displaySettingsChangedEvent(),
                           [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
                             sources.requestSingleFrame(std::move(done));
