@@ -23,6 +23,8 @@ PACKAGES=(
   fonts-open-sans fonts-roboto-unhinted fonts-jetbrains-mono fonts-material-design-icons-iconfont
   # headless runs and screenshots
   xvfb xauth x11-utils xdotool imagemagick
+  # HTTP benchmark of the local API
+  wrk
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "program/program.h"
 
+#include <QDesktopServices>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include "core/crash/crash_reporter.h"
 #include "core/crash/error_reporting.h"
@@ -14,9 +17,17 @@
 #include "core/log/log_service.h"
 #include "program/device_services.h"
 #include "program/program_window.h"
+#include "program/startup_steps.h"
+#include "core/shutdown/shutdown_sequence.h"
+#include "core/shutdown/shutdown_signals.h"
 #include "core/state/state_holders.h"
+#include "core/update/update_check.h"
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
+#include "input/api/api_server.h"
+#include "ui/main/title/title_area.h"
+#include "ui/main/title/title_bar.h"
+#include "ui/main/title/version_line.h"
 
 namespace nrv::core {
 namespace {
@@ -31,13 +42,6 @@ bool installedFilesAreIntact(LogService& log) {
                           kFailureBoxErrorStyle);
     return false;
   }
-}
-
-// What shutdown there is so far: the log closes last.
-void shutdownApp(LogService& log, const std::function<void()>& done) {
-  log.logInfo("Exiting...");
-  log.closeLogService();
-  done();
 }
 
 }  // namespace
@@ -62,15 +66,35 @@ int runProgram(int argc, char** argv) {
   program::DeviceServices devices(holders);  // ended after the event loop, before the application
   startCrashReporting(options.crashReportDsn, log);
 
-  program::ProgramWindow shown(app, log, holders, devices, [&log, &devices](std::function<void()> done) {
-    devices.shutdownAudio([&log, done] { shutdownApp(log, done); });
+  // Made before the window and gone after the event loop: requests may come until the end.
+  const std::unique_ptr<input::ApiServer> api =
+      program::createApiServer(holders, devices, options.apiBindAddress, options.apiPort);
+  program::ProgramWindow shown(app, log, holders, devices, *api, [&](std::function<void()> done) {
+    runShutdownSequence(program::shutdownPhases(holders, devices, log), program::shutdownUi(holders), log,
+                        std::move(done));
   });
+  UpdateCheckOptions updateOptions;
+  if (options.updateService) updateOptions.service = QUrl(QString::fromStdString(*options.updateService));
+  UpdateChecker updates(updateOptions, log);
+  shown.screen().titleBar()->titleArea()->addAfterStatus(
+      new ui::VersionLine(updates.state(), [] { QDesktopServices::openUrl(productPageUrl()); }));
+  // Asked once the version line is there; the answer comes while the program runs.
+  if (options.updateCheckEnabled) updates.checkForUpdate();
   if (options.exitAfterStartup) {
     const auto delay = *options.exitAfterStartup;
     MainWindow& window = shown.window();
     QObject::connect(&shown.manager(), &MainWindowManager::startupFinished, &window,
                      [&window, delay] { QTimer::singleShot(delay, &window, &MainWindow::close); });
   }
+
+  // A signal closes the window as the user would; a second one ends the program at once.
+  const ShutdownSignals shutdownSignals(
+      [&shown] { shown.window().close(); },
+      [&log] {
+        log.logWarning("A second signal during shutdown: ending at once.");
+        log.closeLogService();
+        std::_Exit(kExitSecondSignal);
+      });
 
   const int exit_code = app.exec();
   log.closeLogService();

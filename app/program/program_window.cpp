@@ -9,10 +9,10 @@
 namespace nrv::program {
 
 ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::StateHolders& holders,
-                             DeviceServices& devices, core::ShutdownWork shutdown)
+                             DeviceServices& devices, input::ApiServer& api, core::ShutdownWork shutdown)
     : stills_(ui::applicationStillsContext(devices.sources())),
       manager_(window_, log,
-               core::MainWindowManagerOptions{startupSteps(holders, devices), startupUi(holders),
+               core::MainWindowManagerOptions{startupSteps(holders, devices, api), startupUi(holders),
                                               std::move(shutdown)}),
       // The title bar names the open source.
       sourceLabel_(devices.sources().selected().subscribe([this](const input::SelectedSource& source) {

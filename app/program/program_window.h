@@ -22,6 +22,10 @@ class LogService;
 struct StateHolders;
 }  // namespace nrv::core
 
+namespace nrv::input {
+class ApiServer;
+}
+
 namespace nrv::program {
 
 class DeviceServices;
@@ -29,8 +33,9 @@ class DeviceServices;
 class ProgramWindow {
  public:
   // Prepares and shows the window; shutdown runs when it is asked to close.
+  // "initialize_api" starts `api`.
   ProgramWindow(QApplication& app, core::LogService& log, core::StateHolders& holders,
-                DeviceServices& devices, core::ShutdownWork shutdown);
+                DeviceServices& devices, input::ApiServer& api, core::ShutdownWork shutdown);
 
   core::MainWindow& window() { return window_; }
   core::MainWindowManager& manager() { return manager_; }

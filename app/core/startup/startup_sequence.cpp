@@ -29,6 +29,11 @@ class SequenceRun : public std::enable_shared_from_this<SequenceRun> {
         finished_(std::move(finished)) {}
 
   void runStep(std::size_t index) {
+    // A window closing for good runs no further step (shutdown waits for this one).
+    if (index > 0 && ui_.isMounted && !ui_.isMounted()) {
+      finish({StartupOutcome::unmounted, {}, {}});
+      return;
+    }
     if (index == steps_.size()) {
       finishSequence();
       return;
@@ -91,6 +96,10 @@ class SequenceRun : public std::enable_shared_from_this<SequenceRun> {
     }
     QTimer::singleShot(kPauseBeforeMainState, [self = shared_from_this()] {
       self->guarded("completion", [&] {
+        if (self->ui_.isMounted && !self->ui_.isMounted()) {
+          self->finish({StartupOutcome::unmounted, {}, {}});
+          return;
+        }
         if (self->ui_.enterMainState) {
           self->ui_.enterMainState();
         }

@@ -19,7 +19,7 @@ MainWindowManager::MainWindowManager(MainWindow& window, LogService& log,
   options_.ui.isMounted = [self] { return self != nullptr && self->isMounted(); };
 }
 
-bool MainWindowManager::isMounted() const { return window_ != nullptr && !closed_; }
+bool MainWindowManager::isMounted() const { return window_ != nullptr && !closed_ && !closing_; }
 
 void MainWindowManager::initMainWindowManager() {
   if (initialized_ || window_ == nullptr) {
@@ -48,6 +48,7 @@ void MainWindowManager::initializeAppComponents() {
   Transaction transaction =
       crashReporter().startTransaction("Initialization", "initialize_app_components");
   QPointer<MainWindowManager> self(this);
+  startupRunning_ = true;
   runStartupSequence(options_.steps, options_.ui, transaction, log_,
                      [self, transaction](const StartupResult& result) mutable {
                        if (result.outcome == StartupOutcome::failed) {
@@ -55,6 +56,7 @@ void MainWindowManager::initializeAppComponents() {
                        }
                        transaction.finish();
                        if (self != nullptr) {
+                         self->startupRunning_ = false;
                          emit self->startupFinished(result);
                        }
                      });
@@ -69,6 +71,16 @@ void MainWindowManager::onWindowClose() {
   if (window_->isMaximized()) {
     window_->showNormal();
   }
+  if (startupRunning_) {
+    // The sequence sees that the window is closing once its running step ends, and stops.
+    connect(this, &MainWindowManager::startupFinished, this, &MainWindowManager::runShutdown,
+            Qt::SingleShotConnection);
+    return;
+  }
+  runShutdown();
+}
+
+void MainWindowManager::runShutdown() {
   // The window really closes on a later turn of the event loop, never inside its own close
   // event, and also when shutdown fails: the failure is reported, not left hanging.
   QPointer<MainWindowManager> self(this);

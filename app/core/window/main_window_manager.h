@@ -38,14 +38,16 @@ class MainWindowManager : public QObject {
   void initMainWindowManager();
   // Runs the sequence in the crash reporter's transaction "Initialization".
   void initializeAppComponents();
-  // The window's close request: shutdown first, then the window really closes.
+  // The window's close request: shutdown first, then the window really closes. During the
+  // start-up sequence, the step that runs is awaited and no further one starts.
   void onWindowClose();
   // Full screen on or off.
   void toggleFullscreen();
 
   // The manager's own flag until the user-interface state holds it.
   bool isFullscreen() const;
-  // True while the main window is there and not closing for good.
+  // True while the main window is there and not closing for good (false from the close
+  // request on).
   bool isMounted() const;
 
  signals:
@@ -54,12 +56,14 @@ class MainWindowManager : public QObject {
 
  private:
   void closeWindow();
+  void runShutdown();
 
   QPointer<MainWindow> window_;
   LogService& log_;
   MainWindowManagerOptions options_;
   bool initialized_ = false;
   bool closing_ = false;
+  bool startupRunning_ = false;
   bool closed_ = false;
 };
 

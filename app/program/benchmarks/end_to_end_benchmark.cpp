@@ -34,7 +34,9 @@
 #include "ndi_sim_control.h"
 #include "nrv_sim_decklink/sim_control.h"
 #include "program/device_services.h"
+#include "input/api/api_server.h"
 #include "program/program_window.h"
+#include "program/startup_steps.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/picture/picture_canvas.h"
 #include "ui/main/picture/picture_view.h"
@@ -160,7 +162,8 @@ std::optional<std::string> run(QApplication& app, const Options& options) {
   core::LogService& log = core::logService();
   core::StateHolders& holders = core::stateHolders();
   DeviceServices devices(holders);
-  ProgramWindow shownWindow(app, log, holders, devices, [&devices](std::function<void()> done) {
+  const std::unique_ptr<input::ApiServer> api = createApiServer(holders, devices, "127.0.0.1", 0);
+  ProgramWindow shownWindow(app, log, holders, devices, *api, [&devices](std::function<void()> done) {
     devices.sources().stopAllSources(std::move(done));
   });
   if (!runUntil([&] { return holders.uiState.value().appState == core::AppState::main; },

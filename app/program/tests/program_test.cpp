@@ -5,56 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include "program/tests/running_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-fs::path buildDir() {
-  const char* dir = std::getenv("NRV_BUILD_DIR");
-  return dir != nullptr ? fs::path(dir) : fs::current_path();
-}
-
-// "path digest" lines that the build wrote beside the program's generated digest table.
-std::vector<std::pair<std::string, std::string>> shippedFiles() {
-  std::vector<std::pair<std::string, std::string>> files;
-  std::ifstream in(buildDir() / "generated" / "file_digests.txt");
-  for (std::string path, digest; in >> path >> digest;) {
-    files.emplace_back(path, digest);
-  }
-  return files;
-}
-
-struct LogLine {
-  std::string level;
-  std::string tag;
-  std::string message;
-};
-
-// The entries of a log file (continuation lines of multi-line entries are skipped).
-std::vector<LogLine> parseLog(const std::string& text) {
-  static const std::regex kLine(
-      R"(^\[(INFO|SUCC|WARN|ERROR|FATAL)\] \[([A-Z]+)\] \[\d\d:\d\d:\d\d\] (.*)$)");
-  std::vector<LogLine> lines;
-  std::stringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    std::smatch match;
-    if (std::regex_match(line, match, kLine)) {
-      lines.push_back({match[1], match[2], match[3]});
-    }
-  }
-  return lines;
-}
+using nrv::testing::buildDir;
+using nrv::testing::LogLine;
+using nrv::testing::parseLog;
+using nrv::testing::readFile;
+using nrv::testing::shippedFiles;
 
 struct ProgramRun {
   int exitCode = -1;
@@ -69,14 +29,7 @@ class ProgramTest : public ::testing::Test {
   fs::path home() const { return home_.path().toStdString(); }
 
   ProgramRun start(const fs::path& program) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString home_path = home_.path();
-    env.insert("HOME", home_path);
-    env.insert("XDG_CONFIG_HOME", home_path + "/.config");
-    env.insert("XDG_DATA_HOME", home_path + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home_path + "/.cache");
-    env.remove("XDG_DOCUMENTS_DIR");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = nrv::testing::programTestEnvironment(home_.path());
     env.insert("NRV_EXIT_AFTER_STARTUP_MS", "100");
 
     QProcess process;

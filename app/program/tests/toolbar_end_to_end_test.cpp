@@ -20,6 +20,7 @@
 #include "ui/toolbar/toolbar_setup.h"
 
 #include "core/log/log_service.h"
+#include "input/api/api_server.h"
 #include "program/device_services.h"
 #include "program/startup_steps.h"
 #include "core/state/state_holders.h"
@@ -123,10 +124,12 @@ class EndToEnd : public ::testing::Test {
 
   void SetUp() override {
     core::StateHolders& holders = core::stateHolders();
+    // Any free port: tests run side by side.
+    api_ = program::createApiServer(holders, *devices_, "127.0.0.1", 0);
     manager_ = std::make_unique<core::MainWindowManager>(
         window_, core::logService(),
         core::MainWindowManagerOptions{
-            program::startupSteps(holders, *devices_), program::startupUi(holders),
+            program::startupSteps(holders, *devices_, *api_), program::startupUi(holders),
             [](std::function<void()> done) { devices_->sources().stopAllSources(std::move(done)); }});
     // The state holders outlive each test: the application is in its main phase from the last
     // test on, so this run's start-up is waited for by its own end.
@@ -202,6 +205,7 @@ class EndToEnd : public ::testing::Test {
   std::unique_ptr<AppStills> stills_;  // outlives the window, whose browser uses it
   core::MainWindow window_;
   SourceNameHolder sourceName_;
+  std::unique_ptr<input::ApiServer> api_;
   std::unique_ptr<core::MainWindowManager> manager_;
   std::unique_ptr<MainScreen> screen_;
   std::unique_ptr<AppToolbar> toolbar_;

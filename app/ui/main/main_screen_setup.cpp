@@ -1,5 +1,8 @@
 #include "ui/main/main_screen_setup.h"
 
+#include "ui/logs/log_viewer.h"
+#include "ui/main/layout/side_panel_column.h"
+#include "ui/main/layout/working_layout.h"
 #include "ui/main/window/window_content.h"
 #include "ui/theme/app_theme.h"
 
@@ -21,6 +24,8 @@ std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::M
   }
   auto screen = std::make_unique<MainScreen>(
       MainScreenContext{core::stateHolders(), imaging::textureRegistry(), sourceName}, &window);
+  screen->workingLayout()->sidePanels()->setPanelContent(
+      SidePanel::logs, new LogViewer(core::logService(), core::stateHolders().uiState));
   window.setBody(screen->content());
   return screen;
 }

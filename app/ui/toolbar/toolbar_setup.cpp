@@ -11,6 +11,7 @@
 #include "input/decklink/decklink_service.h"
 #include "input/ndi/ndi_service.h"
 #include "input/sources/capture_service.h"
+#include "input/sources/once_available.h"
 #include "input/sources/source_control.h"
 
 #include <memory>
@@ -18,21 +19,7 @@
 namespace nrv::ui {
 namespace {
 
-// A device service made on first use whose library may be missing: the start-up step that
-// creates it has reported why it cannot, so a failed creation is not tried again on every look.
-template <class Service>
-std::function<Service*()> onceAvailable(std::function<Service&()> create) {
-  auto failed = std::make_shared<bool>(false);
-  return [create, failed]() -> Service* {
-    if (*failed) return nullptr;
-    try {
-      return &create();
-    } catch (...) {
-      *failed = true;
-      return nullptr;
-    }
-  };
-}
+using input::onceAvailable;
 
 DeckLinkDeviceList deckLinkDeviceList(std::function<input::DeckLinkService&()> create) {
   const auto service = onceAvailable<input::DeckLinkService>(std::move(create));

@@ -39,6 +39,7 @@ TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
   rowLayout->addWidget(title_);
   rowLayout->addWidget(status_);
   rowLayout->addStretch(1);
+  row_ = rowLayout;
 
   scroll_->setContent(row);
 
@@ -46,6 +47,8 @@ TitleArea::TitleArea(WindowOperations& window, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
 }
+
+void TitleArea::addAfterStatus(QWidget* widget) { row_->insertWidget(row_->count() - 1, widget); }
 
 void TitleArea::setMovesWindow(bool movesWindow) {
   movesWindow_ = movesWindow;

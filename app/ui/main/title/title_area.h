@@ -5,6 +5,8 @@
 #include "ui/controls/text_runs_label.h"
 #include "ui/main/window/window_drag_handle.h"
 
+class QHBoxLayout;
+
 namespace nrv::ui {
 
 class TransparentScrollArea;
@@ -17,6 +19,8 @@ class TitleArea : public WindowDragHandle {
 
   TextRunsLabel* title() const { return title_; }
   TextRunsLabel* status() const { return status_; }
+  // Places `widget` after the status text (the row takes ownership).
+  void addAfterStatus(QWidget* widget);
   void setMovesWindow(bool movesWindow);
   bool movesWindow() const { return movesWindow_; }
 
@@ -29,6 +33,7 @@ class TitleArea : public WindowDragHandle {
   TransparentScrollArea* scroll_;
   TextRunsLabel* title_;
   TextRunsLabel* status_;
+  QHBoxLayout* row_ = nullptr;
   bool movesWindow_ = true;
 };
 
