@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/update/version_answer.h"
 
 namespace nrv::core {
@@ -27,8 +29,15 @@ TEST(VersionRank, RanksMajorMinorAndPatchIgnoringWhatSurroundsThem) {
       {".1.2", 1'002'000},  // a leading dot is one of the non-digits
       {"1234567890.0", -1},  // too long to rank: never newer
       {"2.1.9999999999", -1},
+      {"2.1.1\nbeta", -1},  // the rest holds no line break
+      {"\nv2.1", 2'001'000},
   };
   for (const Case& c : cases) EXPECT_EQ(versionRank(c.text), c.rank) << c.text;
+}
+
+TEST(VersionRank, AVeryLongTextIsRankedWithoutExhaustingTheStack) {
+  EXPECT_EQ(versionRank("1.2" + std::string(1 << 20, 'x')), 1'002'000);
+  EXPECT_EQ(versionRank(std::string(1 << 20, 'v') + "3.4.5"), 3'004'005);
 }
 
 TEST(VersionRank, OnlyHigherVersionsAreNewerThanThisOne) {
