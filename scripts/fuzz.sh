@@ -53,7 +53,9 @@ for description in "${descriptions[@]}"; do
   if ! "${target}" "${args[@]}" "${corpus}" "${seeds}" > "${findings}/last-run.log" 2>&1; then
     tail -n 60 "${findings}/last-run.log"
     echo "fuzz.sh: ${name} FAILED; input kept as:" >&2
-    ls -1 "${findings}"/crash-* "${findings}"/leak-* "${findings}"/timeout-* "${findings}"/oom-* 2>/dev/null >&2 || true
+    for kept in "${findings}"/crash-* "${findings}"/leak-* "${findings}"/timeout-* "${findings}"/oom-*; do
+      echo "  ${kept}" >&2
+    done
     failed+=("${name}")
   else
     grep -E "^stat::(number_of_executed_units|new_units_added)" "${findings}/last-run.log" || true
