@@ -1,9 +1,8 @@
 #include "core/settings/settings_saver.h"
 
-#include "core/concurrency/thread_names.h"
-
 #include <QDir>
 
+#include "core/concurrency/thread_names.h"
 #include "core/log/log_service.h"
 #include "core/settings/settings_file.h"
 

@@ -1,12 +1,11 @@
 #include "imaging/renderer/reference_overlay_worker.h"
 
-#include "core/concurrency/thread_names.h"
-
 #include <chrono>
 #include <exception>
 #include <memory>
 
 #include "core/concurrency/main_thread.h"
+#include "core/concurrency/thread_names.h"
 #include "core/log/log_service.h"
 
 namespace nrv::imaging {

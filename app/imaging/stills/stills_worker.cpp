@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/concurrency/main_thread.h"
+#include "core/concurrency/thread_names.h"
 #include "core/log/log_service.h"
 #include "imaging/renderer/renderer_codes.h"
 #include "imaging/stills/still_file.h"
@@ -104,7 +105,7 @@ FrameBytes renderThumbnailPixels(RendererLibrary& library, const ReferenceFrame&
 
 StillsWorker::StillsWorker(std::filesystem::path libraryFolder, std::string libraryName)
     : jobs_("stills jobs", queueDepth, core::DropPolicy::dropNewest),
-      thread_("NRV stills", [this, folder = std::move(libraryFolder),
+      thread_(std::string(core::thread_names::stills), [this, folder = std::move(libraryFolder),
                              name = std::move(libraryName)](std::stop_token stop) {
         RendererLibrary library(folder, name);  // this thread's own binding, opened at first use
         while (!stop.stop_requested()) {

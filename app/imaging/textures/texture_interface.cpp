@@ -25,7 +25,7 @@ int TextureInterface::registerTexture(int slot) {
     throw TextureChannelError(slotText(slot) + " already has a texture.");
   }
   const int textureId = nextTextureId_++;
-  textureIds_.emplace(slot, textureId);
+  registry_.add(slot, TextureSlot{textureId, 0, 0, nullptr});
   return textureId;
 }
 
@@ -62,13 +62,13 @@ std::shared_ptr<const QImage> TextureInterface::updateFrame(int slot, int width,
 }
 
 void TextureInterface::unregisterTexture(int slot) {
-  if (textureIds_.erase(slot) == 0) {
+  if (!registry_.remove(slot)) {
     throw TextureChannelError(slotText(slot) + " has no texture.");
   }
 }
 
 TextureInterface& textureInterface() {
-  static TextureInterface channel;
+  static TextureInterface channel(textureRegistry());
   return channel;
 }
 

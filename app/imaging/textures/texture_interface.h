@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <map>
 #include <memory>
 #include <stdexcept>
 
 #include "imaging/renderer/native_buffer.h"
+#include "imaging/textures/texture_registry.h"
 
 namespace nrv::imaging {
 
@@ -18,26 +18,31 @@ class TextureChannelError : public std::runtime_error {
 
 // The texture channel "texture_interface": the toolkit side that turns RGBA buffers from the
 // renderer into images the views paint. "UpdateFrame" adopts the buffer into the image
-// without a copy, so the buffer has been consumed the moment the call returns. UI thread only.
+// without a copy, so the buffer has been consumed the moment the call returns. The channel
+// keeps no table of its own: a slot has a texture while the registry lists it, with the
+// texture id in its value. UI thread only.
 class TextureInterface {
  public:
-  // "RegisterTexture": creates the texture of a slot and returns its texture id.
+  explicit TextureInterface(TextureRegistry& registry) : registry_(registry) {}
+
+  // "RegisterTexture": creates the texture of a slot, lists the slot in the registry (no frame
+  // yet) and returns its texture id.
   int registerTexture(int slot);
   // "UpdateFrame": wraps the RGBA buffer (width x height x 4 bytes, non-premultiplied) in the
   // image that the slot's texture shows from now on. The image owns the buffer and frees it
   // when the last holder lets go. On an error the buffer is freed and nothing changes.
   std::shared_ptr<const QImage> updateFrame(int slot, int width, int height, NativeBuffer buffer);
-  // "UnregisterTexture": removes the slot's texture.
+  // "UnregisterTexture": removes the slot's texture and its entry in the registry.
   void unregisterTexture(int slot);
 
-  bool isRegistered(int slot) const { return textureIds_.contains(slot); }
+  bool isRegistered(int slot) const { return registry_.contains(slot); }
 
  private:
-  std::map<int, int> textureIds_;  // slot -> texture id
+  TextureRegistry& registry_;
   int nextTextureId_ = 1;
 };
 
-// The process's texture channel.
+// The process's texture channel, over the process's texture registry.
 TextureInterface& textureInterface();
 
 }  // namespace nrv::imaging

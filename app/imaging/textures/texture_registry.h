@@ -11,7 +11,7 @@
 namespace nrv::imaging {
 
 // The registered texture slots, each in an observable holder that the views showing it
-// watch. Filled at start-up, emptied at shutdown; UI thread only.
+// watch: the one table of slots, their texture ids and what they show. Filled at start-up, emptied at shutdown; UI thread only.
 class TextureRegistry {
  public:
   // The holder of a registered slot, or nullptr.
@@ -24,8 +24,11 @@ class TextureRegistry {
   // Registered slots in ascending order.
   std::vector<int> registeredSlots() const;
 
-  // Adds a slot; false when it is registered already.
+  // Adds a slot; false when it is registered already. The texture channel adds and removes
+  // the slots it makes textures for.
   bool add(int slot, TextureSlot initial);
+  // Removes a slot; false when it is not registered.
+  bool remove(int slot) { return slots_.erase(slot) > 0; }
   // Replaces a registered slot's value and notifies its watchers; false when not registered.
   bool publish(int slot, TextureSlot value);
   void clear() { slots_.clear(); }

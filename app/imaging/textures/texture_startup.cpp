@@ -13,12 +13,10 @@
 namespace nrv::imaging {
 
 bool registerTexture(int slot) {
-  TextureRegistry& registry = textureRegistry();
-  if (registry.contains(slot)) {
+  if (textureRegistry().contains(slot)) {
     return false;
   }
-  const int textureId = textureInterface().registerTexture(slot);
-  registry.add(slot, TextureSlot{textureId, 0, 0, nullptr});
+  textureInterface().registerTexture(slot);
   return true;
 }
 
@@ -28,9 +26,9 @@ bool initializeRenderer(core::Observable<core::UIState>& uiState) {
     core::setStatus(uiState, "Initializing renderer...");
     log.logInfo("Initializing textures...", core::LogServices::textures);
     try {
-      textureRegistry().clear();
+      // A slot that has a texture already is refused: the step fails.
       for (int slot = 0; slot < texture_ids::count; ++slot) {
-        registerTexture(slot);
+        textureInterface().registerTexture(slot);
       }
     } catch (const std::exception& error) {
       core::setStatus(uiState, std::string("ERROR initializing renderer:\n") + error.what(), true);
@@ -48,14 +46,10 @@ bool initializeRenderer(core::Observable<core::UIState>& uiState) {
 }
 
 void shutdownTextures() {
-  TextureRegistry& registry = textureRegistry();
   TextureInterface& channel = textureInterface();
-  for (int slot : registry.registeredSlots()) {
-    if (channel.isRegistered(slot)) {
-      channel.unregisterTexture(slot);
-    }
+  for (int slot : textureRegistry().registeredSlots()) {
+    channel.unregisterTexture(slot);
   }
-  registry.clear();
 }
 
 }  // namespace nrv::imaging

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/concurrency/thread_names.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "core/log/log_text_utils.h"
@@ -17,7 +18,7 @@ native::NativeLogRelayOptions audioLogRelayOptions(const std::filesystem::path& 
   options.libraryFolder = libraryFolder;
   options.libraryName = AudioBinding::kLibraryName;
   options.module = LogServices::audio;
-  options.workerName = "NRVPro Audio Log Isolate";
+  options.workerName = std::string(core::thread_names::audioLog);
   options.drainUtf16 = false;  // the audio library logs on its UTF-8 channel only
   return options;
 }

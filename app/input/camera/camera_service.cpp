@@ -1,10 +1,9 @@
 #include "input/camera/camera_service.h"
 
-#include "core/concurrency/thread_names.h"
-
 #include <QTimer>
 
 #include "core/concurrency/main_thread.h"
+#include "core/concurrency/thread_names.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "input/camera/camera_capture_worker.h"

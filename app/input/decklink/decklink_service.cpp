@@ -1,9 +1,8 @@
 #include "input/decklink/decklink_service.h"
 
-#include "core/concurrency/thread_names.h"
-
 #include <exception>
 
+#include "core/concurrency/thread_names.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "imaging/renderer/renderer_library.h"

@@ -1,9 +1,8 @@
 #include "input/ndi/ndi_service.h"
 
-#include "core/concurrency/thread_names.h"
-
 #include <string>
 
+#include "core/concurrency/thread_names.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "input/ndi/ndi_video_worker.h"

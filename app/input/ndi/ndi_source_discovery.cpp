@@ -1,8 +1,7 @@
 #include "input/ndi/ndi_source_discovery.h"
 
-#include "core/concurrency/thread_names.h"
-
 #include "core/concurrency/main_thread.h"
+#include "core/concurrency/thread_names.h"
 #include "core/log/log_service.h"
 #include "input/ndi/ndi_library.h"
 

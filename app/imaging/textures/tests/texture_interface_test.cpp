@@ -14,21 +14,26 @@ NativeBuffer rgbaFrame(int width, int height, std::uint8_t fill) {
 }
 
 TEST(TextureInterface, RegisteringGivesEachSlotItsOwnTextureOnce) {
-  TextureInterface channel;
+  TextureRegistry registry;
+  TextureInterface channel(registry);
   const int first = channel.registerTexture(0);
   const int second = channel.registerTexture(19);
   EXPECT_NE(first, second);
   EXPECT_TRUE(channel.isRegistered(19));
+  ASSERT_NE(registry.find(19), nullptr) << "the channel's slots are the registry's";
+  EXPECT_EQ(registry.find(19)->value(), (TextureSlot{second, 0, 0, nullptr}));
   EXPECT_THROW(channel.registerTexture(0), TextureChannelError);
   EXPECT_THROW(channel.registerTexture(20), TextureChannelError);
   EXPECT_THROW(channel.registerTexture(-1), TextureChannelError);
   channel.unregisterTexture(0);
   EXPECT_FALSE(channel.isRegistered(0));
+  EXPECT_FALSE(registry.contains(0));
   EXPECT_THROW(channel.unregisterTexture(0), TextureChannelError);
 }
 
 TEST(TextureInterface, UpdateFrameAdoptsTheBufferWithoutACopy) {
-  TextureInterface channel;
+  TextureRegistry registry;
+  TextureInterface channel(registry);
   channel.registerTexture(4);
   NativeBuffer frame = rgbaFrame(580, 256, 0x7f);
   const std::uint8_t* pixels = frame.data();
@@ -42,7 +47,8 @@ TEST(TextureInterface, UpdateFrameAdoptsTheBufferWithoutACopy) {
 }
 
 TEST(TextureInterface, ABufferTooShortForItsSizeIsRefusedAndFreed) {
-  TextureInterface channel;
+  TextureRegistry registry;
+  TextureInterface channel(registry);
   channel.registerTexture(0);
   EXPECT_THROW(channel.updateFrame(0, 16, 16, NativeBuffer::allocateZeroed(16 * 16 * 4 - 1)),
                TextureChannelError);

@@ -67,7 +67,8 @@ TEST_F(TextureStartup, ASecondRunRegistersNothingAndStillReportsSuccess) {
 }
 
 TEST_F(TextureStartup, ARefusedRegistrationFailsTheStepAndKeepsTheSlotsBeforeIt) {
-  // The channel already holds a texture for slot 7, so registering it fails.
+  // Slot 7 already has a texture (the channel lists it in the one slot table), so registering
+  // it again fails.
   textureInterface().registerTexture(7);
   testing::LogWatch log;
   EXPECT_FALSE(initializeRenderer(uiState));
@@ -81,7 +82,7 @@ TEST_F(TextureStartup, ARefusedRegistrationFailsTheStepAndKeepsTheSlotsBeforeIt)
   ASSERT_TRUE(fatal.has_value()) << log.dump();
   EXPECT_NE(fatal->text.find("texture slot 7 already has a texture."), std::string::npos);
   EXPECT_FALSE(log.has(LogLevel::success, LogServices::textures, "Initialized textures."));
-  EXPECT_EQ(textureRegistry().registeredSlots(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(textureRegistry().registeredSlots(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(TextureStartup, ShutdownUnregistersEverySlotAndEmptiesTheRegistry) {
