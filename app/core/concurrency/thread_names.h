@@ -19,12 +19,13 @@ inline constexpr std::string_view cameraCapture = "NRV cam capture";
 inline constexpr std::string_view cameraEnumeration = "NRV cam list";
 inline constexpr std::string_view ndiVideo = "NRV NDI video";
 inline constexpr std::string_view ndiSearch = "NRV NDI search";
+inline constexpr std::string_view ndiAudio = "NRV NDI audio";
 inline constexpr std::string_view audioLog = "NRV audio log";
 inline constexpr std::string_view stills = "NRV stills";
 
 inline constexpr std::array all{settingsSaver, referenceRenderer, deckLinkLog, deckLinkCapture,
                                 cameraLog,     cameraCapture,     cameraEnumeration, ndiVideo,
-                                ndiSearch,     audioLog,          stills};
+                                ndiSearch,     ndiAudio,          audioLog,    stills};
 
 constexpr bool fitAndDiffer() {
   for (std::size_t i = 0; i < all.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/concurrency/main_thread.h"
+#include "core/concurrency/thread_names.h"
 #include "core/log/log_service.h"
 #include "input/audio/audio_playback.h"
 #include "input/ndi/ndi_library.h"
@@ -81,7 +82,7 @@ double channelPeak(const NDIlib_audio_frame_v2_t& frame, int channel) {
 NdiAudioReceiver::NdiAudioReceiver(NdiAudioStart start) : holders_(start.holders) {
   control_->play.store(start.play);
   worker_ = std::make_unique<core::WorkerThread>(
-      "NRV NDI audio", [start, control = control_](std::stop_token stop) {
+      std::string(core::thread_names::ndiAudio), [start, control = control_](std::stop_token stop) {
         try {
           receiveLoop(stop, start, control->play, control->deviceChange);
         } catch (const std::exception& error) {
