@@ -16,7 +16,9 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
       ndi_((imaging::rendererService().initRenderer(),
             std::make_unique<input::NdiService>(input::NdiServiceOptions{.holders = &holders}))),
       audio_(std::make_unique<input::AudioOutputService>(holders)),
-      switcher_(holders, input::captureServices()) {
+      switcher_(holders, input::captureServices()),
+      falseColor_(imaging::rendererService(), holders.settings),
+      lut_(imaging::rendererService(), holders.settings) {
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
   input::connectPeakingUpdates(holders.settings);
   // The user's choice of output device reaches the audio of the open NDI source.

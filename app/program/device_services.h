@@ -1,5 +1,5 @@
-// The device-side services of one run: the NDI, camera and DeckLink services and the source
-// switcher over them. The program creates them before the window, passes them to the start-up
+// The device-side services of one run: the NDI, camera and DeckLink services, the source
+// switcher over them and the renderer's false-colour and LUT controls. The program creates them before the window, passes them to the start-up
 // steps and the toolbar, and ends them when the run ends (after the event loop, before the Qt
 // application). UI thread only.
 #pragma once
@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "imaging/lut/false_color_control.h"
+#include "imaging/lut/lut_control.h"
 #include "input/sources/source_control.h"
 #include "ui/toolbar/toolbar_setup.h"
 
@@ -39,6 +41,9 @@ class DeviceServices {
   input::CameraService& camera();
   input::DeckLinkService& deckLink();
   input::SourceSwitcher& sources() { return switcher_; }
+  // Both started by "initialize_settings" once the saved map and LUT are known.
+  imaging::FalseColorControl& falseColor() { return falseColor_; }
+  imaging::LutControl& lut() { return lut_; }
   // The audio output; its library is loaded by "initialize_audio_devices".
   input::AudioOutputService& audio() { return *audio_; }
 
@@ -58,6 +63,8 @@ class DeviceServices {
   std::unique_ptr<input::DeckLinkService> deckLink_;
   std::unique_ptr<input::AudioOutputService> audio_;
   input::SourceSwitcher switcher_;
+  imaging::FalseColorControl falseColor_;
+  imaging::LutControl lut_;
 };
 
 // The services as the toolbar's source selector reaches them.

@@ -131,9 +131,15 @@ std::vector<StartupStep> startupSteps(StateHolders& holders, DeviceServices& dev
   steps.push_back(StartupStep::synchronous(
       "initialize_gpu", "gpu", "Initialized GPU",
       [&holders] { return imaging::rendererService().checkGpuAndRenderer(holders.uiState); }));
-  steps.push_back(StartupStep::synchronous("initialize_settings", "settings",
-                                           "Initialized Settings",
-                                           [&holders] { return core::initializeSettings(holders); }));
+  // The renderer takes the saved false-colour map and LUT as soon as the settings are read, so
+  // the first frame and the menus agree.
+  steps.push_back(StartupStep::synchronous(
+      "initialize_settings", "settings", "Initialized Settings", [&holders, &devices] {
+        const bool read = core::initializeSettings(holders);
+        devices.falseColor().start();
+        devices.lut().start();
+        return read;
+      }));
   steps.push_back(audioStep(holders, devices));
   steps.push_back(cameraStep(holders, devices));
   steps.push_back(deckLinkStep(holders, devices));

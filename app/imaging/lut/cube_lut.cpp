@@ -57,6 +57,8 @@ std::string formatNumber(double value) {
 }
 
 struct Reader {
+  explicit Reader(const std::string& name) : fileName(name) {}
+
   const std::string& fileName;
   LutFile lut;
   std::size_t rowsIn3d = 0;
@@ -197,7 +199,7 @@ LutError::LutError(std::string message, std::string fileName, std::optional<std:
       line_(line) {}
 
 LutFile parseCubeText(std::string_view text, const std::string& fileName) {
-  Reader reader{fileName, {}};
+  Reader reader(fileName);
   std::size_t number = 0;
   while (true) {
     const std::size_t end = text.find('\n');

@@ -28,6 +28,7 @@
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
+#include "imaging/lut/false_color_maps.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/stills/still_folders.h"
 #include "imaging/stills/still_store.h"
@@ -44,7 +45,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 
 namespace nrv::ui {
 namespace {
@@ -102,6 +107,27 @@ std::pair<int, int> litColumns(const QImage& waveform) {
     }
   }
   return {first, last};
+}
+
+// Of the painted (not transparent) pixels of an image, the share whose colour is one of the
+// map's; and how many were painted.
+std::pair<double, std::int64_t> mapColourShare(const QImage& image,
+                                               const std::vector<FalseColorStop>& stops) {
+  std::set<QRgb> colours;
+  for (const FalseColorStop& s : stops) {
+    if (s.a > 0) colours.insert(qRgb(s.r, s.g, s.b));
+  }
+  std::int64_t painted = 0;
+  std::int64_t inMap = 0;
+  for (int y = 0; y < image.height(); y += 3) {
+    for (int x = 0; x < image.width(); x += 3) {
+      const QRgb pixel = image.pixel(x, y);
+      if (qAlpha(pixel) == 0) continue;
+      ++painted;
+      if (colours.count(qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))) != 0) ++inMap;
+    }
+  }
+  return {painted == 0 ? 0.0 : static_cast<double>(inMap) / painted, painted};
 }
 
 // Waits until a frame newer than `old` is in the slot, and gives its image. (`old` is a copy: the
@@ -362,6 +388,93 @@ TEST_F(EndToEnd, FocusAssistTogglesReachTheRunningWorker) {
   pressOnWindow(Qt::Key_F);
   ASSERT_TRUE(waitUntil([] { return !core::stateHolders().settings.value().peakingEnabled; }));
   EXPECT_TRUE(waitUntil([] { return peakingPixels(*slot(ids::picture).image) == 0; }, 10000));
+}
+
+TEST_F(EndToEnd, FalseColourOnARunningSourceShowsTheChosenMap) {
+  openDeckLinkDevice();
+  pressOnWindow(Qt::Key_C);
+  ASSERT_TRUE(waitUntil([] { return core::stateHolders().viewOptions.value().falseColor; }));
+
+  // The saved choice (the first preset, the default map) reached the renderer at start-up.
+  const auto& defaultMap = imaging::defaultFalseColorStops();
+  EXPECT_EQ(devices_->falseColor().currentMap().value(), defaultMap);
+  const auto [share, painted] =
+      mapColourShare(*nextImage(ids::falseColor, slot(ids::falseColor).image), defaultMap);
+  EXPECT_GT(painted, 1000) << "the false-colour image is empty";
+  EXPECT_GT(share, 0.99);
+  // The picture view shows that image.
+  EXPECT_TRUE(waitUntil([&] {
+    return mapColourShare(screen_->pictureView()->grab().toImage(), defaultMap).first > 0.3;
+  }, 10000));
+  shoot(window_, QStringLiteral("end_to_end_false_colour.png"));
+
+  // Another preset reaches the running renderer as soon as the settings choose it.
+  const int previous = core::stateHolders().settings.value().falseColorPresetIndex;
+  core::stateHolders().settings.update([](core::AppSettings next) {
+    next.falseColorPresetIndex = 1;
+    return next;
+  });
+  const auto& clipping = imaging::falseColorPreset(1).stops;
+  EXPECT_TRUE(waitUntil([&] {
+    // Only what reaches 100 IRE is painted now, and only in red.
+    const auto [clipShare, clipPainted] =
+        mapColourShare(*nextImage(ids::falseColor, slot(ids::falseColor).image), clipping);
+    return clipPainted < painted / 2 && (clipPainted == 0 || clipShare == 1.0);
+  }, 10000));
+  core::stateHolders().settings.update([previous](core::AppSettings next) {
+    next.falseColorPresetIndex = previous;
+    return next;
+  });
+  pressOnWindow(Qt::Key_C);
+}
+
+// The largest difference of any channel between b and the inverse of a, over a grid of pixels
+// on the bars and the ramp of the test pattern (the box that moves between them is left out).
+int worstInverseError(const QImage& a, const QImage& b) {
+  int worst = 0;
+  for (int y : {5, 120, 240, 760, 900, 1070}) {
+    for (int x = 5; x < a.width(); x += 89) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      worst = std::max({worst, std::abs(255 - qRed(p) - qRed(q)), std::abs(255 - qGreen(p) - qGreen(q)),
+                        std::abs(255 - qBlue(p) - qBlue(q))});
+    }
+  }
+  return worst;
+}
+
+TEST_F(EndToEnd, LKeySwitchesTheChosenLutInTheRenderer) {
+  // An inverting 2-point LUT in the LUT folder, chosen in the settings.
+  const std::filesystem::path file = core::lutsFolder() / "invert.cube";
+  std::filesystem::create_directories(file.parent_path());
+  {
+    std::ofstream out(file);
+    out << "TITLE \"Invert\"\nLUT_3D_SIZE 2\n";
+    for (int b = 1; b >= 0; --b)
+      for (int g = 1; g >= 0; --g)
+        for (int r = 1; r >= 0; --r) out << r << ' ' << g << ' ' << b << '\n';
+  }
+  openDeckLinkDevice();
+  ASSERT_FALSE(core::stateHolders().settings.value().lutEnabled);
+  core::stateHolders().settings.update([&file](core::AppSettings next) {
+    next.lutPath = file.string();
+    next.lutIntensity = 1.0;
+    return next;
+  });
+  ASSERT_TRUE(waitUntil([] { return logged("Updated the LUT."); }));
+  const QImage plain = *nextImage(ids::picture, slot(ids::picture).image);
+
+  pressOnWindow(Qt::Key_L);
+  ASSERT_TRUE(waitUntil([] { return core::stateHolders().settings.value().lutEnabled; }));
+  EXPECT_TRUE(waitUntil([&] {
+    return worstInverseError(plain, *nextImage(ids::picture, slot(ids::picture).image)) <= 2;
+  }, 10000)) << "the LUT never showed in the picture";
+
+  pressOnWindow(Qt::Key_L);
+  ASSERT_TRUE(waitUntil([] { return !core::stateHolders().settings.value().lutEnabled; }));
+  EXPECT_TRUE(waitUntil([&] {
+    return nextImage(ids::picture, slot(ids::picture).image)->pixel(100, 100) == plain.pixel(100, 100);
+  }, 10000));
 }
 
 }  // namespace

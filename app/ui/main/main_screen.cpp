@@ -4,6 +4,7 @@
 #include "ui/main/controllers/fullscreen_controller.h"
 #include "ui/main/controllers/picture_controller.h"
 #include "ui/main/controllers/title_bar_controller.h"
+#include "ui/main/drop/lut_drop_overlay.h"
 #include "ui/main/layout/main_body.h"
 #include "ui/main/layout/picture_column.h"
 #include "ui/main/layout/working_layout.h"
@@ -11,13 +12,16 @@
 #include "ui/main/window/window_content.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 
+#include "core/folders/user_folders.h"
+
 namespace nrv::ui {
 
 MainScreen::MainScreen(const MainScreenContext& context, QWidget* window)
     : content_(new WindowContent(window)),
       workingLayout_(new WorkingLayout),
       pictureView_(new PictureView(context.textures)),
-      body_(new MainBody(workingLayout_)) {
+      body_(new MainBody(workingLayout_)),
+      lutDropOverlay_(new LutDropOverlay(body_, [] { return core::lutsFolder(); })) {
   content_->setObjectName(QStringLiteral("windowContent"));
   workingLayout_->pictureColumn()->setPicture(pictureView_);
   content_->setBody(body_);

@@ -14,6 +14,7 @@ namespace nrv::ui {
 class BodyController;
 class FullscreenController;
 class MainBody;
+class LutDropOverlay;
 class PictureController;
 class PictureView;
 class ScopesController;
@@ -36,6 +37,7 @@ class MainScreen {
   MainBody* body() const { return body_; }
   WorkingLayout* workingLayout() const { return workingLayout_; }
   PictureView* pictureView() const { return pictureView_; }
+  LutDropOverlay* lutDropOverlay() const { return lutDropOverlay_; }
   PictureController& pictureController() const { return *pictureController_; }
   FullscreenController& fullscreen() const { return *fullscreenController_; }
   ScopesController& scopes() const { return *scopesController_; }
@@ -48,6 +50,7 @@ class MainScreen {
   WorkingLayout* workingLayout_;
   PictureView* pictureView_;
   MainBody* body_;
+  LutDropOverlay* lutDropOverlay_;  // owned by body_
   std::unique_ptr<TitleBarController> titleBarController_;
   std::unique_ptr<BodyController> bodyController_;
   std::unique_ptr<PictureController> pictureController_;
