@@ -1,8 +1,10 @@
 # Helpers that give every target of the project the same shape.
 
 # Files that are shipped in bin/ and checked at start-up by the installed-file check.
-# Each native library registers itself; the program's digest table is generated from
-# this list once every file exists (see app/core/CMakeLists.txt).
+# Every shared library built into bin/ (or a folder below it) is listed by
+# nrv_list_shipped_libraries at the end of configuration, so none can be forgotten; files that
+# are not library targets (the renderer's kernel file) register themselves. The program's
+# digest table is generated from this list once every file exists (see app/program.cmake).
 define_property(GLOBAL PROPERTY NRV_INSTALLED_FILES
   BRIEF_DOCS "Shipped files under bin/, as generator expressions or paths")
 define_property(GLOBAL PROPERTY NRV_INSTALLED_TARGETS
@@ -29,7 +31,36 @@ function(nrv_add_native_library name)
   if(NOT ARG_NO_LOG_MODULE)
     target_link_libraries(${name} PRIVATE nrv_native_log_sources)
   endif()
-  nrv_register_installed_file("$<TARGET_FILE:${name}>" ${name})
+endfunction()
+
+# The shared libraries of every folder below `dir` whose output lies in bin/ or below.
+function(nrv_collect_shipped_libraries dir out)
+  set(found "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+      continue()
+    endif()
+    get_target_property(output ${target} LIBRARY_OUTPUT_DIRECTORY)
+    if(output STREQUAL NRV_BIN_DIR OR output MATCHES "^${NRV_BIN_DIR}/")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    nrv_collect_shipped_libraries(${child} child_found)
+    list(APPEND found ${child_found})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Registers every shipped library of the whole project; run once all folders are added.
+function(nrv_list_shipped_libraries)
+  nrv_collect_shipped_libraries(${CMAKE_SOURCE_DIR} libraries)
+  foreach(library IN LISTS libraries)
+    nrv_register_installed_file("$<TARGET_FILE:${library}>" ${library})
+  endforeach()
 endfunction()
 
 # nrv_add_test(<name> SOURCES ... [LINK ...] [LABELS ...] [ENVIRONMENT ...] [QT])

@@ -7,6 +7,9 @@
 
 #include "program/tests/running_program.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,8 +31,9 @@ class ProgramTest : public ::testing::Test {
  protected:
   fs::path home() const { return home_.path().toStdString(); }
 
-  ProgramRun start(const fs::path& program) {
+  ProgramRun start(const fs::path& program, const QProcessEnvironment& extra = {}) {
     QProcessEnvironment env = nrv::testing::programTestEnvironment(home_.path());
+    env.insert(extra);
     env.insert("NRV_EXIT_AFTER_STARTUP_MS", "100");
 
     QProcess process;
@@ -60,7 +64,7 @@ class ProgramTest : public ::testing::Test {
     return run;
   }
 
-  // Copies the program and its bin/ folder into a folder of its own.
+  // Copies the program and its bin/ folder (drivers included) into a folder of its own.
   fs::path installCopy() {
     const fs::path target = fs::path(install_.path().toStdString());
     fs::copy_file(buildDir() / "norvanta_app", target / "norvanta_app");
@@ -160,6 +164,79 @@ TEST_F(ProgramTest, ADamagedInstallNamesTheFilesAndStartsNothing) {
   EXPECT_EQ(lines.back().level, "FATAL");
   EXPECT_EQ(lines.back().message, "The following files are corrupted or missing:");
   EXPECT_EQ(run.log.find("Initialization complete."), std::string::npos);
+}
+
+// The shared objects the dynamic loader initialised, as LD_DEBUG=files reports them.
+std::vector<std::string> initialisedObjects(const std::string& loaderTrace) {
+  static const std::string kInit = "calling init: ";
+  std::vector<std::string> objects;
+  std::stringstream lines(loaderTrace);
+  for (std::string line; std::getline(lines, line);) {
+    if (const auto at = line.find(kInit); at != std::string::npos) {
+      objects.push_back(line.substr(at + kInit.size()));
+    }
+  }
+  return objects;
+}
+
+bool isInside(const std::string& path, const fs::path& folder) {
+  const std::string prefix = fs::weakly_canonical(folder).string() + "/";
+  return fs::weakly_canonical(path).string().rfind(prefix, 0) == 0;
+}
+
+TEST_F(ProgramTest, ACopiedInstallRunsOnItsOwnFiles) {
+  if (shippedFiles().empty()) {
+    GTEST_SKIP() << "no shipped files are built yet";
+  }
+  const fs::path program = installCopy();
+  QProcessEnvironment trace;
+  trace.insert("LD_DEBUG", "files");
+  const ProgramRun run = start(program, trace);
+  EXPECT_EQ(run.exitCode, 0) << run.standardError.substr(0, 4000);
+  EXPECT_TRUE(appearInOrder(parseLog(run.log), {"File integrity check passed.",
+                                                "Initialization complete."}))
+      << run.log;
+
+  const std::vector<std::string> objects = initialisedObjects(run.standardError);
+  std::vector<std::string> fromCopy;
+  for (const std::string& object : objects) {
+    EXPECT_FALSE(isInside(object, buildDir())) << object << " was loaded from the build folder";
+    if (isInside(object, program.parent_path())) {
+      fromCopy.push_back(fs::relative(object, program.parent_path()).generic_string());
+    }
+  }
+  // The libraries that the device services load while the program starts.
+  for (const char* expected :
+       {"bin/libnrv_com.so", "bin/libnrv_mediafoundation.so", "bin/drivers/libnrv_sim_decklink.so"}) {
+    EXPECT_NE(std::find(fromCopy.begin(), fromCopy.end(), expected), fromCopy.end())
+        << expected << " was not loaded from the copy";
+  }
+}
+
+TEST_F(ProgramTest, EmptyingAnyShippedFileStopsTheStart) {
+  if (shippedFiles().empty()) {
+    GTEST_SKIP() << "no shipped files are built yet";
+  }
+  const fs::path program = installCopy();
+  const fs::path base = program.parent_path();
+  std::vector<std::string> shipped;
+  for (const auto& entry : fs::recursive_directory_iterator(base / "bin")) {
+    if (entry.is_regular_file()) {
+      shipped.push_back(fs::relative(entry.path(), base).generic_string());
+    }
+  }
+  std::sort(shipped.begin(), shipped.end());
+  ASSERT_GE(shipped.size(), 8u);
+  for (const std::string& path : shipped) {
+    const fs::path kept = fs::path(elsewhere_.path().toStdString()) / "kept";
+    fs::copy_file(base / path, kept, fs::copy_options::overwrite_existing);
+    fs::resize_file(base / path, 0);
+    const ProgramRun run = start(program);
+    EXPECT_EQ(run.exitCode, 1) << path << " was emptied and the program started";
+    EXPECT_NE(run.standardError.find("corrupted or missing:\n" + path + "\n"), std::string::npos)
+        << path << ": " << run.standardError;
+    fs::copy_file(kept, base / path, fs::copy_options::overwrite_existing);
+  }
 }
 
 }  // namespace
