@@ -75,4 +75,22 @@ std::string toText(const AppSettings& settings);
 // NaN or an infinity, or none. Such a record cannot be written: JSON has no such numbers.
 std::optional<std::string> firstNonFiniteField(const AppSettings& settings);
 
+// The values a number field may hold: the range of its control, which is what the renderer
+// and the screens take. Every other number must fit a single-precision float, as the renderer
+// receives them as floats.
+struct SettingsValueRange {
+  double min = 0.0;
+  double max = 0.0;
+  bool contains(double value) const { return value >= min && value <= max; }
+  bool operator==(const SettingsValueRange&) const = default;
+};
+SettingsValueRange settingsValueRange(std::string_view key);
+// "-0.1 to 1.1".
+std::string toText(const SettingsValueRange& range);
+
+// "zebraThreshold 2 is outside -0.1 to 1.1" for the first number field (or list entry)
+// outside its range, or none. A record that fails here is never taken or saved, so
+// config.json always holds what the reader accepts.
+std::optional<std::string> firstOutOfRangeField(const AppSettings& settings);
+
 }  // namespace nrv::core

@@ -31,9 +31,32 @@ struct SettingsFileCreated {
 };
 using SettingsFileRead = std::variant<AppSettings, SettingsFileCreated, SettingsError>;
 
+// Far above any real settings file; a larger file is refused before it is read.
+inline constexpr qint64 settingsFileSizeLimit = 16 * 1024 * 1024;
+
 // Reads and strictly checks config.json. When there is none, creates it (with any missing
-// folders) holding `initial` as compact JSON.
+// folders) holding `initial` as compact JSON. Only a regular file (or a link to one) of at
+// most settingsFileSizeLimit bytes is read; anything else (a FIFO, a device) is a
+// file-system error that names the reason.
 SettingsFileRead readOrCreateSettingsFile(const QString& path, const AppSettings& initial);
+
+// The record in config.json; none when the file is missing or is not a valid settings file.
+std::optional<AppSettings> readSettingsFileIfValid(const QString& path);
+
+// An advisory lock (flock) on the folder of config.json, held while it lives. Instances of the
+// program that share a home take it around each read-merge-write of the file, so one instance's
+// save never undoes another's. Waits while another holder has it; holds nothing when the
+// folder cannot be opened (the save then fails on its own).
+class SettingsFolderLock {
+ public:
+  explicit SettingsFolderLock(const QString& settingsPath);
+  ~SettingsFolderLock();
+  SettingsFolderLock(const SettingsFolderLock&) = delete;
+  SettingsFolderLock& operator=(const SettingsFolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // Replaces the whole file atomically. The folder must exist. A record with a non-finite
 // number is refused and nothing is written.
@@ -48,7 +71,8 @@ std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPa
 
 // Copies a file that failed to load to the first free name of path + ".bad", ".bad.1",
 // ".bad.2", ..., never over an older copy. Yields the copy's path, or an empty path when
-// there was no file to keep.
+// there was no file to keep: none, or one that is not a regular file (a FIFO or a device
+// holds no settings, and copying it might never end).
 std::variant<QString, SettingsError> keepRejectedSettingsFile(const QString& path);
 
 }  // namespace nrv::core

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/log/escaped_bytes.h"
 #include "core/settings/app_settings_fields.h"
 
 namespace nrv::core {
@@ -150,6 +151,12 @@ class SettingsReader {
       outOfRange(name, value, "a finite number");
       return;
     }
+    // List entries ("colorFilter[3]") share their list's range.
+    const SettingsValueRange range = settingsValueRange(name.substr(0, name.find('[')));
+    if (!range.contains(number)) {
+      outOfRange(name, value, toText(range));
+      return;
+    }
     field = number;
   }
 
@@ -267,9 +274,38 @@ SettingsParseResult settingsFromText(std::string_view text) {
         reason.starts_with("[json.exception.") && end != std::string::npos) {
       reason.erase(0, end + 2);
     }
-    return SettingsError{SettingsErrorKind::format, "Malformed JSON: " + reason};
+    // The reason quotes the bytes last read, which need not be text.
+    return SettingsError{SettingsErrorKind::format, "Malformed JSON: " + escapeInvalidUtf8(reason)};
   }
   return settingsFromJson(decoded);
+}
+
+SettingsKeys changedSettingsKeys(const AppSettings& before, const AppSettings& after) {
+  SettingsKeys keys;
+  const Json beforeObject = settingsToJson(before);
+  const Json afterObject = settingsToJson(after);
+  for (const auto& [key, value] : afterObject.items()) {
+    if (beforeObject.at(key) != value) {
+      keys.insert(key);
+    }
+  }
+  return keys;
+}
+
+AppSettings withKeysFrom(const AppSettings& base, const AppSettings& source,
+                         const SettingsKeys& keys) {
+  Json merged = settingsToJson(base);
+  const Json sourceObject = settingsToJson(source);
+  for (const std::string& key : keys) {
+    if (const auto found = sourceObject.find(key); found != sourceObject.end()) {
+      merged[key] = *found;
+    }
+  }
+  // Both records are whole and valid, so their mix is too; should it ever not read back, the
+  // source record is the one this instance stands behind.
+  const SettingsParseResult read = settingsFromJson(merged);
+  const auto* settings = std::get_if<AppSettings>(&read);
+  return settings != nullptr ? *settings : source;
 }
 
 std::string settingsText(const AppSettings& settings, JsonLayout layout) {

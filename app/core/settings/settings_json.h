@@ -2,6 +2,7 @@
 // difference between 1 and 1.0 are part of the format, hence ordered_json.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ SettingsParseResult settingsFromJson(const Json& object);
 
 // Decodes the file text; anything but a JSON object fails with "Invalid JSON object".
 SettingsParseResult settingsFromText(std::string_view text);
+
+// The keys whose values differ between two records, in file order.
+using SettingsKeys = std::set<std::string>;
+SettingsKeys changedSettingsKeys(const AppSettings& before, const AppSettings& after);
+
+// `base` with the values of `keys` taken from `source`: what one instance saves over a file
+// another instance may have changed since.
+AppSettings withKeysFrom(const AppSettings& base, const AppSettings& source,
+                         const SettingsKeys& keys);
 
 // The file text. Texts that are not valid UTF-8 are written with replacement characters
 // rather than failing the save.

@@ -23,10 +23,12 @@ SettingsSaver::~SettingsSaver() {
 }
 
 std::uint64_t SettingsSaver::save(AppSettings settings, QString path,
-                                  std::uint64_t rejectedFileGeneration) {
+                                  std::uint64_t rejectedFileGeneration, SettingsKeys changedKeys) {
+  std::lock_guard lock(keysMutex_);  // keeps the key sets in the order of the requests
   const std::uint64_t sequence = nextSequence_.fetch_add(1);
-  requests_.push(
-      SettingsSaveRequest{sequence, std::move(settings), std::move(path), rejectedFileGeneration});
+  unwrittenKeys_.merge(changedKeys);
+  requests_.push(SettingsSaveRequest{sequence, std::move(settings), std::move(path),
+                                     rejectedFileGeneration, unwrittenKeys_});
   return sequence;
 }
 
@@ -46,6 +48,12 @@ void SettingsSaver::run(std::stop_token stop) {
     // A closed or stopped queue still hands out the request that waits, so nothing is lost.
     auto request = requests_.pop(stop, idleWait);
     if (request) {
+      {
+        std::lock_guard lock(keysMutex_);
+        for (const std::string& key : request->changedKeys) {
+          unwrittenKeys_.erase(key);
+        }
+      }
       SettingsSaveOutcome outcome = write(*request);
       {
         std::lock_guard lock(outcomeMutex_);
@@ -60,6 +68,9 @@ void SettingsSaver::run(std::stop_token stop) {
 
 SettingsSaveOutcome SettingsSaver::write(const SettingsSaveRequest& request) {
   SettingsSaveOutcome outcome{request.sequence, std::nullopt, {}};
+  // Another instance on the same home saves under the same lock, so the file read below is
+  // the one this save replaces.
+  const SettingsFolderLock lock(request.path);
   if (request.rejectedFileGeneration > keptGeneration_) {
     auto kept = keepRejectedSettingsFile(request.path);
     if (const auto* error = std::get_if<SettingsError>(&kept)) {
@@ -78,7 +89,12 @@ SettingsSaveOutcome SettingsSaver::write(const SettingsSaveRequest& request) {
                   QDir::toNativeSeparators(outcome.keptRejectedFile).toStdString());
     }
   }
-  outcome.error = writeSettingsFile(request.path, request.settings, JsonLayout::indented);
+  // Over a valid file only this instance's changes are written; a missing or refused file is
+  // replaced by the whole record.
+  const std::optional<AppSettings> onDisk = readSettingsFileIfValid(request.path);
+  const AppSettings settings =
+      onDisk ? withKeysFrom(*onDisk, request.settings, request.changedKeys) : request.settings;
+  outcome.error = writeSettingsFile(request.path, settings, JsonLayout::indented);
   if (outcome.error) {
     postLog(LogLevel::error, LogServices::main,
             "Failed to save settings: " + outcome.error->message);

@@ -16,6 +16,7 @@
 #include "core/concurrency/worker_thread.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/settings_error.h"
+#include "core/settings/settings_json.h"
 
 namespace nrv::core {
 
@@ -27,6 +28,9 @@ struct SettingsSaveRequest {
   // generation) before it writes over it; the number travels with every request, so a
   // request replaced by a newer one loses nothing.
   std::uint64_t rejectedFileGeneration = 0;
+  // The keys this instance changed that no earlier save has written yet. Only these are
+  // written over the file as it is on disk; the rest of it (another instance's changes) stays.
+  SettingsKeys changedKeys;
 };
 
 struct SettingsSaveOutcome {
@@ -43,8 +47,10 @@ class SettingsSaver {
   SettingsSaver(const SettingsSaver&) = delete;
   SettingsSaver& operator=(const SettingsSaver&) = delete;
 
-  // Any thread. Returns the request's sequence number.
-  std::uint64_t save(AppSettings settings, QString path, std::uint64_t rejectedFileGeneration);
+  // Any thread. Returns the request's sequence number. changedKeys: the keys changed since
+  // the last call; those of a request replaced by this one are carried over.
+  std::uint64_t save(AppSettings settings, QString path, std::uint64_t rejectedFileGeneration,
+                     SettingsKeys changedKeys);
 
   // Waits until the save with this sequence number (or a later one that replaced it) has
   // finished. Empty when it did not finish within the timeout.
@@ -56,6 +62,10 @@ class SettingsSaver {
   SettingsSaveOutcome write(const SettingsSaveRequest& request);
 
   std::atomic<std::uint64_t> nextSequence_{1};
+  // Keys of the requests not yet taken by the worker, so a request that replaces another
+  // also writes what the other would have.
+  std::mutex keysMutex_;
+  SettingsKeys unwrittenKeys_;  // guarded by keysMutex_
   MessageQueue<SettingsSaveRequest> requests_{"settings save requests", 1, DropPolicy::dropOldest};
   // The newest finished save; every waiter reads it, none takes it away, so any number of
   // waits for the same save all return once it is written.

@@ -1,5 +1,7 @@
 #include "core/settings/settings_service.h"
 
+#include <utility>
+
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "core/settings/settings_file.h"
@@ -29,9 +31,15 @@ bool SettingsService::replace(AppSettings next) {
     logService().logWarning("Ignored a settings change: " + *field + " is not a finite number");
     return false;
   }
+  if (const auto field = firstOutOfRangeField(next)) {
+    logService().logWarning("Ignored a settings change: " + *field);
+    return false;
+  }
+  SettingsKeys changed = changedSettingsKeys(value(), next);
   if (!holder_.set(std::move(next))) {
     return false;
   }
+  changedKeys_.merge(changed);
   saveSettings();
   return true;
 }
@@ -70,7 +78,8 @@ void SettingsService::saveSettings() {
                           supportDirectoryMissingMessage);
     return;
   }
-  lastSaveSequence_ = saver_.save(value(), settingsFilePath(*directory), rejectedFileGeneration_);
+  lastSaveSequence_ = saver_.save(value(), settingsFilePath(*directory), rejectedFileGeneration_,
+                                  std::exchange(changedKeys_, {}));
 }
 
 bool SettingsService::waitForSaves(std::chrono::milliseconds timeout) {

@@ -15,6 +15,7 @@
 #include "core/settings/app_settings.h"
 #include "core/settings/peaking_color.h"
 #include "core/settings/peaking_update.h"
+#include "core/settings/settings_json.h"
 #include "core/settings/settings_saver.h"
 #include "core/state/ui_state.h"
 
@@ -75,6 +76,7 @@ class SettingsService {
   Observable<AppSettings> holder_{defaultSettings()};
   std::function<void(const PeakingUpdate&)> peakingUpdateSender_;
   std::uint64_t rejectedFileGeneration_ = 0;
+  SettingsKeys changedKeys_;  // changed since the last save request
   std::uint64_t lastSaveSequence_ = 0;
   SettingsSaver saver_;  // last: destroyed first, so pending saves finish while the rest lives
 };

@@ -5,9 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <limits>
+#include <string_view>
 
 #include "core/settings/tests/test_files.h"
 
@@ -80,6 +85,56 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileIsAFileSystemError) {
   const auto write = writeSettingsFile(path_, defaultSettings(), JsonLayout::indented);
   ASSERT_TRUE(write.has_value());
   EXPECT_EQ(write->kind, SettingsErrorKind::fileSystem);
+}
+
+TEST_F(SettingsFileTest, OnlyARegularFileWithinTheSizeLimitIsRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> place;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a FIFO",
+       [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0); },
+       "it is not a regular file"},
+      {"a link to /dev/zero",
+       [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+       "it is not a regular file"},
+      {"a file past the limit",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(file.resize(settingsFileSizeLimit + 1));  // sparse: costs no disk
+       },
+       "more than 16777216"},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(path_);
+    c.place(path_);
+    const SettingsFileRead read = readOrCreateSettingsFile(path_, defaultSettings());
+    ASSERT_TRUE(std::holds_alternative<SettingsError>(read)) << c.name;
+    const SettingsError& error = std::get<SettingsError>(read);
+    EXPECT_EQ(error.kind, SettingsErrorKind::fileSystem) << c.name;
+    EXPECT_NE(error.message.find(c.reason), std::string::npos) << c.name << ": " << error.message;
+    // Nothing of it is copied aside before the first save replaces it.
+    const auto kept = keepRejectedSettingsFile(path_);
+    ASSERT_TRUE(std::holds_alternative<QString>(kept)) << c.name;
+    EXPECT_EQ(std::get<QString>(kept).isEmpty(), std::string_view(c.reason) != "more than 16777216")
+        << c.name;
+    EXPECT_FALSE(writeSettingsFile(path_, defaultSettings(), JsonLayout::indented).has_value());
+    EXPECT_TRUE(std::holds_alternative<AppSettings>(readOrCreateSettingsFile(path_, defaultSettings())))
+        << c.name;
+    QFile::remove(path_ + ".bad");
+  }
+}
+
+TEST_F(SettingsFileTest, ValuesOutsideTheirRangeAreNeverWritten) {
+  AppSettings settings;
+  settings.zebraThreshold = 1e39;
+  const auto error = writeSettingsFile(path_, settings, JsonLayout::indented);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->message, "Cannot save settings: zebraThreshold 1e+39 is outside -0.1 to 1.1");
+  EXPECT_FALSE(QFileInfo::exists(path_));
 }
 
 TEST_F(SettingsFileTest, SaveInterruptedBeforeTheRenameLeavesTheOldFileReadable) {

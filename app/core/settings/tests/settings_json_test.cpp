@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/log/escaped_bytes.h"
+
 namespace nrv::core {
 namespace {
 
@@ -212,6 +214,27 @@ TEST(SettingsJson, BadValuesFailWithAClearText) {
       {"falseColorPresetIndex", "18446744073709551615", K::argument,
        "Value out of range for falseColorPresetIndex: 18446744073709551615 (expected 0 to "
        "2147483647)"},
+      // Numbers the renderer takes stay within the range of their control, and every other
+      // number within a float's range.
+      {"zebraThreshold", "1e39", K::argument,
+       "Value out of range for zebraThreshold: 1e+39 (expected -0.1 to 1.1)"},
+      {"zebraThreshold", "1.2", K::argument,
+       "Value out of range for zebraThreshold: 1.2 (expected -0.1 to 1.1)"},
+      {"zebraThreshold", "-0.25", K::argument,
+       "Value out of range for zebraThreshold: -0.25 (expected -0.1 to 1.1)"},
+      {"peakingThreshold", "1e308", K::argument,
+       "Value out of range for peakingThreshold: 1e+308 (expected 0 to 1)"},
+      {"peakingThreshold", "-0.01", K::argument,
+       "Value out of range for peakingThreshold: -0.01 (expected 0 to 1)"},
+      {"peakingGain", "10.5", K::argument,
+       "Value out of range for peakingGain: 10.5 (expected 0 to 10)"},
+      {"lutIntensity", "2", K::argument,
+       "Value out of range for lutIntensity: 2 (expected 0 to 1)"},
+      {"vScopeScale", "-1e39", K::argument,
+       "Value out of range for vScopeScale: -1e+39 (expected -3.40282e+38 to 3.40282e+38)"},
+      {"colorFilter", "[1, 0, 0, 1e39, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0]",
+       K::argument,
+       "Value out of range for colorFilter[3]: 1e+39 (expected -3.40282e+38 to 3.40282e+38)"},
   };
   for (const auto& c : cases) {
     Json object = settingsToJson(defaultSettings());
@@ -237,6 +260,29 @@ TEST(SettingsJson, NumbersAreTruncatedWhereTheFieldIsAnInteger) {
   EXPECT_EQ(read.squareScopeType, SquareScopeTypes::chroma);
   EXPECT_EQ(read.falseColorPresetIndex, 2);
   EXPECT_EQ(read.lutIntensity, 1.0);
+}
+
+TEST(SettingsJson, NumbersAtTheEndsOfTheirRangesAreAccepted) {
+  Json object = settingsToJson(defaultSettings());
+  object["zebraThreshold"] = -0.1;
+  object["peakingThreshold"] = 1;
+  object["peakingGain"] = 0;
+  object["vScopeScale"] = 3.4e38;
+  const SettingsParseResult result = settingsFromJson(object);
+  ASSERT_TRUE(std::holds_alternative<AppSettings>(result))
+      << std::get<SettingsError>(result).message;
+  EXPECT_EQ(std::get<AppSettings>(result).zebraThreshold, -0.1);
+}
+
+TEST(SettingsJson, BytesQuotedFromARefusedFileAreEscaped) {
+  for (const char* text : {"\x9B", "{\"audioDeviceName\": \"\xE9t\xE9\"}", "{\"a\": \xC3"}) {
+    const SettingsParseResult result = settingsFromText(text);
+    ASSERT_TRUE(std::holds_alternative<SettingsError>(result)) << text;
+    const std::string& message = std::get<SettingsError>(result).message;
+    EXPECT_TRUE(message.starts_with("Malformed JSON: ")) << message;
+    EXPECT_EQ(escapeInvalidUtf8(message), message) << "not valid UTF-8: " << message;
+    EXPECT_NE(message.find("\\x"), std::string::npos) << message;
+  }
 }
 
 TEST(SettingsJson, TheFirstBadKeyInFileOrderIsReported) {

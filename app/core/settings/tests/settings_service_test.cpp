@@ -236,6 +236,40 @@ TEST_F(SettingsServiceTest, ChangesWithNonFiniteNumbersAreRefused) {
                      "Ignored a settings change: colorFilter[0] is not a finite number"));
 }
 
+TEST_F(SettingsServiceTest, ChangesOutsideTheRangeTheFileAcceptsAreRefused) {
+  SettingsService service(supportDirectory());
+  ASSERT_TRUE(service.loadSettings(uiState_));
+  const QByteArray before = readBytes(configPath());
+  EXPECT_FALSE(service.update([](AppSettings s) {
+    s.zebraThreshold = 1e39;
+    return s;
+  }));
+  EXPECT_FALSE(service.update([](AppSettings s) {
+    s.colorFilter[5] = -1e300;
+    return s;
+  }));
+  EXPECT_EQ(service.value(), defaultSettings());
+  ASSERT_TRUE(service.waitForSaves());
+  EXPECT_EQ(readBytes(configPath()), before);
+  EXPECT_TRUE(logged(LogLevel::warning,
+                     "Ignored a settings change: zebraThreshold 1e+39 is outside -0.1 to 1.1"));
+  EXPECT_TRUE(logged(LogLevel::warning, "Ignored a settings change: colorFilter[5] -1e+300"));
+}
+
+TEST_F(SettingsServiceTest, AThresholdBeyondAFloatFailsTheLoad) {
+  std::string text = settingsText(defaultSettings(), JsonLayout::indented);
+  const std::string key = "\"zebraThreshold\": 0.75";
+  text.replace(text.find(key), key.size(), "\"zebraThreshold\": 1e39");
+  writeBytes(configPath(), QByteArray::fromStdString(text));
+  SettingsService service(supportDirectory());
+  EXPECT_FALSE(service.loadSettings(uiState_));
+  EXPECT_EQ(service.value(), defaultSettings());
+  EXPECT_TRUE(uiState_.value().statusText.starts_with(
+      "ERROR reading settings file: Value out of range for zebraThreshold: 1e+39 (expected -0.1 "
+      "to 1.1)"))
+      << uiState_.value().statusText;
+}
+
 // Many changes in a burst: each is published, the saves are serialised and the file ends
 // with the latest record. Run under ThreadSanitizer too.
 TEST_F(SettingsServiceTest, BurstOfChangesEndsWithTheLatestRecordOnDisk) {
@@ -256,6 +290,55 @@ TEST_F(SettingsServiceTest, BurstOfChangesEndsWithTheLatestRecordOnDisk) {
   ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
   EXPECT_EQ(std::get<AppSettings>(reread).zebraThreshold, changes / 1000.0);
   EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"config.json"});
+}
+
+// Two instances of the program on one home: each save keeps what the other changed.
+TEST_F(SettingsServiceTest, TwoInstancesOnOneHomeKeepEachOthersChanges) {
+  SettingsService first(supportDirectory());
+  SettingsService second(supportDirectory());
+  ASSERT_TRUE(first.loadSettings(uiState_));
+  ASSERT_TRUE(second.loadSettings(uiState_));
+
+  first.setAudioApiNameSetting("ALSA");
+  ASSERT_TRUE(first.waitForSaves());
+  second.setAudioDeviceNameSetting("USB Audio");
+  ASSERT_TRUE(second.waitForSaves());
+  first.updatePeakingSettings(0.5, std::nullopt, std::nullopt, std::nullopt);
+  ASSERT_TRUE(first.waitForSaves());
+
+  const auto reread = settingsFromText(readBytes(configPath()).toStdString());
+  ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
+  AppSettings expected;
+  expected.audioAPIName = "ALSA";
+  expected.audioDeviceName = "USB Audio";
+  expected.peakingThreshold = 0.5;
+  EXPECT_EQ(std::get<AppSettings>(reread), expected);
+}
+
+// Both instances saving at once, each its own key, many times: the file ends with the last
+// value of each. Run under ThreadSanitizer too.
+TEST_F(SettingsServiceTest, SavesOfTwoInstancesAtOnceLoseNothing) {
+  SettingsService first(supportDirectory());
+  SettingsService second(supportDirectory());
+  ASSERT_TRUE(first.loadSettings(uiState_));
+  ASSERT_TRUE(second.loadSettings(uiState_));
+  constexpr int changes = 100;
+  for (int i = 1; i <= changes; ++i) {
+    first.update([i](AppSettings s) {
+      s.zebraThreshold = i / 1000.0;
+      return s;
+    });
+    second.update([i](AppSettings s) {
+      s.peakingGain = i / 100.0;
+      return s;
+    });
+  }
+  ASSERT_TRUE(first.waitForSaves());
+  ASSERT_TRUE(second.waitForSaves());
+  const auto reread = settingsFromText(readBytes(configPath()).toStdString());
+  ASSERT_TRUE(std::holds_alternative<AppSettings>(reread));
+  EXPECT_EQ(std::get<AppSettings>(reread).zebraThreshold, changes / 1000.0);
+  EXPECT_EQ(std::get<AppSettings>(reread).peakingGain, changes / 100.0);
 }
 
 TEST_F(SettingsServiceTest, DestroyingTheServiceFinishesTheLastSave) {
