@@ -10,6 +10,13 @@ SourceStats updatedSourceStats(const SourceStats& present, std::optional<std::ui
   return SourceStats{frameSize, frameRate, fourCC ? fourCC : present.fourCC, aspectRatio};
 }
 
+SourceStats stoppedSourceStats(const SourceStats& present) {
+  SourceStats stopped = present;
+  stopped.frameRate = 0.0;
+  stopped.stopped = true;
+  return stopped;
+}
+
 std::string toText(const SourceStats& s) {
   return RecordText("SourceStats")
       .field("frameSize", s.frameSize)

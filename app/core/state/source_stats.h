@@ -15,9 +15,16 @@ struct SourceStats {
   // The pixel-format code: DeckLink pixel format, camera video format or NDI FourCC.
   std::optional<std::uint32_t> fourCC;
   std::optional<double> aspectRatio;
+  // The capture ended by itself (an error): no frame arrives any more. The next frame of a
+  // source clears it.
+  bool stopped = false;
 
   bool operator==(const SourceStats&) const = default;
 };
+
+// The figures once the capture has ended by itself: the last picture's size and format stay,
+// the frame rate is 0 (no frame arrives) and the source is marked stopped.
+SourceStats stoppedSourceStats(const SourceStats& present);
 
 // Replaces all four figures; a FourCC that is not given keeps the present one.
 SourceStats updatedSourceStats(const SourceStats& present, std::optional<std::uint32_t> fourCC,

@@ -16,6 +16,8 @@ void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint3
 
 void resetSourceStats(Observable<SourceStats>& holder) { holder.set(SourceStats{}); }
 
+void markSourceStopped(Observable<SourceStats>& holder) { holder.update(stoppedSourceStats); }
+
 void recordFrame(Observable<FrameTiming>& holder, std::chrono::microseconds renderDuration) {
   const std::int64_t now = frameClockNowUs();
   holder.update(

@@ -48,6 +48,8 @@ StateHolders& stateHolders();
 void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC,
                        SizeF frameSize, std::optional<double> aspectRatio, double frameRate);
 void resetSourceStats(Observable<SourceStats>& holder);
+// The capture ended by itself: see stoppedSourceStats.
+void markSourceStopped(Observable<SourceStats>& holder);
 // One frame result arrived now, rendered in renderDuration.
 void recordFrame(Observable<FrameTiming>& holder, std::chrono::microseconds renderDuration);
 

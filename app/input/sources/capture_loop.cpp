@@ -98,10 +98,9 @@ void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port
   }
   renderer.starved = false;
   const nrv_rocl_result_e result = renderCaptureFrame(renderer.library, state.settings, view, *outputs);
-  // Sent after a failed render too: the statistics follow the source either way.
-  if (result != nrv_rocl_res_ok) port.error(renderFailureText(result));
-  std::vector<MarkerSample> samples;
-  if (result == nrv_rocl_res_ok) samples = sampleMarkers(renderer.library, state.settings.liveMarkers, view);
+  // A frame the renderer refused is not shown, so it does not count as shown either.
+  if (!state.renderFailures.rendered(port, result)) return;
+  std::vector<MarkerSample> samples = sampleMarkers(renderer.library, state.settings.liveMarkers, view);
   FrameFigures figures = lent.figures();
   lent.giveBack();
   if (port.mustEnd()) return;
@@ -115,15 +114,9 @@ void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port
   });
 }
 
-}  // namespace
-
-void runCaptureLoop(CaptureWorkerPort& port, CaptureSource& source, const CaptureLoopStart& start) {
-  LoopRenderer renderer{imaging::RendererLibrary(start.rendererLibraryFolder), imaging::OutputSetPool(),
-                        start.idleWait};
-  renderer.library.open();  // throws for a missing renderer, before the device is started for nothing
-  CaptureWorkerState state{start.settings};
-  if (!source.open(port)) return;
-  const SourceStopper stopper(source, port);
+// Frames until the worker must end, the source fails or a frame cannot be read.
+void captureFrames(CaptureWorkerPort& port, CaptureSource& source, const CaptureLoopStart& start,
+                   LoopRenderer& renderer, CaptureWorkerState& state) {
   while (true) {
     port.handleControls(state, state.paused ? start.idleWait : std::chrono::milliseconds{0});
     if (state.ended) return;
@@ -144,6 +137,19 @@ void runCaptureLoop(CaptureWorkerPort& port, CaptureSource& source, const Captur
     if (state.paused) continue;
     handleFrame(std::move(*lent), renderer, port, state);
   }
+}
+
+}  // namespace
+
+void runCaptureLoop(CaptureWorkerPort& port, CaptureSource& source, const CaptureLoopStart& start) {
+  LoopRenderer renderer{imaging::RendererLibrary(start.rendererLibraryFolder), imaging::OutputSetPool(),
+                        start.idleWait};
+  renderer.library.open();  // throws for a missing renderer, before the device is started for nothing
+  CaptureWorkerState state{start.settings};
+  if (!source.open(port)) return;
+  const SourceStopper stopper(source, port);
+  captureFrames(port, source, start, renderer, state);
+  state.renderFailures.finish(port);
 }
 
 }  // namespace nrv::input

@@ -10,6 +10,7 @@
 #include "imaging/renderer/render_outputs.h"
 #include "imaging/renderer/render_request.h"
 #include "input/sources/capture_messages.h"
+#include "input/sources/render_failure_run.h"
 
 namespace nrv::input {
 
@@ -47,6 +48,7 @@ struct CaptureWorkerState {
   bool ended = false;
   bool paused = false;
   std::shared_ptr<SingleFrameReply> frameRequest;  // set: answer with the next frame
+  RenderFailureRun renderFailures;
 
   // Applies one control message; a peaking change keeps every value it does not set.
   void apply(const CaptureControl& control);

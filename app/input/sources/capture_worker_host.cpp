@@ -12,8 +12,9 @@
 
 namespace nrv::input {
 
-CaptureWorkerHost::CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame)
-    : options_(std::move(options)), onFrame_(std::move(onFrame)) {}
+CaptureWorkerHost::CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame,
+                                     WorkerEndedByItself onEndedByItself)
+    : options_(std::move(options)), onFrame_(std::move(onFrame)), onEndedByItself_(std::move(onEndedByItself)) {}
 
 CaptureWorkerHost::~CaptureWorkerHost() {
   *alive_ = false;
@@ -143,8 +144,10 @@ void CaptureWorkerHost::drain() {
   if (newest) deliver(std::move(*newest));
   // Delivering may have stopped this run or started another.
   if (run_ == run && worker_ && channel->hasEnded()) {
+    const bool endedByItself = !ending_;
     endRun();
     core::logService().logInfo(options_.endedText, options_.module);
+    if (endedByItself && onEndedByItself_) onEndedByItself_();
     notifyStopWaiters();
   }
 }

@@ -39,10 +39,14 @@ using CaptureWorkerBody = std::function<void(CaptureWorkerPort& port)>;
 // the frame's render start to now.
 using FrameDelivered = std::function<void(const FrameResult& frame, std::chrono::microseconds renderDuration)>;
 using SingleFrameDone = std::function<void(std::optional<CapturedFrame>)>;
+// Runs when a worker ended by itself (its capture failed or its source went away), not because
+// it was asked to stop, after its last lines and frames were delivered.
+using WorkerEndedByItself = std::function<void()>;
 
 class CaptureWorkerHost {
  public:
-  CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame);
+  CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame,
+                    WorkerEndedByItself onEndedByItself = {});
   // Stops a running worker at once.
   ~CaptureWorkerHost();
   CaptureWorkerHost(const CaptureWorkerHost&) = delete;
@@ -83,6 +87,7 @@ class CaptureWorkerHost {
 
   const CaptureHostOptions options_;
   const FrameDelivered onFrame_;
+  const WorkerEndedByItself onEndedByItself_;
 
   // The present worker run; all UI thread.
   std::shared_ptr<CaptureChannel> channel_;

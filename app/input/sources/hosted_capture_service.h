@@ -29,9 +29,13 @@ class HostedCaptureService : public CaptureService {
   // frame reaches a kind that is going.
   HostedCaptureService(CaptureHostOptions options, core::StateHolders* holders)
       : holders_(holders != nullptr ? *holders : core::stateHolders()),
-        capture_(std::move(options), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-          applyFrameToState(holders_, frame.figures, renderDuration, frame.markerSamples);
-        }) {}
+        capture_(
+            std::move(options),
+            [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+              applyFrameToState(holders_, frame.figures, renderDuration, frame.markerSamples);
+            },
+            // A capture that ended by itself sends no frame any more: the statistics say so.
+            [this] { core::markSourceStopped(holders_.sourceStats); }) {}
 
   core::StateHolders& holders_;
   CaptureWorkerHost capture_;

@@ -57,6 +57,43 @@ TEST_F(DeckLinkCaptureFailureTest, AFormatTheRendererCannotReadEndsTheCapture) {
   EXPECT_FALSE(sim::inputStatus(kDeviceId).enabled);
 }
 
+// The picture that was shown stays, but the statistics say that no frame arrives any more and
+// the source stopped; the next frame of a fresh open clears that.
+TEST_F(DeckLinkCaptureFailureTest, ACaptureEndedByAnErrorShowsNoFrameRateAndAStoppedSource) {
+  listedService();
+  SlotWatch picture(ids::picture);
+  ASSERT_TRUE(open(kDeviceId) && picture.waitFor(2));
+  ASSERT_GT(holders.sourceStats.value().frameRate, 0.0);
+  EXPECT_FALSE(holders.sourceStats.value().stopped);
+
+  sim::SimSignal rgb10 = ntscDevice(kDeviceId, "").signal;
+  rgb10.colorModel = sim::ColorModel::rgb444;
+  rgb10.bitDepth = 10;
+  sim::changeSignal(kDeviceId, rgb10);
+  ASSERT_TRUE(ended());
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Invalid Pixel Format: 1915892016"));
+  const core::SourceStats stopped = holders.sourceStats.value();
+  EXPECT_EQ(stopped.frameRate, 0.0);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_GT(stopped.frameSize.width, 0.0) << "the last picture's size stays";
+
+  sim::changeSignal(kDeviceId, ntscDevice(kDeviceId, "").signal);
+  ASSERT_TRUE(opensAgain());
+  EXPECT_FALSE(holders.sourceStats.value().stopped);
+  EXPECT_GT(holders.sourceStats.value().frameRate, 0.0);
+}
+
+// Stopping the source on request is not a failure: the statistics are reset, not marked.
+TEST_F(DeckLinkCaptureFailureTest, AStopOnRequestDoesNotMarkTheSourceStopped) {
+  listedService();
+  SlotWatch picture(ids::picture);
+  ASSERT_TRUE(open(kDeviceId) && picture.waitFor(2));
+  bool done = false;
+  service->stopCaptureWorker([&] { done = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return done; }));
+  EXPECT_FALSE(holders.sourceStats.value().stopped);
+}
+
 TEST_F(DeckLinkCaptureFailureTest, AWorkerThatFailsStillStopsItsCaptureAndTheNextOpenWorks) {
   listedService("/nonexistent");  // the worker cannot open its renderer
   ASSERT_TRUE(open(kDeviceId));

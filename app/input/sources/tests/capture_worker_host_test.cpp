@@ -14,6 +14,7 @@
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
+#include "input/sources/render_failure_run.h"
 #include "input/sources/single_frame_reply.h"
 
 namespace nrv::input {
@@ -101,6 +102,52 @@ TEST_F(CaptureWorkerHostTest, AWorkerThatThrowsIsReportedAndEnds) {
   ASSERT_TRUE(ended());
   EXPECT_TRUE(log.has(LogLevel::error, kModule, "Test Capture Error: Unknown value for BMDDisplayMode: 7"));
   EXPECT_TRUE(log.has(LogLevel::info, kModule, "Ended Capturing"));
+}
+
+TEST_F(CaptureWorkerHostTest, OnlyAWorkerThatEndsByItselfIsReportedAsEndedByItself) {
+  int endedByItself = 0;
+  CaptureWorkerHost reporting(testOptions(), {}, [&] { ++endedByItself; });
+  reporting.start([](CaptureWorkerPort& port) { port.error("Invalid Pixel Format: 1915892016"); });
+  ASSERT_TRUE(processEventsUntil([&] { return !reporting.isRunning(); }));
+  EXPECT_EQ(endedByItself, 1);
+
+  reporting.start([](CaptureWorkerPort& port) {
+    CaptureWorkerState state;
+    runUntilEnded(port, state);
+  });
+  bool stopped = false;
+  reporting.stop([&] { stopped = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return stopped; }));
+  EXPECT_EQ(endedByItself, 1) << "a stop on request is no failure";
+}
+
+// A renderer that refuses frames over and over: one error when the failures start, one line
+// with the count when they end, and none of the failed frames is sent on.
+TEST_F(CaptureWorkerHostTest, RepeatedRenderFailuresAreLoggedOncePerRunWithACount) {
+  host.start([](CaptureWorkerPort& port) {
+    RenderFailureRun failures;
+    const auto bad = nrv_rocl_res_invalid_parameters;
+    const nrv_rocl_result_e results[] = {nrv_rocl_res_ok, bad, bad, bad, bad, bad, nrv_rocl_res_ok, bad, bad, bad};
+    for (const nrv_rocl_result_e result : results) {
+      if (failures.rendered(port, result)) port.sendFrame(frameOf(4, 2, {RenderOutput::picture}));
+    }
+    failures.finish(port);
+  });
+  ASSERT_TRUE(ended());
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  for (const core::LogEntry& entry : log.entries()) {
+    const std::string firstLine = entry.text.substr(0, entry.text.find('\x1B'));  // before the error record
+    if (firstLine.find("failed to render") != std::string::npos) lines.emplace_back(entry.level, firstLine);
+  }
+  const std::string failure = "failed to render: [nrv_rocl_result_e.nrv_rocl_res_invalid_parameters]";
+  const std::vector<std::pair<LogLevel, std::string>> expected = {
+      {LogLevel::error, "Test Capture Error: " + failure},
+      {LogLevel::warning, "Test Capture Warning: 5 frames in a row " + failure},
+      {LogLevel::error, "Test Capture Error: " + failure},
+      {LogLevel::warning, "Test Capture Warning: 3 frames in a row " + failure},
+  };
+  EXPECT_EQ(lines, expected) << log.dump();
+  EXPECT_LE(delivered.size(), 2u) << "only the frames that rendered are sent on";
 }
 
 TEST_F(CaptureWorkerHostTest, AFrameGoesToItsSlotsWithoutAWordToTheWorker) {

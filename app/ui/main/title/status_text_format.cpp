@@ -30,9 +30,10 @@ int lerpChannel(int from, int to, double t) {
 }  // namespace
 
 QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth,
-                    double frameHeight) {
+                    double frameHeight, bool stopped) {
   return sourceName.value_or(QStringLiteral("No Source")) + QLatin1Char(' ') +
-         wholeNumber(frameWidth) + QStringLiteral(" x ") + wholeNumber(frameHeight);
+         wholeNumber(frameWidth) + QStringLiteral(" x ") + wholeNumber(frameHeight) +
+         (stopped ? QStringLiteral(" (stopped)") : QString());
 }
 
 double processingRatio(double sourceFrameRate_fps, std::int64_t lastProcessing_us) {

@@ -15,6 +15,11 @@ TEST(SourceLabel, NameAndWholeFrameSize) {
   EXPECT_EQ(sourceLabel(std::nullopt, 0, 0), QStringLiteral("No Source 0 x 0"));
 }
 
+TEST(SourceLabel, SaysWhenTheSourceStopped) {
+  EXPECT_EQ(sourceLabel(QStringLiteral("DeckLink Sim UHD 10-bit RGB"), 3840.0, 2160.0, true),
+            QStringLiteral("DeckLink Sim UHD 10-bit RGB 3840 x 2160 (stopped)"));
+}
+
 TEST(StatisticsText, TheWorkedExample) {
   // 25 fps source, 39 ms between the last two frames, 7.5 ms last, 8 ms average.
   const ProcessingFigures figures{1'000'000.0 / 39'000.0, 7500, 8000.0};
