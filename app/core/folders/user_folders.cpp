@@ -2,6 +2,8 @@
 
 #include <QStandardPaths>
 
+#include "core/folders/native_path.h"
+
 namespace nrv::core {
 namespace {
 
@@ -11,7 +13,7 @@ std::filesystem::path standardLocation(QStandardPaths::StandardLocation location
   if (folder.isEmpty()) {
     throw FolderLookupError(error_text);
   }
-  return std::filesystem::path(folder.toStdString());
+  return nativePath(folder);
 }
 
 std::filesystem::path userFolder(const char* name) {

@@ -1,7 +1,14 @@
 #include "core/log/log_file_sink.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
+
+#include "core/log/escaped_bytes.h"
 
 namespace nrv::core {
 namespace {
@@ -27,22 +34,27 @@ std::unique_ptr<LogFileSink> LogFileSink::create(const std::filesystem::path& lo
   std::error_code error;
   std::filesystem::create_directories(logs_folder, error);
   if (error) {
-    throw std::runtime_error("Unable to create the log folder " + logs_folder.string() + ": " +
+    throw std::runtime_error("Unable to create the log folder " + escapeInvalidUtf8(logs_folder.string()) + ": " +
                              error.message());
   }
   for (int suffix = 0; suffix <= kMaxNameSuffix; ++suffix) {
     const auto path = logs_folder / candidateName(stamp, suffix);
-    auto file = std::make_unique<QFile>(QString::fromStdString(path.string()));
-    // NewOnly fails when the file exists, so two runs never share or truncate one file.
-    if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      return std::unique_ptr<LogFileSink>(new LogFileSink(path, std::move(file)));
+    // Opened by its own bytes (a home folder's name need not be UTF-8, which QFile would
+    // assume). O_EXCL fails when the file exists, so two runs never share or truncate one file.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      auto file = std::make_unique<QFile>();
+      if (file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        return std::unique_ptr<LogFileSink>(new LogFileSink(path, std::move(file)));
+      }
+      ::close(fd);
     }
-    if (!file->exists()) {
-      throw std::runtime_error("Unable to create the log file " + path.string() + ": " +
-                               file->errorString().toStdString());
+    if (errno != EEXIST) {
+      throw std::runtime_error("Unable to create the log file " + escapeInvalidUtf8(path.string()) +
+                               ": " + std::strerror(errno));
     }
   }
-  throw std::runtime_error("Unable to create a new log file in " + logs_folder.string());
+  throw std::runtime_error("Unable to create a new log file in " + escapeInvalidUtf8(logs_folder.string()));
 }
 
 void LogFileSink::write(std::string_view bytes) {

@@ -8,12 +8,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include "core/folders/native_path.h"
 
 namespace nrv::core {
 namespace {
@@ -27,10 +31,18 @@ SettingsError fileSystemError(const QString& what, const QString& path, const QS
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Every system call takes the path's own bytes (see native_path.h), never Qt's re-encoding.
+std::string bytesOf(const QString& path) { return nativePathBytes(path); }
+std::string folderBytesOf(const QString& path) { return bytesOf(QFileInfo(path).absolutePath()); }
+
+bool pathExists(const QString& path) {
+  struct stat status {};
+  return ::stat(bytesOf(path).c_str(), &status) == 0;
+}
+
 // Makes a completed rename durable; failure here loses nothing, so it is not reported.
 void syncFolderOf(const QString& path) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folderBytesOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
@@ -54,14 +66,13 @@ class FileHandle {
 
 bool isRegularFile(const QString& path) {
   struct stat status {};
-  return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+  return ::stat(bytesOf(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // The whole file, read only when it is a regular file within the size limit. Opening does not
 // wait (O_NONBLOCK), so a FIFO in its place is refused instead of hanging the start.
 std::variant<std::string, SettingsError> readRegularFile(const QString& path) {
-  const FileHandle file(
-      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileHandle file(::open(bytesOf(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.fd() < 0) {
     return fileSystemError("Could not open", path, errnoText(errno));
   }
@@ -95,6 +106,48 @@ std::variant<std::string, SettingsError> readRegularFile(const QString& path) {
   return bytes;
 }
 
+// Writes all of `size` bytes, however many calls it takes.
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Copies a regular file to a new file (never over an existing one), with the source's
+// permissions.
+std::optional<QString> copyToNewFile(const QString& source, const QString& target) {
+  const FileHandle in(::open(bytesOf(source).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (in.fd() < 0 || ::fstat(in.fd(), &status) != 0) return errnoText(errno);
+  if (!S_ISREG(status.st_mode)) return QStringLiteral("it is not a regular file");
+  const std::string targetBytes = bytesOf(target);
+  const FileHandle out(::open(targetBytes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              status.st_mode & 07777));
+  if (out.fd() < 0) return errnoText(errno);
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = ::read(in.fd(), buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count == 0) break;
+    if (count < 0 || !writeAll(out.fd(), buffer, static_cast<std::size_t>(count))) {
+      const QString reason = errnoText(errno);
+      ::unlink(targetBytes.c_str());
+      return reason;
+    }
+  }
+  if (::fsync(out.fd()) != 0) {
+    const QString reason = errnoText(errno);
+    ::unlink(targetBytes.c_str());
+    return reason;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> getSupportDirectory() {
@@ -112,9 +165,12 @@ QString settingsFileDisplayPath(const QString& directory) {
 }
 
 SettingsFileRead readOrCreateSettingsFile(const QString& path, const AppSettings& initial) {
-  if (!QFileInfo::exists(path)) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-      return fileSystemError("Could not create the folder of", path, "mkpath failed");
+  if (!pathExists(path)) {
+    std::error_code folderError;
+    std::filesystem::create_directories(folderBytesOf(path), folderError);
+    if (folderError) {
+      return fileSystemError("Could not create the folder of", path,
+                             QString::fromStdString(folderError.message()));
     }
     if (auto error = writeSettingsFile(path, initial, JsonLayout::compact)) {
       return *error;
@@ -134,7 +190,7 @@ SettingsFileRead readOrCreateSettingsFile(const QString& path, const AppSettings
 }
 
 std::optional<AppSettings> readSettingsFileIfValid(const QString& path) {
-  if (!QFileInfo::exists(path)) {
+  if (!pathExists(path)) {
     return std::nullopt;
   }
   const auto bytes = readRegularFile(path);
@@ -150,8 +206,7 @@ std::optional<AppSettings> readSettingsFileIfValid(const QString& path) {
 }
 
 SettingsFolderLock::SettingsFolderLock(const QString& settingsPath) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(settingsPath).absolutePath());
-  fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fd_ = ::open(folderBytesOf(settingsPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) {
     return;
   }
@@ -188,30 +243,31 @@ std::optional<SettingsError> writeSettingsFile(const QString& path, const AppSet
 
 std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& path,
                                                                 const std::string& text) {
-  QTemporaryFile file(path + ".XXXXXX.tmp");
-  file.setAutoRemove(true);  // until the data is known to be on disk
-  if (!file.open()) {
-    return fileSystemError("Could not create a temporary file for", path, file.errorString());
+  static constexpr char suffix[] = ".tmp";
+  std::string name = bytesOf(path) + ".XXXXXX" + suffix;
+  const FileHandle file(::mkstemps(name.data(), sizeof suffix - 1));  // mode 0600
+  if (file.fd() < 0) {
+    return fileSystemError("Could not create a temporary file for", path, errnoText(errno));
   }
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size || !file.flush()) {
-    return fileSystemError("Could not write", file.fileName(), file.errorString());
+  // The name as Qt paths are kept: the folder part maps back to the same bytes.
+  const QString shown = QFileInfo(path).absolutePath() + QLatin1Char('/') +
+                        QFile::decodeName(QByteArray::fromStdString(
+                            std::filesystem::path(name).filename().string()));
+  // Until the data is known to be on disk, the temporary file goes again on any failure.
+  if (!writeAll(file.fd(), text.data(), text.size()) || ::fsync(file.fd()) != 0) {
+    const QString reason = errnoText(errno);
+    ::unlink(name.c_str());
+    return fileSystemError("Could not write", shown, reason);
   }
-  if (::fsync(file.handle()) != 0) {
-    return fileSystemError("Could not write", file.fileName(), errnoText(errno));
-  }
-  file.close();
-  file.setAutoRemove(false);
-  return file.fileName();
+  return shown;
 }
 
 std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPath,
                                                       const QString& path) {
   // rename(2) replaces the target in one step; QFile::rename would refuse an existing target.
-  if (std::rename(QFile::encodeName(temporaryPath).constData(),
-                  QFile::encodeName(path).constData()) != 0) {
+  if (std::rename(bytesOf(temporaryPath).c_str(), bytesOf(path).c_str()) != 0) {
     const int error = errno;
-    QFile::remove(temporaryPath);
+    ::unlink(bytesOf(temporaryPath).c_str());
     return fileSystemError("Could not replace", path, errnoText(error));
   }
   syncFolderOf(path);
@@ -219,18 +275,17 @@ std::optional<SettingsError> replaceWithTemporaryFile(const QString& temporaryPa
 }
 
 std::variant<QString, SettingsError> keepRejectedSettingsFile(const QString& path) {
-  if (!QFileInfo::exists(path) || !isRegularFile(path)) {
+  if (!isRegularFile(path)) {
     return QString();
   }
   for (int attempt = 0; attempt < maxRejectedCopies; ++attempt) {
     const QString candidate =
         attempt == 0 ? path + ".bad" : path + ".bad." + QString::number(attempt);
-    if (QFileInfo::exists(candidate)) {
+    if (pathExists(candidate)) {
       continue;
     }
-    QFile source(path);
-    if (!source.copy(candidate)) {
-      return fileSystemError("Could not keep a copy of", path, source.errorString());
+    if (const auto failure = copyToNewFile(path, candidate)) {
+      return fileSystemError("Could not keep a copy of", path, *failure);
     }
     return candidate;
   }

@@ -31,15 +31,33 @@ class ProgramTest : public ::testing::Test {
  protected:
   fs::path home() const { return home_.path().toStdString(); }
 
-  ProgramRun start(const fs::path& program, const QProcessEnvironment& extra = {}) {
+  // homeName: HOME is that folder inside the test's home, given as its own bytes (which need
+  // not be UTF-8), and the XDG folders follow HOME.
+  ProgramRun start(const fs::path& program, const QProcessEnvironment& extra = {},
+                   const std::string& homeName = {}) {
     QProcessEnvironment env = nrv::testing::programTestEnvironment(home_.path());
     env.insert(extra);
     env.insert("NRV_EXIT_AFTER_STARTUP_MS", "100");
+    QString command = QString::fromStdString(program.string());
+    QStringList arguments;
+    if (!homeName.empty()) {
+      // QProcess passes text as UTF-8, so the shell makes the name from its bytes.
+      QString octal;
+      for (const unsigned char byte : homeName) {
+        octal += QString("\\%1").arg(byte, 3, 8, QLatin1Char('0'));
+      }
+      for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        env.remove(name);
+      }
+      env.insert("NRV_TEST_PROGRAM", command);
+      arguments = {"-c", "HOME=\"$HOME/$(printf '" + octal + "')\" exec \"$NRV_TEST_PROGRAM\""};
+      command = "/bin/sh";
+    }
 
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(elsewhere_.path());  // not the program's folder
-    process.start(QString::fromStdString(program.string()), {});
+    process.start(command, arguments);
     EXPECT_TRUE(process.waitForStarted(10000)) << program;
     const bool finished = process.waitForFinished(120000);
     if (!finished) {
@@ -52,7 +70,7 @@ class ProgramTest : public ::testing::Test {
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.standardOutput = process.readAllStandardOutput().toStdString();
     run.standardError = process.readAllStandardError().toStdString();
-    const fs::path logs = home() / "Documents" / "NorvantaPRO" / "logs";
+    const fs::path logs = home() / homeName / "Documents" / "NorvantaPRO" / "logs";
     if (fs::is_directory(logs)) {
       for (const auto& entry : fs::directory_iterator(logs)) {
         run.logFiles.push_back(entry.path());
@@ -237,6 +255,28 @@ TEST_F(ProgramTest, EmptyingAnyShippedFileStopsTheStart) {
         << path << ": " << run.standardError;
     fs::copy_file(kept, base / path, fs::copy_options::overwrite_existing);
   }
+}
+
+// A home folder whose name is not valid UTF-8: the log, the settings and the crash reports go
+// into it, not into a look-alike folder beside it.
+TEST_F(ProgramTest, AHomeWhoseNameIsNotUtf8IsUsedAsItsBytes) {
+  if (shippedFiles().empty()) {
+    GTEST_SKIP() << "no shipped files are built yet";
+  }
+  const std::string name = "ren\xE9";
+  fs::create_directory(home() / name);
+  const ProgramRun run = start(buildDir() / "norvanta_app", {}, name);
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_EQ(run.logFiles.size(), 1u) << run.standardError;
+  EXPECT_TRUE(appearInOrder(parseLog(run.log), {"Loaded settings.", "Initialization complete."}))
+      << run.log;
+  EXPECT_TRUE(fs::is_regular_file(home() / name / ".config" / "NorvantaPro" / "config.json"));
+  EXPECT_TRUE(fs::is_directory(home() / name / ".local" / "share" / "NorvantaPro" / "crash-reports"));
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(home())) {
+    entries.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(entries, std::vector<std::string>{name}) << "nothing is written beside the home folder";
 }
 
 }  // namespace
