@@ -1,6 +1,7 @@
 #include "device_choice.h"
 
 #include "driver_threads.h"
+#include "kernel_cache.h"
 #include "renderer_error.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ bool inPlaceAllowed()
 std::vector<cl_platform_id> platforms()
 {
     keepDriverWorkersOnTheirCores(); // read by the driver when it starts, at the first call
+    prepareDriverKernelCache();
     cl_uint count = 0;
     // No ICD or no platform: both mean there is no device to choose.
     if (clGetPlatformIDs(0, nullptr, &count) != CL_SUCCESS || count == 0) {
@@ -118,9 +120,15 @@ DeviceChoice chooseDevice()
     if (!choice && kind != WantedKind::gpu) {
         choice = firstDevice(CL_DEVICE_TYPE_CPU);
     }
+    removeDriverProbeFiles(); // the driver has started its devices by now
     if (!choice) {
         const char* wanted = kind == WantedKind::gpu ? "GPU" : (kind == WantedKind::cpu ? "CPU" : "GPU or CPU");
-        fail(nrv_rocl_res_no_device_selected, std::string("No OpenCL ") + wanted + " device found.");
+        std::string message = std::string("No OpenCL ") + wanted + " device found.";
+        // The driver starts no device at all when it has nowhere to keep its kernels.
+        if (const std::string& cacheProblem = prepareDriverKernelCache().problem; !cacheProblem.empty()) {
+            message += " " + cacheProblem;
+        }
+        fail(nrv_rocl_res_no_device_selected, message);
     }
     return *choice;
 }
