@@ -10,10 +10,27 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace nrv::ui {
 namespace {
 
 constexpr int kBottomMargin_px = 16;
+
+// Word wrap breaks only between words; a zero-width space after each separator lets a long
+// path or key path ("/home/.../config.json") wrap too, where it would otherwise be cut.
+QString withBreakChances(const QString& text) {
+  QString shown;
+  shown.reserve(text.size() + text.size() / 8);
+  for (const QChar c : text) {
+    shown += c;
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') ||
+        c == QLatin1Char('.')) {
+      shown += QChar(0x200B);
+    }
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -52,8 +69,12 @@ ErrorSnackBar::ErrorSnackBar(QWidget* host)
 }
 
 void ErrorSnackBar::showMessage(const QString& message) {
-  message_->setText(message);
-  adjustSize();
+  messageText_ = message;
+  message_->setText(withBreakChances(message));
+  // adjustSize() would take the label's own guess of its width: at the bar's fixed width the
+  // wrapped text needs its height for that width.
+  layout()->activate();
+  resize(kSnackBarWidth_px, std::max(sizeHint().height(), heightForWidth(kSnackBarWidth_px)));
   place();
   show();
   raise();
@@ -65,7 +86,7 @@ void ErrorSnackBar::dismiss() {
   hide();
 }
 
-QString ErrorSnackBar::message() const { return message_->text(); }
+QString ErrorSnackBar::message() const { return messageText_; }
 
 bool ErrorSnackBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) {

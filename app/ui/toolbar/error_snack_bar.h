@@ -27,6 +27,8 @@ class ErrorSnackBar : public QFrame {
   // What "Open Logs" does after the bar has hidden itself.
   void setOpenLogsAction(std::function<void()> action) { openLogs_ = std::move(action); }
 
+  // The whole message is shown: the bar grows to the wrapped text's height, and a long path
+  // wraps at its separators.
   void showMessage(const QString& message);
   void dismiss();
   bool isShowing() const { return !isHidden(); }
@@ -40,6 +42,7 @@ class ErrorSnackBar : public QFrame {
  private:
   void place();
 
+  QString messageText_;  // as given; the label shows it with break chances after separators
   QLabel* message_;
   QPushButton* openLogs_button_;
   ToolbarButton* close_;

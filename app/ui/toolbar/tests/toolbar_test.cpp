@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -180,6 +181,29 @@ TEST_F(ToolbarTest, LoggedErrorsShowTheSnackBarAndTheBadgeUntilTheLogsAreSeen) {
   EXPECT_EQ(badge.count(), 1u);
   core::logService().logError("Another", core::LogServices::main);
   EXPECT_EQ(badge.count(), 2u);
+}
+
+// A notice with a long path in it (a failed save) is shown whole: the bar is as tall as the
+// wrapped text, and the path wraps instead of running past the bar's edge.
+TEST_F(ToolbarTest, ALongErrorNoticeIsShownWhole) {
+  const std::string message =
+      "Failed to save settings: Could not replace "
+      "/home/a_user_with_a_long_name/.config/NorvantaPro/profiles/studio_b_grading_suite/"
+      "config.json: Permission denied";
+  core::logService().logError(message, core::LogServices::main);
+  ErrorSnackBar& snack = feature_->snackBar();
+  ASSERT_TRUE(snack.isShowing());
+  EXPECT_EQ(snack.message(), QString::fromStdString(message));
+  QLabel* text = nullptr;
+  for (QLabel* label : snack.findChildren<QLabel*>()) {
+    if (label->text().contains(QStringLiteral("Permission denied"))) text = label;
+  }
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(snack.width(), kSnackBarWidth_px);
+  EXPECT_LE(text->minimumSizeHint().width(), text->width()) << "a word runs past the bar";
+  EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "lines are cut off";
+  EXPECT_TRUE(snack.parentWidget()->rect().contains(snack.geometry()));
+  shoot(QStringLiteral("toolbar_long_error_snack_bar.png"));
 }
 
 TEST_F(ToolbarTest, WithoutLoggingTheLogsButtonGoesButItsKeyStillToggles) {
