@@ -15,6 +15,7 @@
 #include "core/log/log_service.h"
 #include "core/testing/event_loop.h"
 #include "core/testing/temp_home.h"
+#include "imaging/renderer/renderer_library.h"
 
 namespace nrv::imaging::testing {
 
@@ -38,6 +39,20 @@ inline std::string missingRendererText() {
 // Keeps the log file of the test run out of the real documents folder; made once per program.
 inline void useTemporaryHome() {
   static const auto home = std::make_unique<nrv::testing::TempHome>();
+}
+
+// The OpenCL runtime's compiler installs its signal handlers, with an alternate signal stack of
+// its own, on the thread that first starts the runtime. Under AddressSanitizer a worker thread
+// that did so cannot end (the sanitizer unmaps the stack it finds there, which is the compiler's
+// heap block). The program starts the renderer on the main thread ("initialize_gpu") before any
+// worker renders; tests whose workers render do the same through this, once per program.
+inline void startRendererOnMainThread() {
+  static const nrv_rocl_result_e started = [] {
+    useTemporaryHome();
+    RendererLibrary library(builtLibraryFolder());
+    return library.loadProgram(RendererInstance::live);
+  }();
+  ASSERT_EQ(started, nrv_rocl_res_ok) << missingRendererText();
 }
 
 // The log entries made since the watch was created.

@@ -34,6 +34,7 @@ ReferenceFrame frameOf(nrv_rocl_pixfmt_e format, int width, int height, std::siz
 
 class StillsLibraryTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { testing::startRendererOnMainThread(); }
   void SetUp() override { testing::useTemporaryHome(); }
 
   std::vector<fs::path> listed() const { return library_->folders().value().folders; }

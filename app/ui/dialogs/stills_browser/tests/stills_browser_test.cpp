@@ -18,6 +18,7 @@
 #include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
 #include "imaging/renderer/reference_overlay_worker.h"
+#include "imaging/renderer/tests/imaging_test_support.h"
 #include "imaging/stills/reference_still.h"
 #include "imaging/stills/stills_library.h"
 
@@ -41,6 +42,8 @@ imaging::ReferenceFrame uyvyFrame() {
 
 class StillsBrowserTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { imaging::testing::startRendererOnMainThread(); }
+
   nrv::testing::TempHome home_;
   QTemporaryDir config_;
   core::StateHolders state_{[this]() -> std::optional<QString> { return config_.path(); }};
