@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   # tests and benchmarks; clang 14 and its libFuzzer and sanitizer runtimes for the fuzz preset
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # user interface

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds everything with warnings as errors and runs the
-# whole test suite through CTest, then the tests labelled for AddressSanitizer and
+# Sets up a fresh Debian 12 machine, checks that every C++ and OpenCL source follows
+# .clang-format, builds everything with warnings as errors and runs the whole test suite
+# through CTest, then the tests labelled for AddressSanitizer and
 # ThreadSanitizer in their own builds. Fails when any build or test fails.
 # NRV_SKIP_SANITIZERS=1 skips the two sanitizer builds (quicker local runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs="$(nproc)"
 
 run_preset() {

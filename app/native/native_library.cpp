@@ -23,11 +23,13 @@ std::filesystem::path programLibraryFolder() {
   return program.parent_path() / "bin";
 }
 
-std::shared_ptr<NativeLibrary> NativeLibrary::open(const std::filesystem::path& folder, const std::string& name) {
+std::shared_ptr<NativeLibrary> NativeLibrary::open(const std::filesystem::path& folder,
+                                                   const std::string& name) {
   const std::filesystem::path path = folder / ("lib" + name + ".so");
   dlerror();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) throw NativeLibraryError(loaderText(("cannot open " + path.string()).c_str()));
+  if (handle == nullptr)
+    throw NativeLibraryError(loaderText(("cannot open " + path.string()).c_str()));
   return std::shared_ptr<NativeLibrary>(new NativeLibrary(path, handle));
 }
 
@@ -37,7 +39,8 @@ void* NativeLibrary::lookup(const char* exportName) const {
   dlerror();
   void* address = dlsym(handle_, exportName);
   if (address == nullptr) {
-    throw NativeExportError(loaderText((path_.string() + ": undefined symbol: " + exportName).c_str()));
+    throw NativeExportError(
+        loaderText((path_.string() + ": undefined symbol: " + exportName).c_str()));
   }
   return address;
 }

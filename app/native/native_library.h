@@ -27,7 +27,8 @@ std::filesystem::path programLibraryFolder();
 class NativeLibrary {
  public:
   // Opens folder/lib<name>.so. The loader shares a module that is already loaded.
-  static std::shared_ptr<NativeLibrary> open(const std::filesystem::path& folder, const std::string& name);
+  static std::shared_ptr<NativeLibrary> open(const std::filesystem::path& folder,
+                                             const std::string& name);
 
   ~NativeLibrary();
   NativeLibrary(const NativeLibrary&) = delete;
@@ -38,7 +39,8 @@ class NativeLibrary {
   void* lookup(const char* exportName) const;
 
  private:
-  NativeLibrary(std::filesystem::path path, void* handle) : path_(std::move(path)), handle_(handle) {}
+  NativeLibrary(std::filesystem::path path, void* handle)
+      : path_(std::move(path)), handle_(handle) {}
 
   std::filesystem::path path_;
   void* handle_;

@@ -17,7 +17,8 @@ class NativeLogBinding {
   // Opens folder/lib<name>.so; throws NativeLibraryError.
   NativeLogBinding(const std::filesystem::path& folder, const std::string& name)
       : NativeLogBinding(NativeLibrary::open(folder, name)) {}
-  explicit NativeLogBinding(std::shared_ptr<const NativeLibrary> library) : library_(std::move(library)) {}
+  explicit NativeLogBinding(std::shared_ptr<const NativeLibrary> library)
+      : library_(std::move(library)) {}
 
   const std::shared_ptr<const NativeLibrary>& library() const { return library_; }
 
@@ -25,7 +26,8 @@ class NativeLogBinding {
   std::shared_ptr<const NativeLibrary> library_;
 
  public:
-  NativeExport<void(NativeLogCallback, NativeLogCallback)> setLogCallbacks{library_, "setLogCallbacks"};
+  NativeExport<void(NativeLogCallback, NativeLogCallback)> setLogCallbacks{library_,
+                                                                           "setLogCallbacks"};
   NativeExport<std::uint64_t()> getUtf8LogQueueSize{library_, "getUtf8LogQueueSize"};
   NativeExport<std::uint64_t()> getUtf16LogQueueSize{library_, "getUtf16LogQueueSize"};
   NativeExport<bool(NativeLogEntry*)> popUtf8LogEntry{library_, "popUtf8LogEntry"};

@@ -28,14 +28,19 @@ constexpr NativeLogCallbacks callbacks() {
 
 NativeLogCallbacks nativeLogCallbacksFor(core::LogServices module) {
   switch (module) {
-    case core::LogServices::decklink: return callbacks<core::LogServices::decklink>();
-    case core::LogServices::camera: return callbacks<core::LogServices::camera>();
-    case core::LogServices::audio: return callbacks<core::LogServices::audio>();
-    default: return callbacks<core::LogServices::main>();
+    case core::LogServices::decklink:
+      return callbacks<core::LogServices::decklink>();
+    case core::LogServices::camera:
+      return callbacks<core::LogServices::camera>();
+    case core::LogServices::audio:
+      return callbacks<core::LogServices::audio>();
+    default:
+      return callbacks<core::LogServices::main>();
   }
 }
 
-void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, core::LogServices module) noexcept {
+void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16,
+                         core::LogServices module) noexcept {
   try {
     const nrv_com_log_level_e level = parseNativeLogLevel(entry.level);
     std::optional<std::string> text = utf16 ? utf16EntryText(entry) : utf8EntryText(entry);

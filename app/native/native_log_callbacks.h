@@ -18,6 +18,7 @@ struct NativeLogCallbacks {
 NativeLogCallbacks nativeLogCallbacksFor(core::LogServices module);
 
 // What a callback does with one entry (the callbacks' shared body).
-void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, core::LogServices module) noexcept;
+void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16,
+                         core::LogServices module) noexcept;
 
 }  // namespace nrv::native

@@ -7,7 +7,8 @@
 namespace nrv::native {
 
 std::invalid_argument unknownValueError(std::string_view enumerationName, std::int64_t code) {
-  return std::invalid_argument("Unknown value for " + std::string(enumerationName) + ": " + std::to_string(code));
+  return std::invalid_argument("Unknown value for " + std::string(enumerationName) + ": " +
+                               std::to_string(code));
 }
 
 nrv_com_log_level_e parseNativeLogLevel(std::int64_t code) {
@@ -19,22 +20,32 @@ nrv_com_log_level_e parseNativeLogLevel(std::int64_t code) {
 
 std::string nativeLogLevelText(nrv_com_log_level_e level) {
   switch (level) {
-    case nrv_com_log_level_e::success: return "nrv_com_log_level_e.success";
-    case nrv_com_log_level_e::info: return "nrv_com_log_level_e.info";
-    case nrv_com_log_level_e::warning: return "nrv_com_log_level_e.warning";
-    case nrv_com_log_level_e::error: return "nrv_com_log_level_e.error";
-    case nrv_com_log_level_e::fatal: return "nrv_com_log_level_e.fatal";
+    case nrv_com_log_level_e::success:
+      return "nrv_com_log_level_e.success";
+    case nrv_com_log_level_e::info:
+      return "nrv_com_log_level_e.info";
+    case nrv_com_log_level_e::warning:
+      return "nrv_com_log_level_e.warning";
+    case nrv_com_log_level_e::error:
+      return "nrv_com_log_level_e.error";
+    case nrv_com_log_level_e::fatal:
+      return "nrv_com_log_level_e.fatal";
   }
   throw unknownValueError("nrv_com_log_level_e", static_cast<std::int64_t>(level));
 }
 
 core::LogLevel toLogLevel(nrv_com_log_level_e level) {
   switch (level) {
-    case nrv_com_log_level_e::success: return core::LogLevel::success;
-    case nrv_com_log_level_e::info: return core::LogLevel::info;
-    case nrv_com_log_level_e::warning: return core::LogLevel::warning;
-    case nrv_com_log_level_e::error: return core::LogLevel::error;
-    case nrv_com_log_level_e::fatal: return core::LogLevel::fatal;
+    case nrv_com_log_level_e::success:
+      return core::LogLevel::success;
+    case nrv_com_log_level_e::info:
+      return core::LogLevel::info;
+    case nrv_com_log_level_e::warning:
+      return core::LogLevel::warning;
+    case nrv_com_log_level_e::error:
+      return core::LogLevel::error;
+    case nrv_com_log_level_e::fatal:
+      return core::LogLevel::fatal;
   }
   throw unknownValueError("nrv_com_log_level_e", static_cast<std::int64_t>(level));
 }

@@ -61,8 +61,8 @@ NativeLogRelay::~NativeLogRelay() {
 
 void NativeLogRelay::start() {
   if (worker_) return;
-  control_ = std::make_shared<core::MessageQueue<LogWorkerControl>>(options_.workerName + " control", kControlDepth,
-                                                                     core::DropPolicy::dropNewest);
+  control_ = std::make_shared<core::MessageQueue<LogWorkerControl>>(
+      options_.workerName + " control", kControlDepth, core::DropPolicy::dropNewest);
   std::weak_ptr<bool> alive = alive_;
   auto notifyEnded = [this, alive] {
     core::postToMain([this, alive] {
@@ -70,18 +70,19 @@ void NativeLogRelay::start() {
     });
   };
   worker_ = std::make_unique<core::WorkerThread>(
-      options_.workerName, [options = options_, control = control_, notifyEnded](std::stop_token stop) {
+      options_.workerName,
+      [options = options_, control = control_, notifyEnded](std::stop_token stop) {
         EndNotice endNotice(notifyEnded);
         NativeLogBinding binding(options.libraryFolder, options.libraryName);
         bool ended = false;
         while (!ended && !stop.stop_requested()) {
           if (options.drainUtf8) {
-            drainQueue<false>(binding.getUtf8LogQueueSize, binding.popUtf8LogEntry, binding.deleteCharArray,
-                              options.module);
+            drainQueue<false>(binding.getUtf8LogQueueSize, binding.popUtf8LogEntry,
+                              binding.deleteCharArray, options.module);
           }
           if (options.drainUtf16) {
-            drainQueue<true>(binding.getUtf16LogQueueSize, binding.popUtf16LogEntry, binding.deleteWCharArray,
-                             options.module);
+            drainQueue<true>(binding.getUtf16LogQueueSize, binding.popUtf16LogEntry,
+                             binding.deleteWCharArray, options.module);
           }
           const std::optional<LogWorkerControl> message = control->pop(stop, options.period);
           ended = (message && *message == LogWorkerControl::end) || control->isClosed();
@@ -100,15 +101,18 @@ void NativeLogRelay::stopNow() {
   control_.reset();
 }
 
-void NativeLogRelay::stop(std::function<void()> done, int checks, std::chrono::milliseconds interval) {
+void NativeLogRelay::stop(std::function<void()> done, int checks,
+                          std::chrono::milliseconds interval) {
   requestEnd();
   checkEnded(std::move(done), checks, interval);
 }
 
-void NativeLogRelay::checkEnded(std::function<void()> done, int checksLeft, std::chrono::milliseconds interval) {
+void NativeLogRelay::checkEnded(std::function<void()> done, int checksLeft,
+                                std::chrono::milliseconds interval) {
   QCoreApplication* app = QCoreApplication::instance();
   if (worker_ && (checksLeft <= 0 || app == nullptr)) {
-    core::logService().logWarning("Log Isolate did not end in time and was stopped.", options_.module);
+    core::logService().logWarning("Log Isolate did not end in time and was stopped.",
+                                  options_.module);
     stopNow();
   }
   if (!worker_) {
@@ -116,13 +120,14 @@ void NativeLogRelay::checkEnded(std::function<void()> done, int checksLeft, std:
     return;
   }
   std::weak_ptr<bool> alive = alive_;
-  QTimer::singleShot(interval, app, [this, alive, done = std::move(done), checksLeft, interval]() mutable {
-    if (auto living = alive.lock(); living && *living) {
-      checkEnded(std::move(done), checksLeft - 1, interval);
-    } else if (done) {
-      done();
-    }
-  });
+  QTimer::singleShot(interval, app,
+                     [this, alive, done = std::move(done), checksLeft, interval]() mutable {
+                       if (auto living = alive.lock(); living && *living) {
+                         checkEnded(std::move(done), checksLeft - 1, interval);
+                       } else if (done) {
+                         done();
+                       }
+                     });
 }
 
 void NativeLogRelay::onWorkerEnded() {

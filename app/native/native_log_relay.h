@@ -21,7 +21,7 @@ struct NativeLogRelayOptions {
   std::filesystem::path libraryFolder;
   std::string libraryName;  // as NativeLibrary::open takes it, "norvantapro_decklink"
   core::LogServices module = core::LogServices::main;
-  std::string workerName;   // "NRV DL log" (see core/concurrency/thread_names.h)
+  std::string workerName;  // "NRV DL log" (see core/concurrency/thread_names.h)
   bool drainUtf8 = true;
   bool drainUtf16 = true;
   std::chrono::milliseconds period{100};

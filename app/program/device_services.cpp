@@ -22,7 +22,8 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
   input::connectPeakingUpdates(holders.settings);
   // The user's choice of output device reaches the audio of the open NDI source.
-  audio_->setDeviceChangeListener([this](int deviceIndex) { ndi_->changeAudioDevice(deviceIndex); });
+  audio_->setDeviceChangeListener(
+      [this](int deviceIndex) { ndi_->changeAudioDevice(deviceIndex); });
   try {
     camera();
   } catch (...) {
@@ -33,13 +34,16 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
 DeviceServices::~DeviceServices() = default;
 
 input::CameraService& DeviceServices::camera() {
-  if (!camera_) camera_ = std::make_unique<input::CameraService>(input::CameraServiceOptions{.holders = &holders_});
+  if (!camera_)
+    camera_ =
+        std::make_unique<input::CameraService>(input::CameraServiceOptions{.holders = &holders_});
   return *camera_;
 }
 
 input::DeckLinkService& DeviceServices::deckLink() {
   if (!deckLink_) {
-    deckLink_ = std::make_unique<input::DeckLinkService>(input::DeckLinkServiceOptions{.holders = &holders_});
+    deckLink_ = std::make_unique<input::DeckLinkService>(
+        input::DeckLinkServiceOptions{.holders = &holders_});
   }
   return *deckLink_;
 }

@@ -1,7 +1,7 @@
 // The device-side services of one run: the NDI, camera and DeckLink services, the source
-// switcher over them and the renderer's false-colour and LUT controls. The program creates them before the window, passes them to the start-up
-// steps and the toolbar, and ends them when the run ends (after the event loop, before the Qt
-// application). UI thread only.
+// switcher over them and the renderer's false-colour and LUT controls. The program creates them
+// before the window, passes them to the start-up steps and the toolbar, and ends them when the run
+// ends (after the event loop, before the Qt application). UI thread only.
 #pragma once
 
 #include <functional>
@@ -27,9 +27,9 @@ namespace nrv::program {
 
 class DeviceServices {
  public:
-  // In order: initialises the renderer, creates the NDI service (which logs its own failures and leaves the run without NDI) and
-  // tries the camera service once; a camera library that cannot be used is tried again, and
-  // reported, by "initialize_cameras".
+  // In order: initialises the renderer, creates the NDI service (which logs its own failures and
+  // leaves the run without NDI) and tries the camera service once; a camera library that cannot be
+  // used is tried again, and reported, by "initialize_cameras".
   explicit DeviceServices(core::StateHolders& holders);
   ~DeviceServices();
   DeviceServices(const DeviceServices&) = delete;

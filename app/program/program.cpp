@@ -7,17 +7,10 @@
 
 #include "core/crash/crash_reporter.h"
 #include "core/crash/error_reporting.h"
-#include "program/crash_reporting_setup.h"
-#include "program/nrv_application.h"
-#include "program/program_build_facts.h"
-#include "program/program_options.h"
 #include "core/folders/user_folders.h"
 #include "core/integrity/file_integrity.h"
 #include "core/integrity/startup_failure_box.h"
 #include "core/log/log_service.h"
-#include "program/device_services.h"
-#include "program/program_window.h"
-#include "program/startup_steps.h"
 #include "core/shutdown/shutdown_sequence.h"
 #include "core/shutdown/shutdown_signals.h"
 #include "core/state/state_holders.h"
@@ -25,6 +18,13 @@
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "input/api/api_server.h"
+#include "program/crash_reporting_setup.h"
+#include "program/device_services.h"
+#include "program/nrv_application.h"
+#include "program/program_build_facts.h"
+#include "program/program_options.h"
+#include "program/program_window.h"
+#include "program/startup_steps.h"
 #include "ui/main/title/title_area.h"
 #include "ui/main/title/title_bar.h"
 #include "ui/main/title/version_line.h"
@@ -70,11 +70,12 @@ int runProgram(int argc, char** argv) {
   const std::unique_ptr<input::ApiServer> api =
       program::createApiServer(holders, devices, options.apiBindAddress, options.apiPort);
   program::ProgramWindow shown(app, log, holders, devices, *api, [&](std::function<void()> done) {
-    runShutdownSequence(program::shutdownPhases(holders, devices, log), program::shutdownUi(holders), log,
-                        std::move(done));
+    runShutdownSequence(program::shutdownPhases(holders, devices, log),
+                        program::shutdownUi(holders), log, std::move(done));
   });
   UpdateCheckOptions updateOptions;
-  if (options.updateService) updateOptions.service = QUrl(QString::fromStdString(*options.updateService));
+  if (options.updateService)
+    updateOptions.service = QUrl(QString::fromStdString(*options.updateService));
   UpdateChecker updates(updateOptions, log);
   shown.screen().titleBar()->titleArea()->addAfterStatus(
       new ui::VersionLine(updates.state(), [] { QDesktopServices::openUrl(productPageUrl()); }));

@@ -9,15 +9,17 @@
 namespace nrv::program {
 
 ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::StateHolders& holders,
-                             DeviceServices& devices, input::ApiServer& api, core::ShutdownWork shutdown)
+                             DeviceServices& devices, input::ApiServer& api,
+                             core::ShutdownWork shutdown)
     : stills_(ui::applicationStillsContext(devices.sources())),
       manager_(window_, log,
-               core::MainWindowManagerOptions{startupSteps(holders, devices, api), startupUi(holders),
-                                              std::move(shutdown)}),
+               core::MainWindowManagerOptions{startupSteps(holders, devices, api),
+                                              startupUi(holders), std::move(shutdown)}),
       // The title bar names the open source.
-      sourceLabel_(devices.sources().selected().subscribe([this](const input::SelectedSource& source) {
-        sourceName_.set(source ? std::optional<std::string>(source->name) : std::nullopt);
-      })) {
+      sourceLabel_(
+          devices.sources().selected().subscribe([this](const input::SelectedSource& source) {
+            sourceName_.set(source ? std::optional<std::string>(source->name) : std::nullopt);
+          })) {
   manager_.initMainWindowManager();
   screen_ = ui::installMainScreen(app, window_, sourceName_);
   stills_.installBrowser(*screen_);

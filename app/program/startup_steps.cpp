@@ -19,8 +19,8 @@
 #include "input/api/sources_document.h"
 #include "input/audio/audio_output_service.h"
 #include "input/camera/camera_service.h"
-#include "input/decklink/decklink_service.h"
 #include "input/camera/camera_startup.h"
+#include "input/decklink/decklink_service.h"
 #include "input/decklink/decklink_startup.h"
 #include "input/ndi/ndi_service.h"
 #include "input/sources/once_available.h"
@@ -61,8 +61,9 @@ StartupStep cameraStep(StateHolders& holders, DeviceServices& devices) {
 StartupStep deckLinkStep(StateHolders& holders, DeviceServices& devices) {
   StartupStep step = StartupStep::synchronous(
       "initialize_decklink", "decklink", "Initialized DeckLink", [&holders, &devices] {
-        return input::loadDeckLinkDevices(
-            holders.uiState, [&devices]() -> input::DeckLinkService& { return devices.deckLink(); });
+        return input::loadDeckLinkDevices(holders.uiState, [&devices]() -> input::DeckLinkService& {
+          return devices.deckLink();
+        });
       });
   step.failure = core::StepFailure::cannotFail;
   return step;
@@ -90,10 +91,11 @@ std::function<std::optional<input::SourceLists>()> currentSourceLists(StateHolde
 }
 
 StartupStep apiStep(StateHolders& holders, input::ApiServer& api) {
-  StartupStep step = StartupStep::synchronous("initialize_api", "api", "Initialized API Server", [&holders, &api] {
-    input::startApiServer(api, holders.uiState);
-    return true;
-  });
+  StartupStep step =
+      StartupStep::synchronous("initialize_api", "api", "Initialized API Server", [&holders, &api] {
+        input::startApiServer(api, holders.uiState);
+        return true;
+      });
   step.failure = core::StepFailure::cannotFail;
   return step;
 }
@@ -105,7 +107,8 @@ std::unique_ptr<input::ApiServer> createApiServer(StateHolders& holders, DeviceS
   input::ApiServerOptions options;
   options.bindAddress = std::move(bindAddress);
   options.port = port;
-  options.handlers.sourcesDocument = [lists = currentSourceLists(holders, devices)]() -> std::optional<std::string> {
+  options.handlers.sourcesDocument =
+      [lists = currentSourceLists(holders, devices)]() -> std::optional<std::string> {
     // The lists are copied on the main thread; the document is built on the request's thread.
     const std::optional<std::optional<input::SourceLists>> current =
         core::callOnMain<std::optional<input::SourceLists>>(lists, kSourceListsWait);
@@ -118,7 +121,8 @@ std::unique_ptr<input::ApiServer> createApiServer(StateHolders& holders, DeviceS
   return std::make_unique<input::ApiServer>(std::move(options));
 }
 
-std::vector<StartupStep> startupSteps(StateHolders& holders, DeviceServices& devices, input::ApiServer& api) {
+std::vector<StartupStep> startupSteps(StateHolders& holders, DeviceServices& devices,
+                                      input::ApiServer& api) {
   // In order: "initialize_textures" (pauseAfter 100 ms), "initialize_gpu",
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
   // "initialize_decklink", "initialize_api" (StepFailure::cannotFail).
@@ -128,18 +132,18 @@ std::vector<StartupStep> startupSteps(StateHolders& holders, DeviceServices& dev
                                [&holders] { return imaging::initializeRenderer(holders.uiState); });
   textures.pauseAfter = std::chrono::milliseconds(100);
   steps.push_back(std::move(textures));
-  steps.push_back(StartupStep::synchronous(
-      "initialize_gpu", "gpu", "Initialized GPU",
-      [&holders] { return imaging::rendererService().checkGpuAndRenderer(holders.uiState); }));
+  steps.push_back(StartupStep::synchronous("initialize_gpu", "gpu", "Initialized GPU", [&holders] {
+    return imaging::rendererService().checkGpuAndRenderer(holders.uiState);
+  }));
   // The renderer takes the saved false-colour map and LUT as soon as the settings are read, so
   // the first frame and the menus agree.
-  steps.push_back(StartupStep::synchronous(
-      "initialize_settings", "settings", "Initialized Settings", [&holders, &devices] {
-        const bool read = core::initializeSettings(holders);
-        devices.falseColor().start();
-        devices.lut().start();
-        return read;
-      }));
+  steps.push_back(StartupStep::synchronous("initialize_settings", "settings",
+                                           "Initialized Settings", [&holders, &devices] {
+                                             const bool read = core::initializeSettings(holders);
+                                             devices.falseColor().start();
+                                             devices.lut().start();
+                                             return read;
+                                           }));
   steps.push_back(audioStep(holders, devices));
   steps.push_back(cameraStep(holders, devices));
   steps.push_back(deckLinkStep(holders, devices));
@@ -173,21 +177,22 @@ std::vector<core::ShutdownPhase> shutdownPhases(StateHolders& holders, DeviceSer
     next.work = std::move(work);
     return phases.emplace_back(std::move(next));
   };
-  phase("shutdown_ndi", "Shutting down NDI\u00AE...",
-        [&devices](std::function<void()> done) { devices.shutdownNdi(std::move(done)); })
-      .breadcrumb = {"ndi", "Disposed NDI Service"};
-  phase("shutdown_cameras", "Shutting down Cameras...",
-        [&devices](std::function<void()> done) { devices.shutdownCameras(std::move(done)); })
-      .breadcrumb = {"camera", "Camera Library Disposed"};
-  phase("shutdown_decklink", "Shutting down DeckLink...",
-        [&devices](std::function<void()> done) { devices.shutdownDeckLink(std::move(done)); })
-      .breadcrumb = {"decklink", "DeckLink Library Disposed"};
-  ShutdownPhase& audio = phase("shutdown_audio", "Shutting down Audio...",
-                               [&devices](std::function<void()> done) { devices.shutdownAudio(std::move(done)); });
+  phase("shutdown_ndi", "Shutting down NDI\u00AE...", [&devices](std::function<void()> done) {
+    devices.shutdownNdi(std::move(done));
+  }).breadcrumb = {"ndi", "Disposed NDI Service"};
+  phase("shutdown_cameras", "Shutting down Cameras...", [&devices](std::function<void()> done) {
+    devices.shutdownCameras(std::move(done));
+  }).breadcrumb = {"camera", "Camera Library Disposed"};
+  phase("shutdown_decklink", "Shutting down DeckLink...", [&devices](std::function<void()> done) {
+    devices.shutdownDeckLink(std::move(done));
+  }).breadcrumb = {"decklink", "DeckLink Library Disposed"};
+  ShutdownPhase& audio =
+      phase("shutdown_audio", "Shutting down Audio...",
+            [&devices](std::function<void()> done) { devices.shutdownAudio(std::move(done)); });
   audio.breadcrumb = {"audio", "Audio Service Disposed"};
   audio.after = [&log] { log.logSuccess("Disposed Audio.", core::LogServices::audio); };
-  ShutdownPhase& textures =
-      phase("shutdown_textures", "Shutting down renderer...", ShutdownPhase::synchronous(imaging::shutdownTextures));
+  ShutdownPhase& textures = phase("shutdown_textures", "Shutting down renderer...",
+                                  ShutdownPhase::synchronous(imaging::shutdownTextures));
   // The views stop showing the textures before they go.
   textures.before = [&holders] {
     holders.uiState.update([](core::UIState next) {
@@ -198,15 +203,17 @@ std::vector<core::ShutdownPhase> shutdownPhases(StateHolders& holders, DeviceSer
   textures.after = [&log] { log.logSuccess("Disposed Textures.", core::LogServices::textures); };
   phase("shutdown_gpu", std::nullopt,
         ShutdownPhase::synchronous([] { imaging::rendererService().releaseRendererResources(); }));
-  ShutdownPhase& logger =
-      phase("shutdown_logger", "Closing...", ShutdownPhase::synchronous([&log] { log.closeLogService(); }));
+  ShutdownPhase& logger = phase("shutdown_logger", "Closing...",
+                                ShutdownPhase::synchronous([&log] { log.closeLogService(); }));
   logger.before = [&log] { log.logInfo("Exiting..."); };
   return phases;
 }
 
 core::ShutdownUi shutdownUi(StateHolders& holders) {
   core::ShutdownUi ui;
-  ui.setStatus = [&holders](const std::string& text) { core::setStatus(holders.uiState, text, false); };
+  ui.setStatus = [&holders](const std::string& text) {
+    core::setStatus(holders.uiState, text, false);
+  };
   ui.hasBegun = [&holders] { return holders.uiState.value().appState == core::AppState::shutdown; };
   ui.begin = [&holders] { core::setAppState(holders.uiState, core::AppState::shutdown); };
   return ui;

@@ -24,8 +24,9 @@ class DeviceServices;
 
 // The local HTTP API on the address and port given, serving the device services' lists. It
 // starts listening in "initialize_api".
-std::unique_ptr<input::ApiServer> createApiServer(core::StateHolders& holders, DeviceServices& devices,
-                                                  std::string bindAddress, int port);
+std::unique_ptr<input::ApiServer> createApiServer(core::StateHolders& holders,
+                                                  DeviceServices& devices, std::string bindAddress,
+                                                  int port);
 
 // The initialisation steps, in order, on the run's state and device services.
 std::vector<core::StartupStep> startupSteps(core::StateHolders& holders, DeviceServices& devices,
@@ -35,8 +36,8 @@ std::vector<core::StartupStep> startupSteps(core::StateHolders& holders, DeviceS
 core::StartupUi startupUi(core::StateHolders& holders);
 
 // The shutdown phases, in order: NDI, cameras, DeckLink, audio, textures, renderer, log.
-std::vector<core::ShutdownPhase> shutdownPhases(core::StateHolders& holders, DeviceServices& devices,
-                                                core::LogService& log);
+std::vector<core::ShutdownPhase> shutdownPhases(core::StateHolders& holders,
+                                                DeviceServices& devices, core::LogService& log);
 // Status text and application state hooks of the shutdown.
 core::ShutdownUi shutdownUi(core::StateHolders& holders);
 

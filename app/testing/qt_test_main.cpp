@@ -1,7 +1,7 @@
 // GoogleTest main for tests that need a QApplication. The offscreen platform is the
 // default so the tests run without a display.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

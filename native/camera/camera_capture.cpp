@@ -15,7 +15,8 @@ using L = LogLevel;
 
 bool startFramework() {
   const HRESULT result = mf::MFStartup(mf::MF_VERSION, mf::MFSTARTUP_LITE);
-  if (com::failed(result)) logCamera(L::error, failureLine("MFStartup failed in NRV_Cam_CameraCapture", result));
+  if (com::failed(result))
+    logCamera(L::error, failureLine("MFStartup failed in NRV_Cam_CameraCapture", result));
   return com::succeeded(result);
 }
 
@@ -224,8 +225,9 @@ bool CameraCapture::handOver(mf::IMFSample& sample) {
   return true;
 }
 
-HRESULT CameraCapture::OnReadSample(HRESULT status, mf::DWORD /*streamIndex*/, mf::DWORD streamFlags,
-                                    mf::LONGLONG /*timestamp*/, mf::IMFSample* sample) {
+HRESULT CameraCapture::OnReadSample(HRESULT status, mf::DWORD /*streamIndex*/,
+                                    mf::DWORD streamFlags, mf::LONGLONG /*timestamp*/,
+                                    mf::IMFSample* sample) {
   try {
     if (com::failed(status)) {
       logCamera(L::error, failureLine("An error occured, while reading a sample", status));
@@ -279,8 +281,9 @@ HRESULT CameraCapture::OnEvent(mf::DWORD streamIndex, mf::IMFMediaEvent* event) 
     logCamera(L::error, failureLine("Failed to get event type", result));
     return result;
   }
-  logCamera(L::info, formatMessage("SourceReader Event:\n\tstream: [{}]\n\thr: [{}]{}\n\ttype: [{}]",
-                                   streamIndex, status, resultText(status), type));
+  logCamera(L::info,
+            formatMessage("SourceReader Event:\n\tstream: [{}]\n\thr: [{}]{}\n\ttype: [{}]",
+                          streamIndex, status, resultText(status), type));
   return com::S_OK;
 }
 

@@ -4,14 +4,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 
-#include "nrv_mf/mf_api.h"
 #include "norvantapro_camera_v2.h"
+#include "nrv_mf/mf_api.h"
 
 namespace nrv::native {
 

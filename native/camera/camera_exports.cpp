@@ -18,18 +18,20 @@ auto guarded(const char* exportName, Call call, decltype(call()) onFailure) noex
 }  // namespace
 
 NRV_NATIVE_EXPORT int32_t initialize() {
-  return guarded("initialize", [] { return VideoCaptureManager::instance().initialize(); }, cr_error);
+  return guarded(
+      "initialize", [] { return VideoCaptureManager::instance().initialize(); }, cr_error);
 }
 
 NRV_NATIVE_EXPORT int32_t enumerateDevices() {
-  return guarded("enumerateDevices",
-                 [] { return VideoCaptureManager::instance().enumerateDevices(); }, cr_error);
+  return guarded(
+      "enumerateDevices", [] { return VideoCaptureManager::instance().enumerateDevices(); },
+      cr_error);
 }
 
 NRV_NATIVE_EXPORT VideoDeviceInfos* allocateDeviceInfos() {
-  return guarded("allocateDeviceInfos",
-                 [] { return VideoCaptureManager::instance().allocateDeviceInfos(); },
-                 static_cast<VideoDeviceInfos*>(nullptr));
+  return guarded(
+      "allocateDeviceInfos", [] { return VideoCaptureManager::instance().allocateDeviceInfos(); },
+      static_cast<VideoDeviceInfos*>(nullptr));
 }
 
 NRV_NATIVE_EXPORT void freeVideoDeviceInfos(VideoDeviceInfos* infos) {
@@ -46,16 +48,22 @@ NRV_NATIVE_EXPORT void freeVideoStream(VideoStreamInfo* stream) {
 
 NRV_NATIVE_EXPORT int32_t startCapture(uint32_t deviceIndex, uint32_t streamIndex,
                                        uint32_t mediaTypeIndex, VideoStream* target) {
-  return guarded("startCapture", [&] {
-    return VideoCaptureManager::instance().startCapture(deviceIndex, streamIndex, mediaTypeIndex, target);
-  }, cr_error);
+  return guarded(
+      "startCapture",
+      [&] {
+        return VideoCaptureManager::instance().startCapture(deviceIndex, streamIndex,
+                                                            mediaTypeIndex, target);
+      },
+      cr_error);
 }
 
 NRV_NATIVE_EXPORT int32_t stopCapture() {
-  return guarded("stopCapture", [] { return VideoCaptureManager::instance().stopCapture(); }, cr_error);
+  return guarded(
+      "stopCapture", [] { return VideoCaptureManager::instance().stopCapture(); }, cr_error);
 }
 
 NRV_NATIVE_EXPORT int32_t waitReceiveFrame(uint32_t timeoutMs) {
-  return guarded("waitReceiveFrame",
-                 [&] { return VideoCaptureManager::instance().waitReceiveFrame(timeoutMs); }, cr_error);
+  return guarded(
+      "waitReceiveFrame",
+      [&] { return VideoCaptureManager::instance().waitReceiveFrame(timeoutMs); }, cr_error);
 }

@@ -63,7 +63,8 @@ nrv_cam_result_e VideoCaptureManager::initialize() {
     const com::HRESULT result = mf::MFStartup(mf::MF_VERSION, mf::MFSTARTUP_LITE);
     if (com::failed(result)) {
       logCamera(L::fatal, withResult("Failed to initialize Media Foundation in "
-                                     "NRV_Cam_VideoCaptureManager: [{}] {}", result));
+                                     "NRV_Cam_VideoCaptureManager: [{}] {}",
+                                     result));
       return cr_error;
     }
     logCamera(L::success, "NRV_Cam_VideoCaptureManager initialized");
@@ -73,7 +74,8 @@ nrv_cam_result_e VideoCaptureManager::initialize() {
     const com::HRESULT result = com::CoInitializeEx(nullptr, com::COINIT_APARTMENTTHREADED);
     if (com::failed(result)) {
       logCamera(L::fatal, withResult("Failed to initialize COM in NRV_Cam_VideoCaptureManager: "
-                                     "[{}] {}", result));
+                                     "[{}] {}",
+                                     result));
       return cr_error;
     }
   }
@@ -117,9 +119,9 @@ nrv_cam_result_e VideoCaptureManager::startCapture(std::uint32_t deviceIndex,
   endCapture();
   RunningCapture running;
   running.lifetime = std::make_shared<CaptureLifetime>();
-  running.capture = com::makeComObject<CameraCapture>(
-      deviceLock_, devices_[deviceIndex].activation, streamIndex, mediaTypeIndex, target,
-      running.lifetime);
+  running.capture =
+      com::makeComObject<CameraCapture>(deviceLock_, devices_[deviceIndex].activation, streamIndex,
+                                        mediaTypeIndex, target, running.lifetime);
   const nrv_cam_result_e result = running.capture->start();
   if (result != cr_ok) {
     drop(running);

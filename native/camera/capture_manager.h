@@ -37,8 +37,8 @@ class VideoCaptureManager {
   VideoCaptureManager();
   ~VideoCaptureManager();
 
-  void clearDevices();                  // mutex_ held
-  nrv_cam_result_e endCapture();        // mutex_ held; stops and drops the capture
+  void clearDevices();            // mutex_ held
+  nrv_cam_result_e endCapture();  // mutex_ held; stops and drops the capture
   static void drop(RunningCapture& running);
 
   // The exports may be called from different threads of the caller (the enumeration and the

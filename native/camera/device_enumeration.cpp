@@ -33,7 +33,8 @@ std::optional<std::u16string> friendlyName(mf::IMFActivate& activation) {
   const HRESULT result =
       activation.GetAllocatedString(mf::MF_DEVSOURCE_ATTRIBUTE_FRIENDLY_NAME, &name, &length);
   if (com::failed(result)) {
-    logCamera(L::error, withResult(enumerationLine("Failed to get device name") + ": [{}] {}", result));
+    logCamera(L::error,
+              withResult(enumerationLine("Failed to get device name") + ": [{}] {}", result));
     return std::nullopt;
   }
   std::u16string copy(name, length);
@@ -55,8 +56,9 @@ void readStreams(mf::IMFSourceReader& reader, DeviceDescription& description) {
       const HRESULT converted = com::failed(result) ? result : readVideoMediaType(*type, read);
       if (com::failed(converted)) {
         if (com::succeeded(result)) {
-          logCamera(L::error,
-                    withResult(enumerationLine("Failed to get video source") + ": [{}] {}", converted));
+          logCamera(
+              L::error,
+              withResult(enumerationLine("Failed to get video source") + ": [{}] {}", converted));
         }
         description.mediaTypesByStream[stream] = std::move(types);
         return;
@@ -71,18 +73,22 @@ ComPtr<mf::IMFSourceReader> openEnumerationReader(mf::IMFMediaSource& source) {
   ComPtr<mf::IMFAttributes> attributes;
   HRESULT result = mf::MFCreateAttributes(attributes.put(), 1);
   if (com::failed(result)) {
-    logCamera(L::error, withResult(enumerationLine("Failed to create reader attributes") + ": [{}] {}", result));
+    logCamera(
+        L::error,
+        withResult(enumerationLine("Failed to create reader attributes") + ": [{}] {}", result));
     return nullptr;
   }
   result = attributes->SetUINT32(mf::MF_READWRITE_DISABLE_CONVERTERS, 1);
   if (com::failed(result)) {
-    logCamera(L::error, withResult(enumerationLine("Failed to set reader attribute") + ": [{}] {}", result));
+    logCamera(L::error,
+              withResult(enumerationLine("Failed to set reader attribute") + ": [{}] {}", result));
     return nullptr;
   }
   ComPtr<mf::IMFSourceReader> reader;
   result = mf::MFCreateSourceReaderFromMediaSource(&source, attributes.get(), reader.put());
   if (com::failed(result)) {
-    logCamera(L::error, withResult(enumerationLine("Failed to create source reader") + ": [{}] {}", result));
+    logCamera(L::error,
+              withResult(enumerationLine("Failed to create source reader") + ": [{}] {}", result));
     return nullptr;
   }
   return reader;
@@ -163,7 +169,8 @@ HRESULT readVideoMediaType(mf::IMFMediaType& type, VideoMediaType& out) {
   return com::S_OK;
 }
 
-HRESULT enumerateCaptureDevices(std::vector<DeviceEntry>& devices, std::recursive_mutex& deviceLock) {
+HRESULT enumerateCaptureDevices(std::vector<DeviceEntry>& devices,
+                                std::recursive_mutex& deviceLock) {
   ComPtr<mf::IMFAttributes> attributes;
   HRESULT result = mf::MFCreateAttributes(attributes.put(), 1);
   if (com::failed(result)) {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "nrv_mf/mf_api.h"
 #include "norvantapro_camera_v2.h"
+#include "nrv_mf/mf_api.h"
 
 namespace nrv::native {
 

@@ -23,9 +23,9 @@ inline constexpr std::string_view ndiAudio = "NRV NDI audio";
 inline constexpr std::string_view audioLog = "NRV audio log";
 inline constexpr std::string_view stills = "NRV stills";
 
-inline constexpr std::array all{settingsSaver, referenceRenderer, deckLinkLog, deckLinkCapture,
-                                cameraLog,     cameraCapture,     cameraEnumeration, ndiVideo,
-                                ndiSearch,     ndiAudio,          audioLog,    stills};
+inline constexpr std::array all{
+    settingsSaver,     referenceRenderer, deckLinkLog, deckLinkCapture, cameraLog, cameraCapture,
+    cameraEnumeration, ndiVideo,          ndiSearch,   ndiAudio,        audioLog,  stills};
 
 constexpr bool fitAndDiffer() {
   for (std::size_t i = 0; i < all.size(); ++i) {

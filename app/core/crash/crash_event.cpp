@@ -8,10 +8,14 @@ namespace {
 
 std::string_view errorKindText(CrashErrorKind kind) {
   switch (kind) {
-    case CrashErrorKind::none: return "none";
-    case CrashErrorKind::layoutAssertion: return "LayoutAssertionError";
-    case CrashErrorKind::programming: return "ProgrammingError";
-    case CrashErrorKind::other: return "Exception";
+    case CrashErrorKind::none:
+      return "none";
+    case CrashErrorKind::layoutAssertion:
+      return "LayoutAssertionError";
+    case CrashErrorKind::programming:
+      return "ProgrammingError";
+    case CrashErrorKind::other:
+      return "Exception";
   }
   return "Exception";
 }
@@ -20,11 +24,16 @@ std::string_view errorKindText(CrashErrorKind kind) {
 
 std::string_view crashLevelText(CrashLevel level) {
   switch (level) {
-    case CrashLevel::debug: return "debug";
-    case CrashLevel::info: return "info";
-    case CrashLevel::warning: return "warning";
-    case CrashLevel::error: return "error";
-    case CrashLevel::fatal: return "fatal";
+    case CrashLevel::debug:
+      return "debug";
+    case CrashLevel::info:
+      return "info";
+    case CrashLevel::warning:
+      return "warning";
+    case CrashLevel::error:
+      return "error";
+    case CrashLevel::fatal:
+      return "fatal";
   }
   return "error";
 }

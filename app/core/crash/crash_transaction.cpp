@@ -54,12 +54,18 @@ nlohmann::ordered_json spanJson(const detail::SpanRecord& span) {
 
 std::string_view spanStatusText(SpanStatus status) {
   switch (status) {
-    case SpanStatus::ok: return "ok";
-    case SpanStatus::unknownError: return "unknown_error";
-    case SpanStatus::internalError: return "internal_error";
-    case SpanStatus::aborted: return "aborted";
-    case SpanStatus::cancelled: return "cancelled";
-    case SpanStatus::failedPrecondition: return "failed_precondition";
+    case SpanStatus::ok:
+      return "ok";
+    case SpanStatus::unknownError:
+      return "unknown_error";
+    case SpanStatus::internalError:
+      return "internal_error";
+    case SpanStatus::aborted:
+      return "aborted";
+    case SpanStatus::cancelled:
+      return "cancelled";
+    case SpanStatus::failedPrecondition:
+      return "failed_precondition";
   }
   return "unknown_error";
 }

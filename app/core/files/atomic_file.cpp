@@ -1,8 +1,8 @@
 #include "core/files/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdio.h>  // renameat2
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,7 +86,8 @@ bool renameIfFree(const std::string& from, const fs::path& to) {
 
 }  // namespace
 
-fs::path writeNewFileAtomically(const fs::path& folder, const std::function<std::string(int)>& nameFor,
+fs::path writeNewFileAtomically(const fs::path& folder,
+                                const std::function<std::string(int)>& nameFor,
                                 std::span<const std::uint8_t> bytes) {
   TemporaryFile temporary(folder);
   temporary.writeAll(bytes);
@@ -109,7 +110,8 @@ bool replaceExistingFileAtomically(const fs::path& path, std::span<const std::ui
   temporary.writeAll(bytes);
   // Swapping the two names fails when the file has gone meanwhile, so a deleted file is not
   // made again; the temporary name then holds the old contents and is removed.
-  if (::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+  if (::renameat2(AT_FDCWD, temporary.path().c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) ==
+      0) {
     syncFolder(folder);
     return true;
   }

@@ -21,6 +21,7 @@ std::filesystem::path writeNewFileAtomically(const std::filesystem::path& folder
 // Replaces the contents of an existing file. Returns false, and creates nothing, when the
 // file is gone (also when it goes while the bytes are written). Throws
 // std::filesystem::filesystem_error on failure.
-bool replaceExistingFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+bool replaceExistingFileAtomically(const std::filesystem::path& path,
+                                   std::span<const std::uint8_t> bytes);
 
 }  // namespace nrv::core

@@ -9,8 +9,8 @@ namespace nrv::core {
 namespace {
 
 // Most specific first: an XDG folder usually lies under HOME.
-constexpr const char* environmentFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                              "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "HOME"};
+constexpr const char* environmentFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                              "XDG_DOCUMENTS_DIR", "HOME"};
 
 }  // namespace
 

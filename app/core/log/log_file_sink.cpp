@@ -34,8 +34,8 @@ std::unique_ptr<LogFileSink> LogFileSink::create(const std::filesystem::path& lo
   std::error_code error;
   std::filesystem::create_directories(logs_folder, error);
   if (error) {
-    throw std::runtime_error("Unable to create the log folder " + escapeInvalidUtf8(logs_folder.string()) + ": " +
-                             error.message());
+    throw std::runtime_error("Unable to create the log folder " +
+                             escapeInvalidUtf8(logs_folder.string()) + ": " + error.message());
   }
   for (int suffix = 0; suffix <= kMaxNameSuffix; ++suffix) {
     const auto path = logs_folder / candidateName(stamp, suffix);
@@ -54,7 +54,8 @@ std::unique_ptr<LogFileSink> LogFileSink::create(const std::filesystem::path& lo
                                ": " + std::strerror(errno));
     }
   }
-  throw std::runtime_error("Unable to create a new log file in " + escapeInvalidUtf8(logs_folder.string()));
+  throw std::runtime_error("Unable to create a new log file in " +
+                           escapeInvalidUtf8(logs_folder.string()));
 }
 
 void LogFileSink::write(std::string_view bytes) {

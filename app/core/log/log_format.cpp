@@ -84,12 +84,14 @@ std::string formatConsoleLine(const LogEntry& entry) {
 
 std::string formatErrorDetail(const LoggedError& error) {
   switch (error.kind()) {
-    case LoggedError::Kind::programming: return "\n" + error.text() + "\n" + error.stackTrace();
+    case LoggedError::Kind::programming:
+      return "\n" + error.text() + "\n" + error.stackTrace();
     case LoggedError::Kind::nrv:
       return std::string(kAnsiBoldRed) + "Message:" + std::string(kAnsiReset) + " " +
              std::string(kAnsiRed) + error.text() + std::string(kAnsiReset) + "\n" +
              error.stackTrace();
-    case LoggedError::Kind::other: return "\n" + error.text();
+    case LoggedError::Kind::other:
+      return "\n" + error.text();
   }
   return {};
 }

@@ -114,7 +114,8 @@ void LogService::logMessageAt(LogTimestamp timestamp, std::string message, LogSe
       ++counters_.unseenFatals;
       break;
     case LogLevel::info:
-    case LogLevel::success: break;
+    case LogLevel::success:
+      break;
   }
 
   // The entry is stored and written before anyone hears of it, so a failing listener (or a

@@ -72,7 +72,8 @@ bool isRegularFile(const QString& path) {
 // The whole file, read only when it is a regular file within the size limit. Opening does not
 // wait (O_NONBLOCK), so a FIFO in its place is refused instead of hanging the start.
 std::variant<std::string, SettingsError> readRegularFile(const QString& path) {
-  const FileHandle file(::open(bytesOf(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileHandle file(
+      ::open(bytesOf(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.fd() < 0) {
     return fileSystemError("Could not open", path, errnoText(errno));
   }
@@ -98,9 +99,9 @@ std::variant<std::string, SettingsError> readRegularFile(const QString& path) {
     if (count == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(count));
     if (static_cast<qint64>(bytes.size()) > settingsFileSizeLimit) {
-      return fileSystemError("Could not read", path,
-                             "it holds more than " + QString::number(settingsFileSizeLimit) +
-                                 " bytes");
+      return fileSystemError(
+          "Could not read", path,
+          "it holds more than " + QString::number(settingsFileSizeLimit) + " bytes");
     }
   }
   return bytes;
@@ -121,13 +122,14 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // Copies a regular file to a new file (never over an existing one), with the source's
 // permissions.
 std::optional<QString> copyToNewFile(const QString& source, const QString& target) {
-  const FileHandle in(::open(bytesOf(source).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileHandle in(
+      ::open(bytesOf(source).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   struct stat status {};
   if (in.fd() < 0 || ::fstat(in.fd(), &status) != 0) return errnoText(errno);
   if (!S_ISREG(status.st_mode)) return QStringLiteral("it is not a regular file");
   const std::string targetBytes = bytesOf(target);
-  const FileHandle out(::open(targetBytes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              status.st_mode & 07777));
+  const FileHandle out(
+      ::open(targetBytes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777));
   if (out.fd() < 0) return errnoText(errno);
   char buffer[65536];
   while (true) {
@@ -250,9 +252,9 @@ std::variant<QString, SettingsError> writeTemporarySettingsFile(const QString& p
     return fileSystemError("Could not create a temporary file for", path, errnoText(errno));
   }
   // The name as Qt paths are kept: the folder part maps back to the same bytes.
-  const QString shown = QFileInfo(path).absolutePath() + QLatin1Char('/') +
-                        QFile::decodeName(QByteArray::fromStdString(
-                            std::filesystem::path(name).filename().string()));
+  const QString shown =
+      QFileInfo(path).absolutePath() + QLatin1Char('/') +
+      QFile::decodeName(QByteArray::fromStdString(std::filesystem::path(name).filename().string()));
   // Until the data is known to be on disk, the temporary file goes again on any failure.
   if (!writeAll(file.fd(), text.data(), text.size()) || ::fsync(file.fd()) != 0) {
     const QString reason = errnoText(errno);

@@ -15,7 +15,8 @@ constexpr std::chrono::milliseconds idleWait = std::chrono::minutes(10);
 }  // namespace
 
 SettingsSaver::SettingsSaver()
-    : worker_(std::string(core::thread_names::settingsSaver), [this](std::stop_token stop) { run(stop); }) {}
+    : worker_(std::string(core::thread_names::settingsSaver),
+              [this](std::stop_token stop) { run(stop); }) {}
 
 SettingsSaver::~SettingsSaver() {
   requests_.close();  // the worker drains what waits, then ends

@@ -72,8 +72,8 @@ class SettingsSaver {
   std::mutex outcomeMutex_;
   std::condition_variable outcomeWritten_;
   std::optional<SettingsSaveOutcome> lastOutcome_;  // guarded by outcomeMutex_
-  std::uint64_t keptGeneration_ = 0;  // worker thread only
-  WorkerThread worker_;               // last: starts after the queues exist
+  std::uint64_t keptGeneration_ = 0;                // worker thread only
+  WorkerThread worker_;                             // last: starts after the queues exist
 };
 
 }  // namespace nrv::core

@@ -63,7 +63,8 @@ class ShutdownRun : public std::enable_shared_from_this<ShutdownRun> {
       } else {
         span.finish(SpanStatus::ok);
       }
-      if (phase.breadcrumb) addBreadcrumb(CrashLevel::info, phase.breadcrumb->category, phase.breadcrumb->message);
+      if (phase.breadcrumb)
+        addBreadcrumb(CrashLevel::info, phase.breadcrumb->category, phase.breadcrumb->message);
       if (phase.after) phase.after();
     } catch (...) {
       report(phase.operation, std::current_exception());

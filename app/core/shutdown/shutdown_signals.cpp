@@ -38,10 +38,14 @@ void setHandler(int number, void (*handler)(int)) {
 
 }  // namespace
 
-ShutdownSignals::ShutdownSignals(std::function<void()> requestShutdown, std::function<void()> endNow,
+ShutdownSignals::ShutdownSignals(std::function<void()> requestShutdown,
+                                 std::function<void()> endNow,
                                  std::chrono::milliseconds endNowGrace)
-    : requestShutdown_(std::move(requestShutdown)), endNow_(std::move(endNow)), endNowGrace_(endNowGrace) {
-  if (::pipe2(signalPipe, O_CLOEXEC) != 0) throw std::runtime_error("Unable to create the signal pipe");
+    : requestShutdown_(std::move(requestShutdown)),
+      endNow_(std::move(endNow)),
+      endNowGrace_(endNowGrace) {
+  if (::pipe2(signalPipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("Unable to create the signal pipe");
   watcher_ = std::thread([this] { watch(); });
   for (const int number : kSignals) setHandler(number, onShutdownSignal);
 }

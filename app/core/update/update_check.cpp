@@ -30,7 +30,9 @@ QUrl latestVersionUrl(const QUrl& service) {
 QUrl productPageUrl() { return QUrl(QStringLiteral("https://www.kestrova.com/norvanta-pro")); }
 
 UpdateChecker::UpdateChecker(UpdateCheckOptions options, LogService& log)
-    : options_(std::move(options)), log_(log), network_(std::make_unique<QNetworkAccessManager>()) {}
+    : options_(std::move(options)),
+      log_(log),
+      network_(std::make_unique<QNetworkAccessManager>()) {}
 
 // A reply under way is cut off from the checker before it is aborted, so its end is never
 // handled; the host lookup's context goes with the manager.
@@ -51,7 +53,8 @@ void UpdateChecker::checkForUpdate(std::function<void()> done) {
   started_ = true;
   done_ = std::move(done);
   if (!options_.service.isValid() || options_.service.host().isEmpty()) {
-    log_.logWarning("Failed Versioncheck: no download service address", LogServices::versionControl);
+    log_.logWarning("Failed Versioncheck: no download service address",
+                    LogServices::versionControl);
     finish();
     return;
   }
@@ -64,7 +67,8 @@ void UpdateChecker::hostLookedUp(const QHostInfo& info) {
       info.addresses().first().isNull()) {
     log_.logWarning("No internet connection", LogServices::versionControl);
     crashReporter().captureException(
-        std::make_exception_ptr(std::runtime_error("Host lookup failed: " + info.errorString().toStdString())),
+        std::make_exception_ptr(
+            std::runtime_error("Host lookup failed: " + info.errorString().toStdString())),
         "hasInternetConnection");
     finish();
     return;
@@ -73,10 +77,12 @@ void UpdateChecker::hostLookedUp(const QHostInfo& info) {
   request.setTransferTimeout(static_cast<int>(options_.timeout.count()));
   QNetworkReply* reply = network_->get(request);
   const std::int64_t limit = options_.maxAnswerBytes;
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
-    if (received > limit) reply->abort();
-  });
-  QObject::connect(reply, &QNetworkReply::finished, network_.get(), [this, reply] { answered(reply); });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                   [reply, limit](qint64 received, qint64) {
+                     if (received > limit) reply->abort();
+                   });
+  QObject::connect(reply, &QNetworkReply::finished, network_.get(),
+                   [this, reply] { answered(reply); });
 }
 
 void UpdateChecker::answered(QNetworkReply* reply) {
@@ -87,7 +93,8 @@ void UpdateChecker::answered(QNetworkReply* reply) {
   const QByteArray body = reply->readAll();
   if (!answeredAtAll || reply->error() == QNetworkReply::OperationCanceledError ||
       body.size() > options_.maxAnswerBytes) {
-    log_.logWarning("Failed Versioncheck: " + reply->errorString().toStdString(), LogServices::versionControl);
+    log_.logWarning("Failed Versioncheck: " + reply->errorString().toStdString(),
+                    LogServices::versionControl);
     finish();
     return;
   }
@@ -105,8 +112,9 @@ void UpdateChecker::answered(QNetworkReply* reply) {
                             : "\nSoftware is up to date: " + std::string(kAppVersion)),
                  LogServices::versionControl);
   } else {
-    log_.logWarning("Failed Versioncheck: Received invalid JSON " + std::get<NotAVersion>(answer).json,
-                    LogServices::main);
+    log_.logWarning(
+        "Failed Versioncheck: Received invalid JSON " + std::get<NotAVersion>(answer).json,
+        LogServices::main);
     state_.set(UpdateState{});
   }
   finish();

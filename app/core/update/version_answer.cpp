@@ -14,7 +14,8 @@ VersionAnswer parseVersionAnswer(std::string_view body) {
   if (value.is_object()) {
     const auto version = value.find("version");
     const auto date = value.find("date");
-    if (version != value.end() && version->is_string() && date != value.end() && date->is_string()) {
+    if (version != value.end() && version->is_string() && date != value.end() &&
+        date->is_string()) {
       return LatestVersion{version->get<std::string>(), date->get<std::string>()};
     }
   }

@@ -24,7 +24,8 @@ std::optional<float> levelOf(const std::string& key) {
 }
 
 std::uint8_t channelOf(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) return static_cast<std::uint8_t>(value.get<std::uint64_t>() & 0xFF);
+  if (value.is_number_unsigned())
+    return static_cast<std::uint8_t>(value.get<std::uint64_t>() & 0xFF);
   if (value.is_number_integer()) {
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(value.get<std::int64_t>()) & 0xFF);
   }

@@ -74,7 +74,8 @@ struct Reader {
                int highest) const {
     const std::string name(keyword);
     const auto size = readInt(value);
-    if (!size) fail("Failed trying to parse " + name + " at line " + std::to_string(line) + ".", line);
+    if (!size)
+      fail("Failed trying to parse " + name + " at line " + std::to_string(line) + ".", line);
     if (*size < lowest || *size > highest) {
       fail(name + " " + std::to_string(*size) + " at line " + std::to_string(line) +
                " is outside " + std::to_string(lowest) + ".." + std::to_string(highest) + ".",
@@ -118,9 +119,9 @@ struct Reader {
       table = &*lut.table3d;
       ++rowsIn3d;
     } else {
-      fail("Data row at line " + std::to_string(line) +
-               " is more than the declared LUT sizes hold.",
-           line);
+      fail(
+          "Data row at line " + std::to_string(line) + " is more than the declared LUT sizes hold.",
+          line);
     }
     table->insert(table->end(), values, values + 3);
   }
@@ -188,8 +189,8 @@ std::string LutRange::text() const {
 std::string LutFile::text() const {
   auto rangeText = [](const std::optional<LutRange>& r) { return r ? r->text() : "null"; };
   auto sizeText = [](const std::optional<int>& s) { return s ? std::to_string(*s) : "null"; };
-  return title.value_or("null") + "\n1D " + rangeText(range1d) + " " + sizeText(size1d) +
-         "\n3D " + rangeText(range3d) + " " + sizeText(size3d);
+  return title.value_or("null") + "\n1D " + rangeText(range1d) + " " + sizeText(size1d) + "\n3D " +
+         rangeText(range3d) + " " + sizeText(size3d);
 }
 
 LutError::LutError(std::string message, std::string fileName, std::optional<std::size_t> line)

@@ -30,7 +30,7 @@ struct LutFile {
   std::optional<std::string> title;
   std::optional<std::vector<double>> table3d;  // R, G, B per entry, in file order
   std::optional<std::vector<double>> table1d;
-  std::vector<std::string> comments;           // the "#" lines, in file order
+  std::vector<std::string> comments;  // the "#" lines, in file order
   std::optional<int> size3d;
   std::optional<int> size1d;
   std::optional<LutRange> range3d;

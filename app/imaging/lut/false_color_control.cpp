@@ -73,9 +73,10 @@ bool FalseColorControl::applyColormapFile(const std::string& path) {
 }
 
 bool FalseColorControl::setFalseColorMap(std::vector<FalseColorStop> stops) {
-  NativeBuffer buffer = NativeBuffer::allocateZeroed(std::max<std::size_t>(1, stops.size()) *
-                                                     sizeof(FalseColorStop));
-  if (!stops.empty()) std::memcpy(buffer.data(), stops.data(), stops.size() * sizeof(FalseColorStop));
+  NativeBuffer buffer =
+      NativeBuffer::allocateZeroed(std::max<std::size_t>(1, stops.size()) * sizeof(FalseColorStop));
+  if (!stops.empty())
+    std::memcpy(buffer.data(), stops.data(), stops.size() * sizeof(FalseColorStop));
   const std::span<const FalseColorStop> held(reinterpret_cast<const FalseColorStop*>(buffer.data()),
                                              stops.size());
   bool ok = true;

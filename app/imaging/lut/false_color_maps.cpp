@@ -12,10 +12,10 @@ FalseColorStop stop(float level, std::uint32_t rgb) {
 
 const std::vector<FalseColorStop>& defaultFalseColorStops() {
   static const std::vector<FalseColorStop> stops = {
-      stop(-9, 0x2B0E2B),  stop(0, 0x502751),  stop(2, 0x096596),   stop(8, 0x128598),
-      stop(15, 0x42A3A9),  stop(24, 0x858585), stop(43, 0x62B946),  stop(47, 0x9F9F9F),
-      stop(54, 0xECB5BC),  stop(58, 0xD1D1D1), stop(77, 0xF0E78C),  stop(84, 0xFFFF01),
-      stop(93, 0xFF8B00),  stop(100, 0xFF0000), stop(102, 0x800000)};
+      stop(-9, 0x2B0E2B), stop(0, 0x502751),   stop(2, 0x096596),  stop(8, 0x128598),
+      stop(15, 0x42A3A9), stop(24, 0x858585),  stop(43, 0x62B946), stop(47, 0x9F9F9F),
+      stop(54, 0xECB5BC), stop(58, 0xD1D1D1),  stop(77, 0xF0E78C), stop(84, 0xFFFF01),
+      stop(93, 0xFF8B00), stop(100, 0xFF0000), stop(102, 0x800000)};
   return stops;
 }
 

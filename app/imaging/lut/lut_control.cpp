@@ -14,7 +14,9 @@ namespace {
 
 constexpr RendererInstance bothInstances[] = {RendererInstance::live, RendererInstance::reference};
 
-void logError(const std::string& text) { core::logService().logError(text, core::LogServices::gfx); }
+void logError(const std::string& text) {
+  core::logService().logError(text, core::LogServices::gfx);
+}
 
 // Runs call on both instances; each failure is logged with what, and the result is whether
 // both succeeded.
@@ -120,8 +122,9 @@ bool LutControl::setEnabled(bool enabled) {
     return renderer_.library().toggleLut(instance, enabled);
   });
   if (ok) {
-    core::logService().logInfo(std::string("Set LUT to ") + (enabled ? "enabled" : "disabled") + ".",
-                               core::LogServices::gfx);
+    core::logService().logInfo(
+        std::string("Set LUT to ") + (enabled ? "enabled" : "disabled") + ".",
+        core::LogServices::gfx);
   }
   return ok;
 }

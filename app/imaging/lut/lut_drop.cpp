@@ -28,9 +28,10 @@ fs::path temporaryBeside(const fs::path& target) {
 LutCopyOutcome existingOutcome(const std::string& bytes, const fs::path& target) {
   const auto there = readBytes(target);
   if (there && *there == bytes) return LutCopyOutcome::sameFileThere;
-  core::logService().logWarning("A different LUT named " + target.filename().string() +
-                                    " is in the LUT folder already; the dropped file was not copied.",
-                                core::LogServices::gfx);
+  core::logService().logWarning(
+      "A different LUT named " + target.filename().string() +
+          " is in the LUT folder already; the dropped file was not copied.",
+      core::LogServices::gfx);
   return LutCopyOutcome::nameTaken;
 }
 
@@ -93,9 +94,9 @@ std::vector<LutCopy> copyDroppedLuts(const std::vector<fs::path>& files, const f
   for (const fs::path& file : files) {
     LutCopy result = copyOne(file, folder);
     if (result.outcome == LutCopyOutcome::failed) {
-      core::logService().logError("Could not copy the dropped LUT " + file.filename().string() +
-                                      ": " + result.error,
-                                  core::LogServices::gfx);
+      core::logService().logError(
+          "Could not copy the dropped LUT " + file.filename().string() + ": " + result.error,
+          core::LogServices::gfx);
     }
     results.push_back(std::move(result));
   }

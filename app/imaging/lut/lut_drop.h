@@ -10,10 +10,10 @@ namespace nrv::imaging {
 
 enum class LutCopyOutcome {
   copied,
-  sameFileThere,   // a file of that name with the same bytes is there already
-  nameTaken,       // a different file of that name is there; it is kept and nothing copied
-  missing,         // the dropped file does not exist
-  failed,          // reading or writing failed; nothing is left behind
+  sameFileThere,  // a file of that name with the same bytes is there already
+  nameTaken,      // a different file of that name is there; it is kept and nothing copied
+  missing,        // the dropped file does not exist
+  failed,         // reading or writing failed; nothing is left behind
 };
 
 struct LutCopy {
@@ -25,7 +25,8 @@ struct LutCopy {
 };
 
 // The dropped paths whose extension is exactly ".cube" (upper case is not taken).
-std::vector<std::filesystem::path> droppedLutFiles(const std::vector<std::filesystem::path>& dropped);
+std::vector<std::filesystem::path> droppedLutFiles(
+    const std::vector<std::filesystem::path>& dropped);
 
 // Copies each file to folder/<its name> (folder created with its parents when missing) through
 // a temporary file that is linked into place only when no file has that name, and logs a warning

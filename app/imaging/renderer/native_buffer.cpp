@@ -39,8 +39,8 @@ void NativeBuffer::letGo() noexcept {
   }
 }
 
-NativeBuffer NativeBuffer::lentBy(std::shared_ptr<NativeBufferHome> home, std::uint8_t* data, std::size_t sizeBytes,
-                                  std::size_t tag) {
+NativeBuffer NativeBuffer::lentBy(std::shared_ptr<NativeBufferHome> home, std::uint8_t* data,
+                                  std::size_t sizeBytes, std::size_t tag) {
   NativeBuffer lent(data, sizeBytes);
   lent.home_ = std::move(home);
   lent.tag_ = tag;

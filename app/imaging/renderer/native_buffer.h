@@ -34,8 +34,8 @@ class NativeBuffer {
   // A copy of the given bytes in new native memory.
   static NativeBuffer copyOf(std::span<const std::uint8_t> bytes);
   // A block the home lends: given back to it, with the tag, instead of being freed.
-  static NativeBuffer lentBy(std::shared_ptr<NativeBufferHome> home, std::uint8_t* data, std::size_t sizeBytes,
-                             std::size_t tag);
+  static NativeBuffer lentBy(std::shared_ptr<NativeBufferHome> home, std::uint8_t* data,
+                             std::size_t sizeBytes, std::size_t tag);
 
   std::uint8_t* data() { return data_; }
   const std::uint8_t* data() const { return data_; }

@@ -21,7 +21,8 @@ class OutputSetPool::State : public NativeBufferHome, public std::enable_shared_
   }
 
   std::optional<RenderOutputs> take(std::uint32_t frameWidth, std::uint32_t frameHeight,
-                                    std::span<const RenderOutput> wanted, std::chrono::milliseconds wait) {
+                                    std::span<const RenderOutput> wanted,
+                                    std::chrono::milliseconds wait) {
     std::unique_lock lock(mutex_);
     Set* set = nullptr;
     returned_.wait_for(lock, wait, [&] { return (set = freeSet()) != nullptr; });
@@ -117,7 +118,8 @@ OutputSetPool::OutputSetPool(std::size_t setCount) : state_(std::make_shared<Sta
 // The images still out keep the state alive; it frees every block with the last of them.
 OutputSetPool::~OutputSetPool() = default;
 
-std::optional<RenderOutputs> OutputSetPool::take(std::uint32_t frameWidth, std::uint32_t frameHeight,
+std::optional<RenderOutputs> OutputSetPool::take(std::uint32_t frameWidth,
+                                                 std::uint32_t frameHeight,
                                                  std::span<const RenderOutput> wanted,
                                                  std::chrono::milliseconds wait) {
   return state_->take(frameWidth, frameHeight, wanted, wait);

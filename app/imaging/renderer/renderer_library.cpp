@@ -53,14 +53,14 @@ struct RendererLibrary::Exports {
   native::NativeExport<std::uint32_t(std::uint8_t, float)> updateLutIntensity;
   native::NativeExport<std::uint32_t(std::uint8_t, bool)> toggleLut;
   native::NativeExport<std::uint32_t(std::uint8_t, const std::uint8_t*, FrameSize, std::int32_t,
-                                    OutputBuffers, std::int32_t, MaskRect, PeakingSettings,
-                                    ZebraSettings)>
+                                     OutputBuffers, std::int32_t, MaskRect, PeakingSettings,
+                                     ZebraSettings)>
       renderPipeline;
   native::NativeExport<std::uint32_t(std::uint8_t, std::uint32_t, std::uint32_t, std::uint8_t*,
-                                    std::uint8_t*)>
+                                     std::uint8_t*)>
       getPixelData;
   native::NativeExport<std::uint32_t(const std::uint8_t*, FrameSize, std::uint8_t*, FrameSize,
-                                    std::int32_t, std::uint32_t)>
+                                     std::int32_t, std::uint32_t)>
       renderThumbnail;
 };
 

@@ -22,10 +22,12 @@ std::string zlibText(const z_stream& stream, int code) {
 
 std::vector<std::uint8_t> gzipCompress(std::span<const std::uint8_t> data, int level) {
   z_stream stream{};
-  if (deflateInit2(&stream, level, Z_DEFLATED, gzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, level, Z_DEFLATED, gzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
     throw GzipError("Could not start the compression");
   }
-  std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(std::min(data.size(), maxPiece))) + 64);
+  std::vector<std::uint8_t> out(
+      deflateBound(&stream, static_cast<uLong>(std::min(data.size(), maxPiece))) + 64);
   std::size_t consumed = 0;
   std::size_t produced = 0;
   int code = Z_OK;
@@ -55,7 +57,8 @@ std::vector<std::uint8_t> gzipCompress(std::span<const std::uint8_t> data, int l
 
 std::string gzipDecompress(std::span<const std::uint8_t> data, std::size_t maxBytes) {
   z_stream stream{};
-  if (inflateInit2(&stream, gzipWindowBits) != Z_OK) throw GzipError("Could not start the decompression");
+  if (inflateInit2(&stream, gzipWindowBits) != Z_OK)
+    throw GzipError("Could not start the decompression");
   std::string out;
   std::size_t consumed = 0;
   int code = Z_OK;

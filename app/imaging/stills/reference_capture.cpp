@@ -21,7 +21,8 @@ void ReferenceCapture::captureReferenceFrame(Done done) {
   }
   core::addBreadcrumb(std::nullopt, "capture", "Capturing frame");
   inProgress_.set(true);
-  requestFrame_([this, weak = std::weak_ptr<bool>(alive_), done = std::move(done)](std::optional<ReferenceFrame> frame) {
+  requestFrame_([this, weak = std::weak_ptr<bool>(alive_),
+                 done = std::move(done)](std::optional<ReferenceFrame> frame) {
     if (!weak.lock()) return;
     inProgress_.set(false);
     if (!frame) {
@@ -29,7 +30,8 @@ void ReferenceCapture::captureReferenceFrame(Done done) {
       return;
     }
     core::addBreadcrumb(std::nullopt, "capture",
-                        "Captured frame " + std::to_string(frame->width) + "x" + std::to_string(frame->height) + " " +
+                        "Captured frame " + std::to_string(frame->width) + "x" +
+                            std::to_string(frame->height) + " " +
                             pixelFormatText(frame->pixelFormat));
     stills_.saveReferenceFrame(std::move(*frame), done);
   });

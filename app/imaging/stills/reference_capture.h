@@ -23,7 +23,8 @@ class ReferenceCapture {
   using Done = std::function<void(std::optional<std::filesystem::path>)>;
 
   // inProgress is set while the frame is awaited.
-  ReferenceCapture(core::Observable<bool>& inProgress, FrameRequest requestFrame, StillsLibrary& stills);
+  ReferenceCapture(core::Observable<bool>& inProgress, FrameRequest requestFrame,
+                   StillsLibrary& stills);
   ~ReferenceCapture();
   ReferenceCapture(const ReferenceCapture&) = delete;
   ReferenceCapture& operator=(const ReferenceCapture&) = delete;

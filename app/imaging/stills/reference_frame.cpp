@@ -26,7 +26,8 @@ std::size_t combine(std::size_t seed, std::size_t value) {
 
 bool operator==(const ReferenceFrame& a, const ReferenceFrame& b) {
   return a.width == b.width && a.height == b.height && a.pixelFormat == b.pixelFormat &&
-         a.takenAt == b.takenAt && sameBytes(a.bytes, b.bytes) && sameBytes(a.thumbnail, b.thumbnail);
+         a.takenAt == b.takenAt && sameBytes(a.bytes, b.bytes) &&
+         sameBytes(a.thumbnail, b.thumbnail);
 }
 
 std::size_t hashOf(const ReferenceFrame& frame) {

@@ -6,8 +6,10 @@
 
 namespace nrv::imaging {
 
-ReferenceRenderJob referenceRenderJob(const ReferenceFrame& frame, const core::AppSettings& settings,
-                                      const core::MaskState& mask, bool zebraEnabled, core::SizeF previewSize) {
+ReferenceRenderJob referenceRenderJob(const ReferenceFrame& frame,
+                                      const core::AppSettings& settings,
+                                      const core::MaskState& mask, bool zebraEnabled,
+                                      core::SizeF previewSize) {
   ReferenceRenderJob job;
   job.frameBytes = frame.bytes;
   job.width = static_cast<std::uint32_t>(std::max(frame.width, 0));
@@ -27,11 +29,14 @@ ReferenceStill::ReferenceStill(core::StateHolders& state, ReferenceOverlayWorker
     : state_(state),
       worker_(worker),
       displaySettingsChanged_(displaySettingsChanged),
-      onDisplaySettingsChanged_(core::makeEventHandler([this](const core::AppEventArgs&) { renderReferenceOverlay(); })) {
+      onDisplaySettingsChanged_(
+          core::makeEventHandler([this](const core::AppEventArgs&) { renderReferenceOverlay(); })) {
   core::subscribeEvent(displaySettingsChanged_, onDisplaySettingsChanged_);
 }
 
-ReferenceStill::~ReferenceStill() { core::unsubscribeEvent(displaySettingsChanged_, onDisplaySettingsChanged_); }
+ReferenceStill::~ReferenceStill() {
+  core::unsubscribeEvent(displaySettingsChanged_, onDisplaySettingsChanged_);
+}
 
 void ReferenceStill::showReferenceStill(StillEntry entry) {
   selected_.set(std::move(entry));
@@ -42,8 +47,8 @@ void ReferenceStill::clearSelectedStill() { selected_.set(std::nullopt); }
 
 void ReferenceStill::renderReferenceOverlay() {
   if (!selected_.value()) return;
-  worker_.render(referenceRenderJob(selected_.value()->frame, state_.settings.value(), state_.mask.value(),
-                                    state_.viewOptions.value().zebra));
+  worker_.render(referenceRenderJob(selected_.value()->frame, state_.settings.value(),
+                                    state_.mask.value(), state_.viewOptions.value().zebra));
 }
 
 }  // namespace nrv::imaging

@@ -19,13 +19,16 @@ class ReferenceOverlayWorker;
 
 // The render of a still with the settings, mask and zebra switch of the moment. The mask is
 // scaled from the picture's size; with no size known, from the still's own.
-ReferenceRenderJob referenceRenderJob(const ReferenceFrame& frame, const core::AppSettings& settings,
-                                      const core::MaskState& mask, bool zebraEnabled, core::SizeF previewSize = {});
+ReferenceRenderJob referenceRenderJob(const ReferenceFrame& frame,
+                                      const core::AppSettings& settings,
+                                      const core::MaskState& mask, bool zebraEnabled,
+                                      core::SizeF previewSize = {});
 
 class ReferenceStill {
  public:
   // displaySettingsChanged: the event on which the still is rendered again.
-  ReferenceStill(core::StateHolders& state, ReferenceOverlayWorker& worker, core::AppEvent& displaySettingsChanged);
+  ReferenceStill(core::StateHolders& state, ReferenceOverlayWorker& worker,
+                 core::AppEvent& displaySettingsChanged);
   ~ReferenceStill();
   ReferenceStill(const ReferenceStill&) = delete;
   ReferenceStill& operator=(const ReferenceStill&) = delete;

@@ -33,7 +33,8 @@ std::vector<fs::path> listStillFiles(const fs::path& folder) {
 
 fs::path saveFolderFor(const fs::path& root, const std::optional<std::string>& selectedFolderName,
                        std::chrono::system_clock::time_point takenAt) {
-  if (!selectedFolderName || isDatedFolderName(*selectedFolderName)) return root / formatDateStamp(takenAt);
+  if (!selectedFolderName || isDatedFolderName(*selectedFolderName))
+    return root / formatDateStamp(takenAt);
   return root / *selectedFolderName;
 }
 
@@ -42,7 +43,8 @@ FolderCreation createStillsFolder(const fs::path& root, const std::string& name)
   if (auto refused = refuseFolderName(name)) return {Outcome::refused, {}, *refused};
   const fs::path path = root / name;
   std::error_code error;
-  if (fs::exists(fs::symlink_status(path, error))) return {Outcome::exists, path, "Directory already exists"};
+  if (fs::exists(fs::symlink_status(path, error)))
+    return {Outcome::exists, path, "Directory already exists"};
   if (!fs::create_directory(path, error) || error) {
     if (error == std::errc::file_exists) return {Outcome::exists, path, "Directory already exists"};
     return {Outcome::failed, path, "Creation failed: " + path.string() + ": " + error.message()};

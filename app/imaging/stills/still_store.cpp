@@ -19,13 +19,15 @@ constexpr std::uintmax_t maxStillFileBytes = maxStillJsonBytes;
 std::vector<std::uint8_t> readWholeFile(const fs::path& file) {
   const std::uintmax_t size = fs::file_size(file);
   if (size > maxStillFileBytes) {
-    throw StillFileError("The file is " + std::to_string(size) + " bytes, more than a still can be");
+    throw StillFileError("The file is " + std::to_string(size) +
+                         " bytes, more than a still can be");
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw StillFileError("The file cannot be opened");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) throw StillFileError("The file cannot be read whole");
+  if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    throw StillFileError("The file cannot be read whole");
   return bytes;
 }
 

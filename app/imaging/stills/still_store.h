@@ -35,7 +35,7 @@ struct SkippedStill {
 };
 
 struct StillFolderContents {
-  std::vector<StillEntry> stills;    // in listing order
+  std::vector<StillEntry> stills;     // in listing order
   std::vector<SkippedStill> skipped;  // files that are not readable stills
 };
 

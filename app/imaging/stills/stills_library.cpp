@@ -57,8 +57,12 @@ StillsLibrary::StillsLibrary(Options options)
   }
   rootReady_ = !error && fs::is_directory(root_, error);
   if (!rootReady_) {
-    folders_.set({StillsLoad::failed, {}, "Could not create " + root_.string() + ": " + error.message(), false});
-    core::logService().logError("Could not create the stills folder " + root_.string() + ": " + error.message());
+    folders_.set({StillsLoad::failed,
+                  {},
+                  "Could not create " + root_.string() + ": " + error.message(),
+                  false});
+    core::logService().logError("Could not create the stills folder " + root_.string() + ": " +
+                                error.message());
     return;
   }
   watcher_->addPath(qtPath(root_));
@@ -103,12 +107,14 @@ void StillsLibrary::selectFolder(std::optional<fs::path> folder) {
 }
 
 FolderCreation StillsLibrary::createFolder(const std::string& name) {
-  if (!rootReady_) return {FolderCreation::Outcome::failed, {}, "The stills folder is not available"};
+  if (!rootReady_)
+    return {FolderCreation::Outcome::failed, {}, "The stills folder is not available"};
   FolderCreation creation = createStillsFolder(root_, name);
   if (creation.outcome == FolderCreation::Outcome::created) {
     // Listed at once, so the selection rules keep it when the watch reports it.
     folders_.update([&](StillsFolders folders) {
-      if (std::find(folders.folders.begin(), folders.folders.end(), creation.path) == folders.folders.end()) {
+      if (std::find(folders.folders.begin(), folders.folders.end(), creation.path) ==
+          folders.folders.end()) {
         folders.folders.push_back(creation.path);
       }
       return folders;
@@ -139,32 +145,31 @@ void StillsLibrary::reloadStills() {
   const std::uint64_t generation = selection.generation;
   const bool posted = worker_.post(LoadStillsJob{
       *selection.folder,
-      whileAlive(
-          alive_, [this, generation](StillFolderContents contents, std::string failure) {
-            if (generation != selected_.value().generation) return;  // a newer selection loads
-            loadedGeneration_ = generation;
-            if (!failure.empty()) {
-              stills_.set({StillsLoad::failed, {}, failure});
-              return;
-            }
-            logSkipped(contents);
-            stills_.set({StillsLoad::ready, std::move(contents.stills), {}});
-          })});
+      whileAlive(alive_, [this, generation](StillFolderContents contents, std::string failure) {
+        if (generation != selected_.value().generation) return;  // a newer selection loads
+        loadedGeneration_ = generation;
+        if (!failure.empty()) {
+          stills_.set({StillsLoad::failed, {}, failure});
+          return;
+        }
+        logSkipped(contents);
+        stills_.set({StillsLoad::ready, std::move(contents.stills), {}});
+      })});
   if (!posted) stills_.set({StillsLoad::failed, {}, "The stills worker is busy"});
 }
 
 void StillsLibrary::logSkipped(const StillFolderContents& contents) {
   for (const SkippedStill& skipped : contents.skipped) {
     if (!reportedFailures_.insert({skipped.file, skipped.error}).second) continue;
-    core::logService().logError("Failed to load reference frame from " + skipped.file.string(), core::LogServices::main,
-                                core::LoggedError::other(skipped.error));
+    core::logService().logError("Failed to load reference frame from " + skipped.file.string(),
+                                core::LogServices::main, core::LoggedError::other(skipped.error));
   }
 }
 
 void StillsLibrary::saveReferenceFrame(ReferenceFrame frame, SaveDone done) {
   if (!rootReady_) {
-    core::logService().logError("Failed to save reference frame: the stills folder " + root_.string() +
-                                " is not available");
+    core::logService().logError("Failed to save reference frame: the stills folder " +
+                                root_.string() + " is not available");
     if (done) done(std::nullopt);
     return;
   }
@@ -175,14 +180,14 @@ void StillsLibrary::saveReferenceFrame(ReferenceFrame frame, SaveDone done) {
       core::crashReporter().startTransaction("Save Reference Frame", "save_reference_frame"));
   const bool posted = worker_.post(SaveStillJob{
       root_, std::move(folderName), std::move(frame),
-      whileAlive(
-          alive_, [this, finished, trace](std::optional<fs::path> file, std::string) {
-            trace->finish(file ? core::SpanStatus::ok : core::SpanStatus::internalError);
-            // A still saved into a folder that is not listed yet (today's first) shows up
-            // through the watch; one in the selected folder reloads the list at once.
-            if (file && selected_.value().folder == file->parent_path()) selectFolder(selected_.value().folder);
-            if (*finished) (*finished)(std::move(file));
-          })});
+      whileAlive(alive_, [this, finished, trace](std::optional<fs::path> file, std::string) {
+        trace->finish(file ? core::SpanStatus::ok : core::SpanStatus::internalError);
+        // A still saved into a folder that is not listed yet (today's first) shows up
+        // through the watch; one in the selected folder reloads the list at once.
+        if (file && selected_.value().folder == file->parent_path())
+          selectFolder(selected_.value().folder);
+        if (*finished) (*finished)(std::move(file));
+      })});
   if (!posted) {
     trace->finish(core::SpanStatus::aborted);
     core::logService().logError("Failed to save reference frame: the stills worker is busy");

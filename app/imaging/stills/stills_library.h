@@ -29,7 +29,8 @@ class StillsLibrary : public QObject {
  public:
   struct Options {
     std::filesystem::path root;  // the stills root, made when missing
-    std::filesystem::path libraryFolder = native::programLibraryFolder();  // the renderer's, for thumbnails
+    std::filesystem::path libraryFolder =
+        native::programLibraryFolder();  // the renderer's, for thumbnails
     std::string libraryName = rendererLibraryName;
   };
   using SaveDone = std::function<void(std::optional<std::filesystem::path>)>;
@@ -81,7 +82,7 @@ class StillsLibrary : public QObject {
   std::set<std::filesystem::path> thumbnailsUnderWay_;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers after the end are dropped
-  StillsWorker worker_;  // last: stops first
+  StillsWorker worker_;                                         // last: stops first
 };
 
 }  // namespace nrv::imaging

@@ -19,7 +19,7 @@ struct StillsFolders {
   StillsLoad load = StillsLoad::loading;
   std::vector<std::filesystem::path> folders;  // the root's subfolders, in listing order
   std::string error;                           // why listing failed
-  bool rootGone = false;                       // the root was deleted: the list no longer follows the disk
+  bool rootGone = false;  // the root was deleted: the list no longer follows the disk
 
   friend bool operator==(const StillsFolders&, const StillsFolders&) = default;
 };

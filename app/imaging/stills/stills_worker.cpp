@@ -15,8 +15,8 @@ namespace {
 constexpr std::chrono::milliseconds jobWait{250};
 
 std::string frameText(const std::filesystem::path& file, const ReferenceFrame& frame) {
-  return file.string() + " (" + std::to_string(frame.width) + "x" + std::to_string(frame.height) + " " +
-         pixelFormatText(frame.pixelFormat) + ")";
+  return file.string() + " (" + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
+         " " + pixelFormatText(frame.pixelFormat) + ")";
 }
 
 // Answers travel to the UI thread in a shared holder, so the posted task stays copyable.
@@ -30,7 +30,8 @@ void answer(const Done& done, Results... results) {
 void run(SaveStillJob& job, RendererLibrary&) {
   try {
     const std::filesystem::path file = saveStill(job.root, job.selectedFolderName, job.frame);
-    core::postLog(core::LogLevel::info, core::LogServices::main, "Saved frame at " + frameText(file, job.frame));
+    core::postLog(core::LogLevel::info, core::LogServices::main,
+                  "Saved frame at " + frameText(file, job.frame));
     answer(job.done, std::optional<std::filesystem::path>(file), std::string());
   } catch (const std::exception& error) {
     core::postLog(core::LogLevel::error, core::LogServices::main,
@@ -59,13 +60,15 @@ void run(ThumbnailJob& job, RendererLibrary& library) {
         core::postLog(core::LogLevel::info, core::LogServices::main,
                       "Updated reference frame at " + frameText(file, withThumbnail));
       } else {
-        core::postLog(core::LogLevel::error, core::LogServices::main,
-                      "Failed to update reference frame at " + file.string() + ": the file is gone");
+        core::postLog(
+            core::LogLevel::error, core::LogServices::main,
+            "Failed to update reference frame at " + file.string() + ": the file is gone");
       }
     }
   } catch (const std::exception& error) {
-    core::postLog(core::LogLevel::error, core::LogServices::main,
-                  "Failed to update reference frame at " + job.entry.file.string() + ": " + error.what());
+    core::postLog(
+        core::LogLevel::error, core::LogServices::main,
+        "Failed to update reference frame at " + job.entry.file.string() + ": " + error.what());
   }
   answer(job.done, std::move(pixels));
 }
@@ -106,7 +109,8 @@ FrameBytes renderThumbnailPixels(RendererLibrary& library, const ReferenceFrame&
 StillsWorker::StillsWorker(std::filesystem::path libraryFolder, std::string libraryName)
     : jobs_("stills jobs", queueDepth, core::DropPolicy::dropNewest),
       thread_(std::string(core::thread_names::stills), [this, folder = std::move(libraryFolder),
-                             name = std::move(libraryName)](std::stop_token stop) {
+                                                        name = std::move(libraryName)](
+                                                           std::stop_token stop) {
         RendererLibrary library(folder, name);  // this thread's own binding, opened at first use
         while (!stop.stop_requested()) {
           std::optional<StillsJob> job = jobs_.pop(stop, jobWait);
@@ -126,6 +130,8 @@ StillsWorker::~StillsWorker() {
   thread_.join();
 }
 
-bool StillsWorker::post(StillsJob job) { return jobs_.push(std::move(job)) == core::PushResult::accepted; }
+bool StillsWorker::post(StillsJob job) {
+  return jobs_.push(std::move(job)) == core::PushResult::accepted;
+}
 
 }  // namespace nrv::imaging

@@ -43,7 +43,8 @@ void sendFrameToRenderer(int slot, NativeBuffer buffer, int width, int height) {
   releaseLater(current.image);
 }
 
-void sendOutputsToSlots(RenderOutputs outputs, std::uint32_t frameWidth, std::uint32_t frameHeight, SlotSide side) {
+void sendOutputsToSlots(RenderOutputs outputs, std::uint32_t frameWidth, std::uint32_t frameHeight,
+                        SlotSide side) {
   for (RenderOutput output : allRenderOutputs) {
     NativeBuffer& image = outputs[output];
     if (image.empty()) {

@@ -23,6 +23,7 @@ enum class SlotSide { live, reference };
 
 // Hands every image of one render of a frameWidth x frameHeight frame to its slot on that
 // side, as sendFrameToRenderer does; images not computed are skipped. UI thread only.
-void sendOutputsToSlots(RenderOutputs outputs, std::uint32_t frameWidth, std::uint32_t frameHeight, SlotSide side);
+void sendOutputsToSlots(RenderOutputs outputs, std::uint32_t frameWidth, std::uint32_t frameHeight,
+                        SlotSide side);
 
 }  // namespace nrv::imaging

@@ -11,7 +11,8 @@
 namespace nrv::imaging {
 
 // The registered texture slots, each in an observable holder that the views showing it
-// watch: the one table of slots, their texture ids and what they show. Filled at start-up, emptied at shutdown; UI thread only.
+// watch: the one table of slots, their texture ids and what they show. Filled at start-up, emptied
+// at shutdown; UI thread only.
 class TextureRegistry {
  public:
   // The holder of a registered slot, or nullptr.

@@ -22,7 +22,8 @@ std::string hostNameOf(const std::string& address) {
   hints.ai_family = AF_UNSPEC;
   hints.ai_flags = AI_NUMERICHOST;
   addrinfo* found = nullptr;
-  if (getaddrinfo(address.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return address;
+  if (getaddrinfo(address.c_str(), nullptr, &hints, &found) != 0 || found == nullptr)
+    return address;
   char host[NI_MAXHOST] = {};
   const int result =
       getnameinfo(found->ai_addr, found->ai_addrlen, host, sizeof host, nullptr, 0, NI_NAMEREQD);
@@ -53,8 +54,8 @@ bool ApiServer::startApiListening() {
   }
   if (bound <= 0) {
     const int reason = errno;
-    std::string text = "Unable to listen on " + options_.bindAddress + ":" +
-                       std::to_string(options_.port);
+    std::string text =
+        "Unable to listen on " + options_.bindAddress + ":" + std::to_string(options_.port);
     if (reason != 0) text += ": " + std::string(std::strerror(reason));
     throw std::runtime_error(text);
   }

@@ -14,7 +14,8 @@ Json ndiEntries(const std::vector<NdiSource>& sources) {
   Json list = Json::array();
   for (std::size_t i = 0; i < sources.size(); ++i) {
     const NdiSource& source = sources[i];
-    list.push_back(Json{{"id", i}, {"name", source.name()}, {"ip", source.ip()}, {"url", source.url()}});
+    list.push_back(
+        Json{{"id", i}, {"name", source.name()}, {"ip", source.ip()}, {"url", source.url()}});
   }
   return list;
 }
@@ -42,7 +43,8 @@ Json cameraEntries(const std::vector<CameraSource>& cameras) {
   Json list = Json::array();
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraDevice& device = cameras[i].device;
-    list.push_back(Json{{"deviceID", i}, {"name", device.name}, {"streams", cameraStreams(device)}});
+    list.push_back(
+        Json{{"deviceID", i}, {"name", device.name}, {"streams", cameraStreams(device)}});
   }
   return list;
 }

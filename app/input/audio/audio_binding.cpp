@@ -23,7 +23,8 @@ AudioDeviceList AudioBinding::enumerateDevices() const {
   const std::unique_ptr<AudioOutDeviceList, decltype(release)> list(enumerate_(), release);
   AudioDeviceList read;
   if (list == nullptr) return read;
-  for (std::uint32_t i = 0; i < list->deviceCount; ++i) read.devices.push_back(readDevice(list->devices[i]));
+  for (std::uint32_t i = 0; i < list->deviceCount; ++i)
+    read.devices.push_back(readDevice(list->devices[i]));
   for (std::uint32_t i = 0; i < list->hostApiNameCount; ++i) {
     const char* name = list->hostApiNames[i];
     if (name != nullptr && *name != '\0') read.hostApiNames.emplace_back(name);
@@ -38,7 +39,8 @@ std::optional<core::AudioOutputDevice> AudioBinding::defaultDevice() const {
   return readDevice(*device);
 }
 
-nrv_audio_result_e AudioBinding::setAudioDevice(int deviceIndex, double sampleRate, int channelCount) const {
+nrv_audio_result_e AudioBinding::setAudioDevice(int deviceIndex, double sampleRate,
+                                                int channelCount) const {
   return parseAudioResult(setAudioDevice_(deviceIndex, sampleRate, channelCount));
 }
 
@@ -48,7 +50,8 @@ nrv_audio_result_e AudioBinding::stopStream() const { return parseAudioResult(st
 
 nrv_audio_result_e AudioBinding::queue(const float* samples, std::uint64_t frameCount,
                                        const ChannelRemap& remap, double sampleRate) const {
-  return parseAudioResult(queue_(samples, frameCount, NRV_AUDIO_FORMAT_FLOAT32, sampleRate, remap.native()));
+  return parseAudioResult(
+      queue_(samples, frameCount, NRV_AUDIO_FORMAT_FLOAT32, sampleRate, remap.native()));
 }
 
 }  // namespace nrv::input

@@ -41,8 +41,8 @@ class AudioBinding : public native::NativeLogBinding {
   nrv_audio_result_e startStream() const;
   nrv_audio_result_e stopStream() const;
   // Interleaved 32-bit float frames of remap.inputChannels() samples each.
-  nrv_audio_result_e queue(const float* samples, std::uint64_t frameCount, const ChannelRemap& remap,
-                           double sampleRate) const;
+  nrv_audio_result_e queue(const float* samples, std::uint64_t frameCount,
+                           const ChannelRemap& remap, double sampleRate) const;
 
   native::NativeExport<void()> clearLogCallbacks{library(), "clearLogCallbacks"};
 
@@ -53,11 +53,13 @@ class AudioBinding : public native::NativeLogBinding {
   native::NativeExport<void(AudioOutDeviceList*)> freeDevices_{library(), "free_audio_out_devices"};
   native::NativeExport<AudioOutDevice*()> defaultDevice_{library(), "get_default_audio_out_device"};
   native::NativeExport<void(AudioOutDevice*)> freeDevice_{library(), "free_audio_out_device"};
-  native::NativeExport<std::int32_t(std::int32_t, double, std::int32_t)> setAudioDevice_{library(), "set_audio_device"};
+  native::NativeExport<std::int32_t(std::int32_t, double, std::int32_t)> setAudioDevice_{
+      library(), "set_audio_device"};
   native::NativeExport<std::int32_t()> start_{library(), "start_audio_stream"};
   native::NativeExport<std::int32_t()> stop_{library(), "stop_audio_stream"};
-  native::NativeExport<std::int32_t(const float*, std::uint64_t, std::int32_t, double, ::ChannelRemap)> queue_{
-      library(), "add_audio_buffer_to_queue"};
+  native::NativeExport<std::int32_t(const float*, std::uint64_t, std::int32_t, double,
+                                    ::ChannelRemap)>
+      queue_{library(), "add_audio_buffer_to_queue"};
 };
 
 }  // namespace nrv::input

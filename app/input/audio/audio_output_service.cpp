@@ -29,7 +29,8 @@ std::string deviceLine(const core::AudioOutputDevice& device) {
 
 }  // namespace
 
-AudioOutputService::AudioOutputService(core::StateHolders& holders, std::filesystem::path libraryFolder)
+AudioOutputService::AudioOutputService(core::StateHolders& holders,
+                                       std::filesystem::path libraryFolder)
     : holders_(holders),
       libraryFolder_(std::move(libraryFolder)),
       logRelay_(audioLogRelayOptions(libraryFolder_)) {}
@@ -49,7 +50,8 @@ bool AudioOutputService::initializeAudioDevices(const AudioStartupStatus& setSta
       });
     }
     log.logInfo("Enumerating audio devices...", LogServices::audio);
-    service_->binding().setLogCallbacks(native::nativeLogCallbacksFor(LogServices::audio).utf8, nullptr);
+    service_->binding().setLogCallbacks(native::nativeLogCallbacksFor(LogServices::audio).utf8,
+                                        nullptr);
     if (!logRelay_.isRunning()) logRelay_.start();
     if (selectFromSettings()) return true;  // the saved device: the list is not repeated
   } catch (...) {
@@ -61,8 +63,9 @@ bool AudioOutputService::initializeAudioDevices(const AudioStartupStatus& setSta
     return false;
   }
   log.logSuccess("Found the following Audio Outputs:", LogServices::audio);
-  log.logInfo(core::formatListForLog("String", holders_.audioDevices.value().devices, deviceLine, true),
-              LogServices::audio);
+  log.logInfo(
+      core::formatListForLog("String", holders_.audioDevices.value().devices, deviceLine, true),
+      LogServices::audio);
   return true;
 }
 
@@ -70,8 +73,8 @@ bool AudioOutputService::selectFromSettings() {
   core::LogService& log = core::logService();
   const core::AppSettings& settings = holders_.settings.value();
   if (!settings.audioDeviceName.empty()) {
-    const auto saved = core::findAudioDevice(holders_.audioDevices.value(), settings.audioDeviceName,
-                                             settings.audioAPIName);
+    const auto saved = core::findAudioDevice(holders_.audioDevices.value(),
+                                             settings.audioDeviceName, settings.audioAPIName);
     if (saved) {
       selectDevice(*saved);
       log.logSuccess("Set the audio output device to [" + saved->hostApiName + "] " + saved->name +
@@ -86,14 +89,15 @@ bool AudioOutputService::selectFromSettings() {
   const std::optional<core::AudioOutputDevice> fallback = service_->defaultDevice();
   if (!fallback) {
     // A machine without a sound card: the program runs without audio output.
-    log.logWarning("There is no default audio output device; audio output is off.", LogServices::audio);
+    log.logWarning("There is no default audio output device; audio output is off.",
+                   LogServices::audio);
     return false;
   }
   selectDevice(*fallback);
   holders_.settings.setAudioDeviceNameSetting(fallback->name);
   holders_.settings.setAudioApiNameSetting(fallback->hostApiName);
-  log.logInfo("Selecting the default audio device [" + fallback->hostApiName + "] " + fallback->name +
-                  " as the audio output.",
+  log.logInfo("Selecting the default audio device [" + fallback->hostApiName + "] " +
+                  fallback->name + " as the audio output.",
               LogServices::audio);
   return false;
 }

@@ -10,7 +10,8 @@ AudioPlayback::AudioPlayback(const AudioService& service, AudioReport report)
 bool AudioPlayback::open(int deviceIndex) {
   const std::optional<core::AudioOutputDevice> device = service_.deviceWithIndex(deviceIndex);
   if (!device) {
-    report_(LogLevel::error, "Audio device with index " + std::to_string(deviceIndex) + " not found!");
+    report_(LogLevel::error,
+            "Audio device with index " + std::to_string(deviceIndex) + " not found!");
     return false;
   }
   if (!reopenAudioDevice(*device, kFirstSampleRate)) return false;
@@ -28,9 +29,10 @@ bool AudioPlayback::reopenAudioDevice(const core::AudioOutputDevice& device, int
   report_(LogLevel::info, "reopening audio device...");
   lastResult_ = library.setAudioDevice(device.index, sampleRate, device.outputChannelCount);
   if (lastResult_ != la_ok) {
-    report_(LogLevel::error, "couldn't set new audio device [" + device.hostApiName + "] " + device.name +
-                                 " with sampleRate " + std::to_string(sampleRate) + ": [" +
-                                 toString(lastResult_) + "]: " + audioResultMessage(lastResult_));
+    report_(LogLevel::error, "couldn't set new audio device [" + device.hostApiName + "] " +
+                                 device.name + " with sampleRate " + std::to_string(sampleRate) +
+                                 ": [" + toString(lastResult_) +
+                                 "]: " + audioResultMessage(lastResult_));
     return false;
   }
   lastResult_ = library.startStream();
@@ -50,7 +52,8 @@ bool AudioPlayback::changeAudioDevice(int deviceIndex) {
   report_(LogLevel::info, "Changing audio device...");
   const std::optional<core::AudioOutputDevice> device = service_.deviceWithIndex(deviceIndex);
   if (!device) {
-    report_(LogLevel::error, "Audio device with index " + std::to_string(deviceIndex) + " not found!");
+    report_(LogLevel::error,
+            "Audio device with index " + std::to_string(deviceIndex) + " not found!");
     return false;
   }
   if (!reopenAudioDevice(*device, sampleRate_)) {
@@ -68,7 +71,8 @@ void AudioPlayback::useMappingFor(int inputChannels) {
   mapping_ = ChannelRemap::defaultFor(inputChannels, outputs);
 }
 
-bool AudioPlayback::play(const float* interleaved, int frames, int channels, int sampleRate, bool output) {
+bool AudioPlayback::play(const float* interleaved, int frames, int channels, int sampleRate,
+                         bool output) {
   if (frames <= 0 || channels <= 0 || sampleRate <= 0) return true;  // nothing a device could play
   if (channels != mapping_.inputChannels()) {
     report_(LogLevel::info,
@@ -78,12 +82,14 @@ bool AudioPlayback::play(const float* interleaved, int frames, int channels, int
   }
   if (sampleRate != sampleRate_) {
     sampleRate_ = sampleRate;
-    report_(LogLevel::info,
-            "Audio format doesn't match the default or previous format. Reopening with new format...");
+    report_(
+        LogLevel::info,
+        "Audio format doesn't match the default or previous format. Reopening with new format...");
     if (!device_ || !reopenAudioDevice(*device_, sampleRate)) return false;
   }
   if (!output || !device_) return true;
-  lastResult_ = service_.binding().queue(interleaved, static_cast<std::uint64_t>(frames), mapping_, sampleRate_);
+  lastResult_ = service_.binding().queue(interleaved, static_cast<std::uint64_t>(frames), mapping_,
+                                         sampleRate_);
   if (lastResult_ == la_buffer_overrun) {
     report_(LogLevel::info, audioResultMessage(lastResult_));
   } else if (lastResult_ != la_ok) {

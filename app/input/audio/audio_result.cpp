@@ -18,14 +18,17 @@ constexpr std::array<ResultEntry, 11> kResults{{
     {la_ok, "la_ok", "OK"},
     {la_error, "la_error", "Error"},
     {la_not_initialized, "la_not_initialized", "The audio library is not initialized"},
-    {la_initialization_failed, "la_initialization_failed", "The audio library initialization failed"},
-    {la_device_index_not_present, "la_device_index_not_present", "A Device with that index is not present"},
+    {la_initialization_failed, "la_initialization_failed",
+     "The audio library initialization failed"},
+    {la_device_index_not_present, "la_device_index_not_present",
+     "A Device with that index is not present"},
     {la_termination_failed, "la_termination_failed", "The audio library termination failed"},
     {la_device_unsupported, "la_device_unsupported", "The device is unsupported"},
     {la_invalid_channel_count, "la_invalid_channel_count", "The provided channel count is invalid"},
     {la_invalid_sample_rate, "la_invalid_sample_rate", "The provided sample rate is invalid"},
     {la_no_device_selected, "la_no_device_selected", "No Device selected"},
-    {la_buffer_overrun, "la_buffer_overrun", "The Audio Buffer is full and cannot accept more data"},
+    {la_buffer_overrun, "la_buffer_overrun",
+     "The Audio Buffer is full and cannot accept more data"},
 }};
 
 const ResultEntry* entryOf(nrv_audio_result_e result) {
@@ -51,8 +54,8 @@ std::string audioResultMessage(nrv_audio_result_e result) {
 
 std::string toString(nrv_audio_result_e result) {
   const ResultEntry* entry = entryOf(result);
-  return "nrv_audio_result_e." + (entry != nullptr ? std::string(entry->name)
-                                                   : std::to_string(static_cast<int>(result)));
+  return "nrv_audio_result_e." +
+         (entry != nullptr ? std::string(entry->name) : std::to_string(static_cast<int>(result)));
 }
 
 }  // namespace nrv::input

@@ -12,14 +12,16 @@ using core::LogServices;
 
 AudioBinding openBinding(const std::filesystem::path& libraryFolder) {
   if (core::isMainThread()) {
-    core::logService().logInfo("AudioServiceV2: loading libnorvantapro_audio_v2.so", LogServices::audio);
+    core::logService().logInfo("AudioServiceV2: loading libnorvantapro_audio_v2.so",
+                               LogServices::audio);
   }
   return AudioBinding(libraryFolder);
 }
 
 }  // namespace
 
-AudioService::AudioService(const std::filesystem::path& libraryFolder) : binding_(openBinding(libraryFolder)) {
+AudioService::AudioService(const std::filesystem::path& libraryFolder)
+    : binding_(openBinding(libraryFolder)) {
   const bool onMain = core::isMainThread();
   if (onMain) binding_.clearLogCallbacks();
   const nrv_audio_result_e result = binding_.initialize();

@@ -19,7 +19,8 @@ class AudioService {
   // clears the library's log callbacks and logs what it does. Throws NativeLibraryError when
   // the file cannot be opened, std::runtime_error("Failed to initialize audio service") when
   // the library does not start.
-  explicit AudioService(const std::filesystem::path& libraryFolder = native::programLibraryFolder());
+  explicit AudioService(
+      const std::filesystem::path& libraryFolder = native::programLibraryFolder());
 
   const AudioBinding& binding() const { return binding_; }
   const std::vector<core::AudioOutputDevice>& devices() const { return list_.devices; }

@@ -26,7 +26,8 @@ class ChannelRemap {
 
   // Valid while this mapping lives and is not changed.
   ::ChannelRemap native() const {
-    return {static_cast<std::uint32_t>(inputs_), static_cast<std::uint32_t>(outputs_), entries_.data()};
+    return {static_cast<std::uint32_t>(inputs_), static_cast<std::uint32_t>(outputs_),
+            entries_.data()};
   }
 
   bool operator==(const ChannelRemap&) const = default;

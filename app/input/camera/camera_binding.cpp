@@ -14,7 +14,8 @@ CameraBinding::DeviceInfos CameraBinding::allocateDeviceInfos() const {
   return DeviceInfos(allocateDeviceInfos_(), DeviceInfosDeleter{this});
 }
 
-void CameraBinding::DeviceInfosDeleter::operator()(const camera_wire::VideoDeviceInfos* infos) const {
+void CameraBinding::DeviceInfosDeleter::operator()(
+    const camera_wire::VideoDeviceInfos* infos) const {
   if (infos != nullptr) binding->freeVideoDeviceInfos_(infos);
 }
 

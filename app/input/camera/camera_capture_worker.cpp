@@ -16,11 +16,13 @@ namespace {
 using R = nrv_cam_result_e;
 
 std::string deviceAndStream(const CameraID& camera) {
-  return "device: " + std::to_string(camera.deviceIndex) + " stream: " + std::to_string(camera.streamIndex);
+  return "device: " + std::to_string(camera.deviceIndex) +
+         " stream: " + std::to_string(camera.streamIndex);
 }
 
 // The bytes of one frame of the media type, or nothing after the error line.
-std::optional<std::uint64_t> frameBytesFor(const MediaType& type, nrv_rocl_pixfmt_e format, CaptureWorkerPort& port) {
+std::optional<std::uint64_t> frameBytesFor(const MediaType& type, nrv_rocl_pixfmt_e format,
+                                           CaptureWorkerPort& port) {
   std::variant<std::uint64_t, std::string> bytes = cameraFrameBytes(type, format);
   if (auto* failure = std::get_if<std::string>(&bytes)) {
     port.error(std::move(*failure));
@@ -35,7 +37,8 @@ std::optional<std::uint64_t> frameBytesFor(const MediaType& type, nrv_rocl_pixfm
 // before the target is freed.
 class CameraCaptureSource final : public CaptureSource {
  public:
-  explicit CameraCaptureSource(const CameraCaptureStart& start) : binding_(start.libraryFolder), start_(start) {}
+  explicit CameraCaptureSource(const CameraCaptureStart& start)
+      : binding_(start.libraryFolder), start_(start) {}
 
   bool open(CaptureWorkerPort& port) override {
     const MediaType& type = start_.mediaType;
@@ -48,23 +51,27 @@ class CameraCaptureSource final : public CaptureSource {
     if (!frameBytes) return false;
     target_ = std::make_unique<CameraCaptureTarget>(type, *frameBytes);
     const CameraID& camera = start_.camera;
-    const R started = binding_.startCapture(static_cast<std::uint32_t>(camera.deviceIndex),
-                                            static_cast<std::uint32_t>(camera.streamIndex),
-                                            static_cast<std::uint32_t>(camera.mediaTypeIndex), target_->record());
+    const R started =
+        binding_.startCapture(static_cast<std::uint32_t>(camera.deviceIndex),
+                              static_cast<std::uint32_t>(camera.streamIndex),
+                              static_cast<std::uint32_t>(camera.mediaTypeIndex), target_->record());
     if (started != R::cr_ok) {
       port.error("Failed to initialize stream, " + deviceAndStream(camera) + ".");
       return false;
     }
-    port.info("Start Capturing " + deviceAndStream(camera) + " type: " + std::to_string(camera.mediaTypeIndex));
+    port.info("Start Capturing " + deviceAndStream(camera) +
+              " type: " + std::to_string(camera.mediaTypeIndex));
     return true;
   }
 
   FrameWait waitForFrame(CaptureWorkerPort& port) override {
     const R waited = binding_.waitReceiveFrame(cameraFrameWaitMs);
     if (waited == R::cr_frame_ready) return FrameWait::ready;
-    if (waited == R::cr_frame_timeout) return FrameWait::none;  // the wait itself blocked: no spinning
+    if (waited == R::cr_frame_timeout)
+      return FrameWait::none;  // the wait itself blocked: no spinning
     // A stream error, the end of the stream or a frame larger than the buffer: nothing more comes.
-    port.error("Error on waitReceiveFrame: " + cameraResultText(waited) + " " + deviceAndStream(start_.camera));
+    port.error("Error on waitReceiveFrame: " + cameraResultText(waited) + " " +
+               deviceAndStream(start_.camera));
     return FrameWait::failed;
   }
 
@@ -80,13 +87,15 @@ class CameraCaptureSource final : public CaptureSource {
         .aspectRatio = height == 0.0 ? 0.0 : width / height,
         .timecode = std::nullopt,
     };
-    return LentFrame({target_->frame(), type.width, type.height, *format_}, std::move(figures), [] {});
+    return LentFrame({target_->frame(), type.width, type.height, *format_}, std::move(figures),
+                     [] {});
   }
 
   void stop(CaptureWorkerPort& port) override {
     try {
       const R stopped = binding_.stopCapture();
-      if (stopped != R::cr_ok) port.error("Failed to stop capture: " + cameraResultText(stopped) + ". Ending anyway.");
+      if (stopped != R::cr_ok)
+        port.error("Failed to stop capture: " + cameraResultText(stopped) + ". Ending anyway.");
     } catch (...) {
       // An unknown result code: the capture has ended either way.
     }

@@ -35,12 +35,12 @@ nlohmann::ordered_json cameraSourceToJson(const CameraSource& source) {
   for (const CameraStream& stream : source.device.streams) {
     nlohmann::ordered_json mediaTypes = nlohmann::ordered_json::array();
     for (const MediaType& type : stream.mediaTypes) {
-      mediaTypes.push_back({{"width", type.width},
-                            {"height", type.height},
-                            {"frameRate",
-                             {{"numerator", type.frameRateNumerator},
-                              {"denominator", type.frameRateDenominator}}},
-                            {"format", std::string(videoFormatName(type.format))}});
+      mediaTypes.push_back(
+          {{"width", type.width},
+           {"height", type.height},
+           {"frameRate",
+            {{"numerator", type.frameRateNumerator}, {"denominator", type.frameRateDenominator}}},
+           {"format", std::string(videoFormatName(type.format))}});
     }
     streams.push_back({{"mediaTypes", std::move(mediaTypes)}});
   }

@@ -35,8 +35,8 @@ struct CameraStream {
 };
 
 struct CameraDevice {
-  std::string name;                    // UTF-8, as the library gives it
-  std::vector<CameraStream> streams;   // position = stream index
+  std::string name;                   // UTF-8, as the library gives it
+  std::vector<CameraStream> streams;  // position = stream index
 
   friend bool operator==(const CameraDevice&, const CameraDevice&) = default;
 };

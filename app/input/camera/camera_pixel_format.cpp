@@ -22,17 +22,22 @@ constexpr std::array<std::pair<F, nrv_rocl_pixfmt_e>, 4> kRenderable{{
 }};
 
 std::int32_t sideOf(std::uint32_t pixels) {
-  return static_cast<std::int32_t>(std::min<std::uint32_t>(pixels, std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::min<std::uint32_t>(pixels, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
 
-std::variant<std::uint64_t, std::string> cameraFrameBytes(const MediaType& type, nrv_rocl_pixfmt_e format) {
-  const std::string failure = "Failed to get frame size for format: " + imaging::pixelFormatText(format);
-  if (const auto invalid = imaging::checkFrameSize(FrameSize{sideOf(type.width), sideOf(type.height)})) {
+std::variant<std::uint64_t, std::string> cameraFrameBytes(const MediaType& type,
+                                                          nrv_rocl_pixfmt_e format) {
+  const std::string failure =
+      "Failed to get frame size for format: " + imaging::pixelFormatText(format);
+  if (const auto invalid =
+          imaging::checkFrameSize(FrameSize{sideOf(type.width), sideOf(type.height)})) {
     return failure + " (" + *invalid + ")";
   }
-  const std::optional<std::uint64_t> bytes = imaging::frameSizeForPixelFormat(format, type.width, type.height);
+  const std::optional<std::uint64_t> bytes =
+      imaging::frameSizeForPixelFormat(format, type.width, type.height);
   if (!bytes) return failure;
   return *bytes;
 }

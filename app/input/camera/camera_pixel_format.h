@@ -28,6 +28,7 @@ std::string supportedCameraFormatNames();
 // The bytes of one frame of the media type as the renderer reads it in `format`, or the error
 // line when its size cannot be rendered: "Failed to get frame size for format: <layout>",
 // followed by the size check's reason in brackets when it has one.
-std::variant<std::uint64_t, std::string> cameraFrameBytes(const MediaType& type, nrv_rocl_pixfmt_e format);
+std::variant<std::uint64_t, std::string> cameraFrameBytes(const MediaType& type,
+                                                          nrv_rocl_pixfmt_e format);
 
 }  // namespace nrv::input

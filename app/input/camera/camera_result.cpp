@@ -32,17 +32,28 @@ constexpr std::array<ResultName, 11> kResultNames{{
 std::string cameraResultText(nrv_cam_result_e result) {
   using R = nrv_cam_result_e;
   switch (result) {
-    case R::cr_ok: return "OK";
-    case R::cr_capture_already_started: return "Capture already started";
-    case R::cr_capture_not_running: return "Capture not running";
-    case R::cr_invalid_device_index: return "Invalid device index";
-    case R::cr_invalid_stream_index: return "Invalid stream index";
-    case R::cr_invalid_media_type: return "Invalid media type index";
-    case R::cr_error: return "Error";
-    case R::cr_frame_ready: return "Frame ready";
-    case R::cr_frame_timeout: return "Frame timeout";
-    case R::cr_not_initialized: return "Library Not initialized";
-    case R::cr_no_enumeration_during_capture: break;
+    case R::cr_ok:
+      return "OK";
+    case R::cr_capture_already_started:
+      return "Capture already started";
+    case R::cr_capture_not_running:
+      return "Capture not running";
+    case R::cr_invalid_device_index:
+      return "Invalid device index";
+    case R::cr_invalid_stream_index:
+      return "Invalid stream index";
+    case R::cr_invalid_media_type:
+      return "Invalid media type index";
+    case R::cr_error:
+      return "Error";
+    case R::cr_frame_ready:
+      return "Frame ready";
+    case R::cr_frame_timeout:
+      return "Frame timeout";
+    case R::cr_not_initialized:
+      return "Library Not initialized";
+    case R::cr_no_enumeration_during_capture:
+      break;
   }
   return toString(result);
 }

@@ -78,7 +78,8 @@ void CameraService::enumerateCameraDevices(EnumerationDone done) {
                                                                    "enumerate_sources_camera");
   enumerationWorker_ = std::make_unique<core::WorkerThread>(
       std::string(core::thread_names::cameraEnumeration),
-      [folder = options_.libraryFolder, weak = std::weak_ptr<CameraService*>(self_)](std::stop_token) {
+      [folder = options_.libraryFolder,
+       weak = std::weak_ptr<CameraService*>(self_)](std::stop_token) {
         std::optional<std::vector<CameraDevice>> devices;
         std::exception_ptr error;
         try {
@@ -168,17 +169,19 @@ std::optional<SourceOpening> CameraService::prepareOpen(const SourceKey& key) {
       .source = SourceDescriptor{key, device.name, device.name + " " + toString(choice.mediaType)},
       .openingLogLine = "Opening Camera Source " + toString(camera),
       .crashContext = cameraCrashContext(device, choice.mediaType),
-      .startWorker = [this, camera, formatCode](const CaptureSettings& settings) {
-        // The statistics name the camera's format at once; size and rate follow the frames.
-        const core::SourceStats present = holders_.sourceStats.value();
-        core::updateSourceStats(holders_.sourceStats, formatCode, present.frameSize, present.aspectRatio,
-                                present.frameRate);
-        startCameraCaptureWorker(camera, settings);
-      },
+      .startWorker =
+          [this, camera, formatCode](const CaptureSettings& settings) {
+            // The statistics name the camera's format at once; size and rate follow the frames.
+            const core::SourceStats present = holders_.sourceStats.value();
+            core::updateSourceStats(holders_.sourceStats, formatCode, present.frameSize,
+                                    present.aspectRatio, present.frameRate);
+            startCameraCaptureWorker(camera, settings);
+          },
   };
 }
 
-void CameraService::startCameraCaptureWorker(const CameraID& camera, const CaptureSettings& settings) {
+void CameraService::startCameraCaptureWorker(const CameraID& camera,
+                                             const CaptureSettings& settings) {
   auto& log = core::logService();
   const CameraChoice choice = checkCameraChoice(devices_, camera);
   if (!choice.isValid()) {
@@ -188,13 +191,15 @@ void CameraService::startCameraCaptureWorker(const CameraID& camera, const Captu
   const MediaType& type = choice.mediaType;
   if (!isSupportedCameraFormat(type.format)) {
     log.logError("Cannot capture " + toString(type) + " of " + choice.source->device.name +
-                     ": the format is not one the scopes can read (" + supportedCameraFormatNames() + ").",
+                     ": the format is not one the scopes can read (" +
+                     supportedCameraFormatNames() + ").",
                  LogServices::camera);
     return;
   }
-  capture_.start(
-      [start = CameraCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder, camera, type, settings}](
-          CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
+  capture_.start([start = CameraCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder,
+                                             camera, type, settings}](CaptureWorkerPort& port) {
+    cameraCaptureWorkerMain(port, start);
+  });
   log.logSuccess("Started the Capture Isolate.", LogServices::camera);
 }
 

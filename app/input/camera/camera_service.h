@@ -15,10 +15,10 @@
 #include "core/state/state_holders.h"
 #include "input/camera/camera_binding.h"
 #include "input/camera/camera_device.h"
-#include "native/native_log_relay.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
 #include "input/sources/hosted_capture_service.h"
+#include "native/native_log_relay.h"
 
 namespace nrv::input {
 
@@ -67,7 +67,8 @@ class CameraService final : public HostedCaptureService {
 
  private:
   void waitForLogWorkerEnd(int check, std::function<void()> done);
-  void finishEnumeration(std::optional<std::vector<CameraDevice>> devices, std::exception_ptr error);
+  void finishEnumeration(std::optional<std::vector<CameraDevice>> devices,
+                         std::exception_ptr error);
 
   const CameraServiceOptions options_;
   std::unique_ptr<CameraBinding> binding_;

@@ -18,19 +18,21 @@ CameraID cameraIdOf(const CameraSourceKey& key) {
 CameraChoice checkCameraChoice(const std::vector<CameraSource>& devices, const CameraID& camera) {
   const std::string device = std::to_string(camera.deviceIndex);
   if (isOutside(camera.deviceIndex, devices.size())) {
-    return refused("Invalid Camera Device Index " + device + " >= " + std::to_string(devices.size()) + ".");
+    return refused("Invalid Camera Device Index " + device +
+                   " >= " + std::to_string(devices.size()) + ".");
   }
   const CameraSource& source = devices[static_cast<std::size_t>(camera.deviceIndex)];
   const std::vector<CameraStream>& streams = source.device.streams;
   if (streams.empty()) return refused("Selected camera device (" + device + ") has no streams.");
   if (isOutside(camera.streamIndex, streams.size())) {
-    return refused("Invalid Stream Index " + std::to_string(camera.streamIndex) + " >= " +
-                   std::to_string(streams.size()) + " for device " + device);
+    return refused("Invalid Stream Index " + std::to_string(camera.streamIndex) +
+                   " >= " + std::to_string(streams.size()) + " for device " + device);
   }
-  const std::vector<MediaType>& types = streams[static_cast<std::size_t>(camera.streamIndex)].mediaTypes;
+  const std::vector<MediaType>& types =
+      streams[static_cast<std::size_t>(camera.streamIndex)].mediaTypes;
   if (isOutside(camera.mediaTypeIndex, types.size())) {
-    return refused("Invalid MediaType Index " + std::to_string(camera.mediaTypeIndex) + " >= " +
-                   std::to_string(types.size()) + " for device " + device + " stream " +
+    return refused("Invalid MediaType Index " + std::to_string(camera.mediaTypeIndex) +
+                   " >= " + std::to_string(types.size()) + " for device " + device + " stream " +
                    std::to_string(camera.streamIndex));
   }
   return CameraChoice{&source, types[static_cast<std::size_t>(camera.mediaTypeIndex)], {}};

@@ -51,8 +51,9 @@ void loadCameras(const StartupStatus& setStatus, std::function<void(bool)> done,
     }
     core::logService().logSuccess("Found the following Cameras:", LogServices::camera);
     core::logService().logInfo(
-        core::formatListForLog("String", camera->devices(),
-                               [](const CameraSource& source) { return source.device.name; }, true),
+        core::formatListForLog(
+            "String", camera->devices(),
+            [](const CameraSource& source) { return source.device.name; }, true),
         LogServices::camera);
     done(true);
   });

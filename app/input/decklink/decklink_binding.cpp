@@ -4,7 +4,8 @@
 
 namespace nrv::input {
 
-std::optional<std::string> deckLinkErrorText(const DeckLinkBinding& binding, std::int32_t code) noexcept {
+std::optional<std::string> deckLinkErrorText(const DeckLinkBinding& binding,
+                                             std::int32_t code) noexcept {
   try {
     char* text = nullptr;
     binding.hrToString(code, &text);
@@ -27,8 +28,9 @@ std::optional<std::string> deckLinkErrorText(const DeckLinkBinding& binding, std
 }
 
 std::string formatDeckLinkError(const DeckLinkBinding& binding, std::int32_t code) {
-  return core::formatNativeError(
-      code, [&binding](std::int32_t result) { return deckLinkErrorText(binding, result).value_or("Unknown Error"); });
+  return core::formatNativeError(code, [&binding](std::int32_t result) {
+    return deckLinkErrorText(binding, result).value_or("Unknown Error");
+  });
 }
 
 }  // namespace nrv::input

@@ -40,7 +40,8 @@ class DeckLinkCaptureSource final : public CaptureSource {
     DeckLinkFrame* frame = nullptr;
     const std::int32_t waited = binding_.requestWaitFrame(deckLinkFrameWaitMs, &frame);
     if (waited != 0) {
-      if (!failing_) port.error("Failed to wait for a DeckLink frame: " + formatDeckLinkError(binding_, waited));
+      if (!failing_)
+        port.error("Failed to wait for a DeckLink frame: " + formatDeckLinkError(binding_, waited));
       failing_ = true;
       return FrameWait::retryLater;
     }
@@ -64,16 +65,19 @@ class DeckLinkCaptureSource final : public CaptureSource {
 
   void stop(CaptureWorkerPort& port) override {
     const std::int32_t stopped = binding_.stopCapture();
-    if (stopped != 0) port.error("Failed to stop DeckLink Capture: " + formatDeckLinkError(binding_, stopped));
+    if (stopped != 0)
+      port.error("Failed to stop DeckLink Capture: " + formatDeckLinkError(binding_, stopped));
   }
 
  private:
   void readStreamState(CaptureWorkerPort& port) {
     DeckLinkStreamState s;
-    const std::int32_t read = binding_.getStreamState(&s.changed, &s.fieldDominance, &s.inputFlags, &s.pixelFormat,
-                                                      &s.frameDuration, &s.timeScale, &s.displayMode);
+    const std::int32_t read =
+        binding_.getStreamState(&s.changed, &s.fieldDominance, &s.inputFlags, &s.pixelFormat,
+                                &s.frameDuration, &s.timeScale, &s.displayMode);
     if (read != 0) {
-      if (!stateFailing_) port.error("Failed to get DeckLink Stream Format: " + formatDeckLinkError(binding_, read));
+      if (!stateFailing_)
+        port.error("Failed to get DeckLink Stream Format: " + formatDeckLinkError(binding_, read));
       stateFailing_ = true;
       frameRate_ = 0.0;
       return;
@@ -91,8 +95,8 @@ class DeckLinkCaptureSource final : public CaptureSource {
         .frameRate = frameRate_,
         .fourCC = frame.pixelFormat,
         .aspectRatio = height == 0.0 ? 0.0 : width / height,
-        .timecode = core::DeckLinkTimecode{frame.timecodeHours, frame.timecodeMinutes, frame.timecodeSeconds,
-                                           frame.timecodeFrames},
+        .timecode = core::DeckLinkTimecode{frame.timecodeHours, frame.timecodeMinutes,
+                                           frame.timecodeSeconds, frame.timecodeFrames},
     };
   }
 

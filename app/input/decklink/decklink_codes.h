@@ -52,7 +52,8 @@ BMDFieldDominance parseBMDFieldDominance(std::int64_t code);
 
 // "PCI", "USB", "Thunderbolt".
 std::string_view deviceInterfaceName(BMDDeviceInterface deviceInterface);
-// "Lower Field First", "Progressive Frame", "Progressive Segmented", "Unknown", "Upper Field First".
+// "Lower Field First", "Progressive Frame", "Progressive Segmented", "Unknown", "Upper Field
+// First".
 std::string_view fieldDominanceDisplayText(BMDFieldDominance dominance);
 
 }  // namespace nrv::input

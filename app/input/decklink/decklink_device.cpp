@@ -47,7 +47,9 @@ std::string toText(const DeckLinkDevice& d) {
       .str();
 }
 
-std::string toText(const DeckLinkSource& source) { return "[DeckLinkDevice] " + toText(source.device); }
+std::string toText(const DeckLinkSource& source) {
+  return "[DeckLinkDevice] " + toText(source.device);
+}
 
 nlohmann::ordered_json toJson(const DeckLinkDevice& device) {
   return {{"name", device.name},
@@ -72,7 +74,8 @@ DeckLinkDeviceReading readDeckLinkDevice(const DeckLinkDeviceInfo& record) {
   take(readText(record.displayName, record.displayNameLength), device.name);
   take(readText(record.modelName, record.modelNameLength), device.modelName);
   if (device.hasSerialPort) {
-    take(readText(record.serialPortDeviceName, record.serialPortDeviceNameLength), device.serialPortDeviceName);
+    take(readText(record.serialPortDeviceName, record.serialPortDeviceNameLength),
+         device.serialPortDeviceName);
   }
   device.videoIOSupport = record.videoIOSupport;
   device.supportsCapture = (record.videoIOSupport & deck_link_video_io::capture) != 0;

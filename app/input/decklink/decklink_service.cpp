@@ -40,7 +40,8 @@ CaptureHostOptions captureHostOptions() {
 
 DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed) {
   const auto low = static_cast<std::uint32_t>(packed);
-  return DeckLinkSdkVersion{static_cast<int>((low & 0xFF000000u) >> 24), static_cast<int>((low & 0xFF0000u) >> 16),
+  return DeckLinkSdkVersion{static_cast<int>((low & 0xFF000000u) >> 24),
+                            static_cast<int>((low & 0xFF0000u) >> 16),
                             static_cast<int>((low & 0xFF00u) >> 8)};
 }
 
@@ -60,24 +61,28 @@ void DeckLinkService::initDeckLink() {
   binding_->setLogCallbacks(callbacks.utf8, callbacks.utf16);
   logRelay_.start();
   if (const std::int32_t initialized = binding_->initialize(false); initialized < 0) {
-    log.logError("Failed to initialize DeckLink Library: " + formatDeckLinkError(*binding_, initialized), kModule);
+    log.logError(
+        "Failed to initialize DeckLink Library: " + formatDeckLinkError(*binding_, initialized),
+        kModule);
   }
   std::int64_t packed = 0;
   if (binding_->getVersion(&packed) != 0) return;
   sdkVersion_ = unpackSdkVersion(packed);
-  log.logInfo("SDK Version: " + std::to_string(sdkVersion_->major) + "." + std::to_string(sdkVersion_->minor) + "." +
-                  std::to_string(sdkVersion_->sub),
+  log.logInfo("SDK Version: " + std::to_string(sdkVersion_->major) + "." +
+                  std::to_string(sdkVersion_->minor) + "." + std::to_string(sdkVersion_->sub),
               kModule);
   // A capture left running by an earlier run of the process ends here.
   if (const std::int32_t stopped = binding_->stopCapture(); stopped < 0) {
-    log.logError("Failed to stop DeckLink Capture: " + formatDeckLinkError(*binding_, stopped), kModule);
+    log.logError("Failed to stop DeckLink Capture: " + formatDeckLinkError(*binding_, stopped),
+                 kModule);
   }
   log.logSuccess("Library Initialized", kModule);
 }
 
 bool DeckLinkService::enumerateDeckLinkSources() {
   auto& log = core::logService();
-  core::Transaction trace = core::crashReporter().startTransaction("Enumerate DeckLink Sources", "enumerate_sources_decklink");
+  core::Transaction trace = core::crashReporter().startTransaction("Enumerate DeckLink Sources",
+                                                                   "enumerate_sources_decklink");
   std::int32_t count = 0;
   DeckLinkDeviceInfo* records = nullptr;
   const std::int32_t listed = binding_->enumerate(&count, &records);
@@ -95,10 +100,11 @@ bool DeckLinkService::enumerateDeckLinkSources() {
     for (std::size_t i = 0; i < list.records().size(); ++i) {
       DeckLinkDeviceReading reading = readDeckLinkDevice(list.records()[i]);
       if (reading.textRepaired) {
-        log.logError("DeckLink device " + std::to_string(i) +
-                         " has a name that is not valid UTF-8; its bad bytes are shown as U+FFFD: " +
-                         reading.device.name,
-                     kModule);
+        log.logError(
+            "DeckLink device " + std::to_string(i) +
+                " has a name that is not valid UTF-8; its bad bytes are shown as U+FFFD: " +
+                reading.device.name,
+            kModule);
       }
       devices.push_back(toJson(reading.device));
       found.push_back(DeckLinkSource{std::move(reading.device)});
@@ -133,20 +139,23 @@ std::optional<SourceOpening> DeckLinkService::prepareOpen(const SourceKey& key) 
     return SourceOpening{
         .source = SourceDescriptor{key, source.device.name, text},
         .openingLogLine = "Opening DeckLink Source " + text,
-        .crashContext = {{"type", "DeckLink"}, {"name", source.device.name}, {"model", source.device.modelName}},
-        .startWorker = [this, persistentId](const CaptureSettings& settings) {
-          startDeckLinkCaptureWorker(persistentId, settings);
-        },
+        .crashContext = {{"type", "DeckLink"},
+                         {"name", source.device.name},
+                         {"model", source.device.modelName}},
+        .startWorker =
+            [this, persistentId](const CaptureSettings& settings) {
+              startDeckLinkCaptureWorker(persistentId, settings);
+            },
     };
   }
   return std::nullopt;
 }
 
-void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings) {
-  capture_.start([start = DeckLinkCaptureStart{options_.libraryFolder, options_.rendererLibraryFolder,
-                                               persistentId, settings}](CaptureWorkerPort& port) {
-    deckLinkCaptureLoop(port, start);
-  });
+void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId,
+                                                 const CaptureSettings& settings) {
+  capture_.start([start = DeckLinkCaptureStart{
+                      options_.libraryFolder, options_.rendererLibraryFolder, persistentId,
+                      settings}](CaptureWorkerPort& port) { deckLinkCaptureLoop(port, start); });
 }
 
 void DeckLinkService::shutdown(std::function<void()> done) {

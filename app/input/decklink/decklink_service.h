@@ -14,10 +14,10 @@
 #include "input/decklink/decklink_binding.h"
 #include "input/decklink/decklink_device.h"
 #include "input/frames/frame_state_update.h"
-#include "native/native_log_relay.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
 #include "input/sources/hosted_capture_service.h"
+#include "native/native_log_relay.h"
 
 namespace nrv::input {
 

@@ -11,15 +11,17 @@
 
 namespace nrv::input {
 
-bool loadDeckLinkDevices(core::Observable<core::UIState>& uiState, const std::function<DeckLinkService&()>& service) {
+bool loadDeckLinkDevices(core::Observable<core::UIState>& uiState,
+                         const std::function<DeckLinkService&()>& service) {
   auto& log = core::logService();
   core::setStatus(uiState, "Loading decklink devices...");
   log.logInfo("Loading decklink devices...", core::LogServices::decklink);
   try {
     DeckLinkService& deckLink = service();
     deckLink.enumerateDeckLinkSources();
-    log.logInfo(core::formatListForLog("DeckLinkSource", deckLink.sources(),
-                                       [](const DeckLinkSource& source) { return toText(source); }, true),
+    log.logInfo(core::formatListForLog(
+                    "DeckLinkSource", deckLink.sources(),
+                    [](const DeckLinkSource& source) { return toText(source); }, true),
                 core::LogServices::decklink);
   } catch (const std::exception& error) {
     core::setStatus(uiState, std::string("ERROR loading decklink devices:\n") + error.what(), true);

@@ -36,10 +36,12 @@ std::string streamFormatText(const DeckLinkStreamState& state) {
   const BMDPixelFormat pixelFormat = parseBMDPixelFormat(state.pixelFormat);
   const BMDDisplayMode displayMode = parseBMDDisplayMode(state.displayMode);
   return "Updated Decklink Stream with new display mode:\n\tField Dominance: " +
-         std::string(fieldDominanceDisplayText(dominance)) + "\n\tInput Flags: " + inputFlagsText(state.inputFlags) +
+         std::string(fieldDominanceDisplayText(dominance)) +
+         "\n\tInput Flags: " + inputFlagsText(state.inputFlags) +
          "\n\tPixel Format: " + std::string(pixelFormatDisplayText(pixelFormat)) +
-         "\n\tFramerate: " + std::to_string(state.timeScale) + "/" + std::to_string(state.frameDuration) +
-         "\n\tDisplay Mode " + std::string(displayModeDisplayText(displayMode));
+         "\n\tFramerate: " + std::to_string(state.timeScale) + "/" +
+         std::to_string(state.frameDuration) + "\n\tDisplay Mode " +
+         std::string(displayModeDisplayText(displayMode));
 }
 
 }  // namespace nrv::input

@@ -30,6 +30,7 @@ struct RawFrame {
 
 // The captured frame of an answer taken at takenAt; none when the renderer has no layout for
 // its format or the bytes are fewer than its size needs.
-std::optional<CapturedFrame> capturedFrameFromRaw(RawFrame raw, std::chrono::system_clock::time_point takenAt);
+std::optional<CapturedFrame> capturedFrameFromRaw(RawFrame raw,
+                                                  std::chrono::system_clock::time_point takenAt);
 
 }  // namespace nrv::input

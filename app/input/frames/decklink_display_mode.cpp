@@ -2,7 +2,9 @@
 
 namespace nrv::input {
 
-BMDDisplayMode parseBMDDisplayMode(std::int64_t code) { return core::parseEnumCode<BMDDisplayMode>(code); }
+BMDDisplayMode parseBMDDisplayMode(std::int64_t code) {
+  return core::parseEnumCode<BMDDisplayMode>(code);
+}
 
 std::string_view displayModeDisplayText(BMDDisplayMode mode) {
   return memberNameWithoutPrefix(mode, "bmdMode");

@@ -8,6 +8,7 @@
 #include "input/frames/four_char_code.h"
 
 // X(member, code) for every mode, in the API's order.
+// clang-format off
 #define NRV_BMD_DISPLAY_MODES(X)                                                                                     \
   X(bmdModeNTSC, "ntsc") X(bmdModeNTSC2398, "nt23") X(bmdModePAL, "pal ") X(bmdModeNTSCp, "ntsp")                    \
   X(bmdModePALp, "palp")                                                                                             \
@@ -45,6 +46,7 @@
   X(bmdMode1920x1200p60, "wux6") X(bmdMode1920x1440p50, "1945") X(bmdMode1920x1440p60, "1946")                       \
   X(bmdMode2560x1440p50, "wqh5") X(bmdMode2560x1440p60, "wqh6") X(bmdMode2560x1600p50, "wqx5")                       \
   X(bmdMode2560x1600p60, "wqx6") X(bmdModeUnknown, "iunk")
+// clang-format on
 
 namespace nrv::input {
 
@@ -65,7 +67,8 @@ std::string_view displayModeDisplayText(BMDDisplayMode mode);
 template <>
 struct nrv::core::EnumTable<nrv::input::BMDDisplayMode> {
   static constexpr std::string_view name = "BMDDisplayMode";
-#define NRV_BMD_DISPLAY_MODE_ENTRY(member, code) EnumMember<nrv::input::BMDDisplayMode>{nrv::input::BMDDisplayMode::member, #member},
+#define NRV_BMD_DISPLAY_MODE_ENTRY(member, code) \
+  EnumMember<nrv::input::BMDDisplayMode>{nrv::input::BMDDisplayMode::member, #member},
   static constexpr std::array members{NRV_BMD_DISPLAY_MODES(NRV_BMD_DISPLAY_MODE_ENTRY)};
 #undef NRV_BMD_DISPLAY_MODE_ENTRY
 };

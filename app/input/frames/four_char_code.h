@@ -13,7 +13,8 @@ namespace nrv::input {
 constexpr std::uint32_t fourCharCode(const char (&code)[5]) {
   return (std::uint32_t{static_cast<unsigned char>(code[0])} << 24) |
          (std::uint32_t{static_cast<unsigned char>(code[1])} << 16) |
-         (std::uint32_t{static_cast<unsigned char>(code[2])} << 8) | std::uint32_t{static_cast<unsigned char>(code[3])};
+         (std::uint32_t{static_cast<unsigned char>(code[2])} << 8) |
+         std::uint32_t{static_cast<unsigned char>(code[3])};
 }
 
 // "8BitYUV" for bmdFormat8BitYUV with the prefix "bmdFormat"; "???" for a value not listed.

@@ -13,26 +13,34 @@ namespace {
 // The recorded size of a picture slot, or none before its first frame.
 std::optional<core::SizeF> pictureSize(int slot) {
   const auto* holder = imaging::textureRegistry().find(slot);
-  if (holder == nullptr || holder->value().width <= 0 || holder->value().height <= 0) return std::nullopt;
-  return core::SizeF{static_cast<double>(holder->value().width), static_cast<double>(holder->value().height)};
+  if (holder == nullptr || holder->value().width <= 0 || holder->value().height <= 0)
+    return std::nullopt;
+  return core::SizeF{static_cast<double>(holder->value().width),
+                     static_cast<double>(holder->value().height)};
 }
 
 }  // namespace
 
 PixelColorReader rendererPixelColorReader() {
-  return [](int x, int y, bool fromReference) { return imaging::getColorAtPixel(x, y, fromReference); };
+  return [](int x, int y, bool fromReference) {
+    return imaging::getColorAtPixel(x, y, fromReference);
+  };
 }
 
-void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures, std::chrono::microseconds renderDuration,
-                       const std::vector<MarkerSample>& liveSamples, const PixelColorReader& readPixel) {
-  core::updateSourceStats(holders.sourceStats, figures.fourCC, figures.frameSize, figures.aspectRatio,
-                          figures.frameRate);
+void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
+                       std::chrono::microseconds renderDuration,
+                       const std::vector<MarkerSample>& liveSamples,
+                       const PixelColorReader& readPixel) {
+  core::updateSourceStats(holders.sourceStats, figures.fourCC, figures.frameSize,
+                          figures.aspectRatio, figures.frameRate);
   core::recordFrame(holders.frameTiming, renderDuration);
   holders.timecode.set(figures.timecode);
-  if (holders.uiState.value().showColorPicker) refreshColorPickerSamples(holders, liveSamples, readPixel);
+  if (holders.uiState.value().showColorPicker)
+    refreshColorPickerSamples(holders, liveSamples, readPixel);
 }
 
-void refreshColorPickerSamples(core::StateHolders& holders, const std::vector<MarkerSample>& liveSamples,
+void refreshColorPickerSamples(core::StateHolders& holders,
+                               const std::vector<MarkerSample>& liveSamples,
                                const PixelColorReader& readPixel) {
   if (!holders.uiState.value().texturesInitialized) return;
   // The markers as they are now; each sample replaces one entry of the newest data.
@@ -44,17 +52,20 @@ void refreshColorPickerSamples(core::StateHolders& holders, const std::vector<Ma
       if (const auto size = pictureSize(imaging::texture_ids::pictureReference)) {
         pixel = {marker.pos.x * size->width, marker.pos.y * size->height};
       }
-      sample = readPixel(imaging::truncateToInt32(pixel.x), imaging::truncateToInt32(pixel.y), true);
+      sample =
+          readPixel(imaging::truncateToInt32(pixel.x), imaging::truncateToInt32(pixel.y), true);
     } else {
-      const auto taken = std::find_if(liveSamples.begin(), liveSamples.end(), [&](const MarkerSample& live) {
-        return live.marker == number && live.position == marker.pos;
-      });
+      const auto taken =
+          std::find_if(liveSamples.begin(), liveSamples.end(), [&](const MarkerSample& live) {
+            return live.marker == number && live.position == marker.pos;
+          });
       if (taken != liveSamples.end()) sample = taken->color;
     }
     if (!sample) continue;
-    holders.colorPicker.update([&, number = number, pos = marker.pos](const core::ColorPickerData& present) {
-      return core::withMarker(present, number, core::ColorPickerMarkerData{*sample, pos});
-    });
+    holders.colorPicker.update(
+        [&, number = number, pos = marker.pos](const core::ColorPickerData& present) {
+          return core::withMarker(present, number, core::ColorPickerMarkerData{*sample, pos});
+        });
   }
 }
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "core/state/color_picker_data.h"
 #include "core/state/geometry.h"
@@ -25,7 +25,8 @@ PixelColorReader rendererPixelColorReader();
 // Replaces the source statistics, adds the render time to the frame timing, sets the
 // timecode and, while the colour picker is shown, samples its markers again.
 void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
-                       std::chrono::microseconds renderDuration, const std::vector<MarkerSample>& liveSamples = {},
+                       std::chrono::microseconds renderDuration,
+                       const std::vector<MarkerSample>& liveSamples = {},
                        const PixelColorReader& readPixel = rendererPixelColorReader());
 
 // Samples every colour-picker marker again, in marker order, once the textures exist. A
@@ -34,7 +35,8 @@ void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
 // colour until the next frame). A marker on the reference side of the split reads the
 // still, scaled by the still's picture size; a still without a size yet leaves the position
 // unscaled.
-void refreshColorPickerSamples(core::StateHolders& holders, const std::vector<MarkerSample>& liveSamples,
+void refreshColorPickerSamples(core::StateHolders& holders,
+                               const std::vector<MarkerSample>& liveSamples,
                                const PixelColorReader& readPixel);
 
 }  // namespace nrv::input

@@ -27,9 +27,8 @@ void report(LogLevel level, std::string text) {
 
 void publishLevels(core::StateHolders* holders, std::vector<double> peaks) {
   if (holders == nullptr) return;
-  core::postToMain([holders, peaks = std::move(peaks)] {
-    holders->audioLevels.set(core::AudioLevels{peaks});
-  });
+  core::postToMain(
+      [holders, peaks = std::move(peaks)] { holders->audioLevels.set(core::AudioLevels{peaks}); });
 }
 
 void receiveLoop(const std::stop_token& stop, const NdiAudioStart& start,
@@ -41,9 +40,12 @@ void receiveLoop(const std::stop_token& stop, const NdiAudioStart& start,
   if (!playing) report(LogLevel::error, "Error while opening audio device!");
   std::vector<float> interleaved;
   while (playing && !stop.stop_requested()) {
-    if (const int device = deviceChange.exchange(-1); device >= 0 && !playback.changeAudioDevice(device)) break;
+    if (const int device = deviceChange.exchange(-1);
+        device >= 0 && !playback.changeAudioDevice(device))
+      break;
     NDIlib_audio_frame_v2_t frame{};
-    if (ndi.recvCaptureV2(start.receiver, nullptr, &frame, nullptr, kCaptureWaitMs) != NDIlib_frame_type_audio) {
+    if (ndi.recvCaptureV2(start.receiver, nullptr, &frame, nullptr, kCaptureWaitMs) !=
+        NDIlib_frame_type_audio) {
       continue;
     }
     const int channels = std::max(frame.channelCount, 0);
@@ -66,7 +68,8 @@ void receiveLoop(const std::stop_token& stop, const NdiAudioStart& start,
 
 double channelPeak(const NDIlib_audio_frame_v2_t& frame, int channel) {
   if (frame.data == nullptr || frame.samplesPerChannel <= 0) return 0.0;
-  const float* samples = frame.data + static_cast<std::ptrdiff_t>(channel) * (frame.channelStrideBytes / 4);
+  const float* samples =
+      frame.data + static_cast<std::ptrdiff_t>(channel) * (frame.channelStrideBytes / 4);
   double peak = std::fabs(samples[0]);
   for (int i = 1; i < frame.samplesPerChannel; ++i) {
     const double value = std::fabs(samples[i]);

@@ -20,8 +20,8 @@ struct NdiAudioStart {
   std::filesystem::path libraryFolder;       // the NDI runtime's
   std::filesystem::path audioLibraryFolder;  // the audio library's
   NDIlib_recv_instance_t receiver = nullptr;
-  bool play = false;     // the settings' audio output switch
-  int deviceIndex = 0;   // the selected output device's library index
+  bool play = false;                      // the settings' audio output switch
+  int deviceIndex = 0;                    // the selected output device's library index
   core::StateHolders* holders = nullptr;  // reached only through the main thread
 };
 

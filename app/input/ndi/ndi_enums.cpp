@@ -63,7 +63,9 @@ std::string_view nameOf(const std::array<std::pair<Enum, std::string_view>, N>& 
 
 }  // namespace
 
-NdiFrameType parseNdiFrameType(int32_t value) { return parseStrict(kFrameTypes, value, kFrameTypeEnum); }
+NdiFrameType parseNdiFrameType(int32_t value) {
+  return parseStrict(kFrameTypes, value, kFrameTypeEnum);
+}
 
 NdiFourCc parseNdiFourCc(uint32_t value) { return parseStrict(kFourCcs, value, kFourCcEnum); }
 

@@ -38,8 +38,9 @@ NdiFourCc parseNdiFourCc(uint32_t value);
 
 // "NDIlib_frame_type_e.NDIlib_frame_type_video"
 std::string toText(NdiFrameType type);
-// "NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_UYVY, NDIlib_FourCC_video_type_e.NDIlib_FourCC_type_UYVY"
-// (every listed FourCC but max has an alias of the same value, and the text names both).
+// "NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_UYVY,
+// NDIlib_FourCC_video_type_e.NDIlib_FourCC_type_UYVY" (every listed FourCC but max has an alias of
+// the same value, and the text names both).
 std::string toText(NdiFourCc fourCc);
 
 }  // namespace nrv::input

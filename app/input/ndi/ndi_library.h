@@ -36,27 +36,27 @@ class NdiLibrary {
   native::NativeExport<bool()> initialize{library_, "NDIlib_initialize"};
   native::NativeExport<bool()> isSupportedCpu{library_, "NDIlib_is_supported_CPU"};
   native::NativeExport<const NDIlib_v5_table*()> v5Load{library_, "NDIlib_v5_load"};
-  native::NativeExport<const NDIlib_source_t*(NDIlib_find_instance_t, uint32_t*)> findGetCurrentSources{
-      library_, "NDIlib_find_get_current_sources"};
+  native::NativeExport<const NDIlib_source_t*(NDIlib_find_instance_t, uint32_t*)>
+      findGetCurrentSources{library_, "NDIlib_find_get_current_sources"};
   native::NativeExport<bool(NDIlib_find_instance_t, uint32_t)> findWaitForSources{
       library_, "NDIlib_find_wait_for_sources"};
-  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_metadata_frame_t*)> recvFreeMetadata{
-      library_, "NDIlib_recv_free_metadata"};
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_metadata_frame_t*)>
+      recvFreeMetadata{library_, "NDIlib_recv_free_metadata"};
   // The frame type comes back as the plain 32-bit number, for the strict parse to judge.
-  native::NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*, NDIlib_audio_frame_v3_t*,
-                       NDIlib_metadata_frame_t*, uint32_t)>
+  native::NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*,
+                               NDIlib_audio_frame_v3_t*, NDIlib_metadata_frame_t*, uint32_t)>
       recvCaptureV3{library_, "NDIlib_recv_capture_v3"};
-  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_audio_frame_v2_t*)> recvFreeAudioV2{
-      library_, "NDIlib_recv_free_audio_v2"};
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_audio_frame_v2_t*)>
+      recvFreeAudioV2{library_, "NDIlib_recv_free_audio_v2"};
   native::NativeExport<void(const NDIlib_audio_frame_v2_t*, NDIlib_audio_frame_interleaved_32f_t*)>
       utilAudioToInterleaved32fV2{library_, "NDIlib_util_audio_to_interleaved_32f_v2"};
-  native::NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*, NDIlib_audio_frame_v2_t*,
-                       NDIlib_metadata_frame_t*, uint32_t)>
+  native::NativeExport<int32_t(NDIlib_recv_instance_t, NDIlib_video_frame_v2_t*,
+                               NDIlib_audio_frame_v2_t*, NDIlib_metadata_frame_t*, uint32_t)>
       recvCaptureV2{library_, "NDIlib_recv_capture_v2"};
   native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_source_t*)> recvConnect{
       library_, "NDIlib_recv_connect"};
-  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_video_frame_v2_t*)> recvFreeVideoV2{
-      library_, "NDIlib_recv_free_video_v2"};
+  native::NativeExport<void(NDIlib_recv_instance_t, const NDIlib_video_frame_v2_t*)>
+      recvFreeVideoV2{library_, "NDIlib_recv_free_video_v2"};
   native::NativeExport<void()> destroy{library_, "NDIlib_destroy"};
   native::NativeExport<void(NDIlib_recv_instance_t)> recvDestroy{library_, "NDIlib_recv_destroy"};
   native::NativeExport<void(NDIlib_find_instance_t)> findDestroy{library_, "NDIlib_find_destroy"};

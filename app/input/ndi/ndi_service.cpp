@@ -52,7 +52,8 @@ void NdiService::initialize() {
   library_ = std::make_unique<NdiLibrary>(options_.libraryFolder);
   library_->v5Load();
   const bool cpuSupported = library_->isSupportedCpu();
-  log().logInfo(std::string("CPU is supported: ") + (cpuSupported ? "Yes" : "No"), LogServices::ndi);
+  log().logInfo(std::string("CPU is supported: ") + (cpuSupported ? "Yes" : "No"),
+                LogServices::ndi);
   if (!cpuSupported) {
     log().logError("CPU not supported", LogServices::ndi);
     return;
@@ -63,9 +64,9 @@ void NdiService::initialize() {
   }
   runtimeInitialized_ = true;
   const char* version = library_->version();
-  log().logInfo(std::string("\033[34;1m") + (version != nullptr ? version : "unknown version") +
-                    "\033[0m",
-                LogServices::ndi);
+  log().logInfo(
+      std::string("\033[34;1m") + (version != nullptr ? version : "unknown version") + "\033[0m",
+      LogServices::ndi);
   log().logSuccess("Library initialized", LogServices::ndi);
   createFinderAndReceiver();
 }
@@ -195,7 +196,8 @@ std::optional<SourceOpening> NdiService::prepareOpen(const SourceKey& key) {
       .source = SourceDescriptor{key, source.name(), toText(source)},
       .openingLogLine = "Opening NDI Source " + source.name() + " " + source.url(),
       .crashContext = {{"type", "NDI"}, {"name", source.name()}, {"url", source.url()}},
-      .startWorker = [this, source](const CaptureSettings& settings) { getFrames(source, settings); },
+      .startWorker = [this,
+                      source](const CaptureSettings& settings) { getFrames(source, settings); },
   };
 }
 
@@ -211,14 +213,16 @@ void NdiService::getFrames(const NdiSource& source, const CaptureSettings& setti
       .source = source,
       .settings = settings,
   };
-  capture_.start([start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
+  capture_.start(
+      [start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
   log().logInfo("Started Video Isolate", LogServices::ndi);
   startAudioReceiver();
 }
 
 void NdiService::startAudioReceiver() {
   audioReceiver_.reset();
-  const std::optional<core::AudioOutputDevice>& device = holders_.audioDevices.value().selectedDevice;
+  const std::optional<core::AudioOutputDevice>& device =
+      holders_.audioDevices.value().selectedDevice;
   if (!device) return;  // no output device chosen: no audio
   core::addBreadcrumb(std::nullopt, "ndi", "Start NDI Audio Capture");
   audioReceiver_ = std::make_unique<NdiAudioReceiver>(NdiAudioStart{
@@ -252,6 +256,5 @@ void NdiService::requestSingleFrame(SingleFrameDone done) {
 }
 
 void NdiService::refreshSources(std::function<void()> done) { updateSources(done, done); }
-
 
 }  // namespace nrv::input

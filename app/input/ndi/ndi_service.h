@@ -1,8 +1,8 @@
 // The application's one NDI service: it loads the NDI runtime, checks and initialises it, and
 // owns the runtime's finder and receiver for the life of the program, the search for senders
-// and (as a hosted capture service) the video receiver worker that shows one of them. A runtime that is missing or refuses
-// to start is logged and leaves the service unavailable; the program goes on without NDI.
-// Main thread only.
+// and (as a hosted capture service) the video receiver worker that shows one of them. A runtime
+// that is missing or refuses to start is logged and leaves the service unavailable; the program
+// goes on without NDI. Main thread only.
 #pragma once
 
 #include <filesystem>

@@ -20,7 +20,8 @@ void pollNdiSources(std::stop_token stop, const std::filesystem::path& libraryFo
   try {
     NdiLibrary library(libraryFolder);
     const auto started = std::chrono::steady_clock::now();
-    while (!stop.stop_requested() && std::chrono::steady_clock::now() - started < timing.searchFor) {
+    while (!stop.stop_requested() &&
+           std::chrono::steady_clock::now() - started < timing.searchFor) {
       if (!library.findWaitForSources(finder, static_cast<uint32_t>(timing.waitPerLook.count()))) {
         continue;
       }
@@ -46,7 +47,10 @@ void pollNdiSources(std::stop_token stop, const std::filesystem::path& libraryFo
 NdiSourceDiscovery::NdiSourceDiscovery(std::filesystem::path libraryFolder,
                                        NDIlib_find_instance_t finder, NdiSearchTiming timing,
                                        core::Observable<std::vector<NdiSource>>& sources)
-    : libraryFolder_(std::move(libraryFolder)), finder_(finder), timing_(timing), sources_(sources) {}
+    : libraryFolder_(std::move(libraryFolder)),
+      finder_(finder),
+      timing_(timing),
+      sources_(sources) {}
 
 NdiSourceDiscovery::~NdiSourceDiscovery() { stop(); }
 

@@ -12,7 +12,9 @@ std::string sizeText(const NDIlib_video_frame_v2_t& record) {
   return std::to_string(record.xres) + " x " + std::to_string(record.yres);
 }
 
-NdiFrameRefusal refuse(const NdiFrameFormat& format, std::string reason) { return {format, std::move(reason)}; }
+NdiFrameRefusal refuse(const NdiFrameFormat& format, std::string reason) {
+  return {format, std::move(reason)};
+}
 
 // Frames per second; none for a rate that is not a positive fraction (a zero denominator
 // would make it infinite).
@@ -34,8 +36,8 @@ std::optional<int64_t> strideExtent(const std::vector<NdiPlane>& planes, int64_t
 
 // Copies each plane's rows without their padding; `packed` ends up frameBytes long (a buffer
 // kept from the last frame is only resized).
-void packRows(const std::uint8_t* data, const std::vector<NdiPlane>& planes, int64_t stride, int64_t frameBytes,
-              std::vector<std::uint8_t>& packed) {
+void packRows(const std::uint8_t* data, const std::vector<NdiPlane>& planes, int64_t stride,
+              int64_t frameBytes, std::vector<std::uint8_t>& packed) {
   packed.resize(static_cast<std::size_t>(frameBytes));
   std::uint8_t* out = packed.data();
   const std::uint8_t* const end = packed.data() + frameBytes;
@@ -54,24 +56,31 @@ void packRows(const std::uint8_t* data, const std::vector<NdiPlane>& planes, int
 
 nrv_rocl_pixfmt_e ndiFourCcToPixelFormat(NdiFourCc fourCc) {
   switch (fourCc) {
-    case NdiFourCc::uyvy: return nrv_rocl_pixfmt_uyvy_422;
-    case NdiFourCc::nv12: return nrv_rocl_pixfmt_nv12;
-    case NdiFourCc::bgra: return nrv_rocl_pixfmt_bgra_8888;
-    case NdiFourCc::bgrx: return nrv_rocl_pixfmt_bgrx_8888;
+    case NdiFourCc::uyvy:
+      return nrv_rocl_pixfmt_uyvy_422;
+    case NdiFourCc::nv12:
+      return nrv_rocl_pixfmt_nv12;
+    case NdiFourCc::bgra:
+      return nrv_rocl_pixfmt_bgra_8888;
+    case NdiFourCc::bgrx:
+      return nrv_rocl_pixfmt_bgrx_8888;
     case NdiFourCc::rgba:
-    case NdiFourCc::rgbx: return nrv_rocl_pixfmt_rgba_8888;
+    case NdiFourCc::rgbx:
+      return nrv_rocl_pixfmt_rgba_8888;
     case NdiFourCc::i420:
     case NdiFourCc::yv12:
     case NdiFourCc::p216:
     case NdiFourCc::pa16:
     case NdiFourCc::uyva:
-    case NdiFourCc::max: return nrv_rocl_pixfmt_none;
+    case NdiFourCc::max:
+      return nrv_rocl_pixfmt_none;
   }
   return nrv_rocl_pixfmt_none;
 }
 
 NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
-  const NdiFrameFormat format{record.fourCC, record.xres, record.yres, record.lineStrideBytes, record.data != nullptr};
+  const NdiFrameFormat format{record.fourCC, record.xres, record.yres, record.lineStrideBytes,
+                              record.data != nullptr};
   const NdiFourCc fourCc = parseNdiFourCc(record.fourCC);
   const nrv_rocl_pixfmt_e pixelFormat = ndiFourCcToPixelFormat(fourCc);
   if (pixelFormat == nrv_rocl_pixfmt_none) {
@@ -80,8 +89,9 @@ NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
   const std::optional<int64_t> frameBytes = ndiFrameBytes(fourCc, record.xres, record.yres);
   if (!frameBytes) {
     return refuse(format, "refused a frame of " + sizeText(record) + ": each side must be 1 to " +
-                              std::to_string(kMaxNdiFrameDimension) + " pixels and the frame at most " +
-                              std::to_string(kMaxNdiFrameBytes) + " bytes");
+                              std::to_string(kMaxNdiFrameDimension) +
+                              " pixels and the frame at most " + std::to_string(kMaxNdiFrameBytes) +
+                              " bytes");
   }
   if (record.data == nullptr) {
     return refuse(format, "refused a frame of " + sizeText(record) + ": it has no picture data");
@@ -97,8 +107,9 @@ NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
   const std::vector<NdiPlane> planes = ndiPlanes(fourCc, record.xres, record.yres);
   if (!strideExtent(planes, record.lineStrideBytes)) {
     return refuse(format, "refused a frame of " + sizeText(record) + ": its rows of " +
-                              std::to_string(record.lineStrideBytes) + " bytes make it larger than " +
-                              std::to_string(kMaxNdiFrameBytes) + " bytes");
+                              std::to_string(record.lineStrideBytes) +
+                              " bytes make it larger than " + std::to_string(kMaxNdiFrameBytes) +
+                              " bytes");
   }
   const bool padded = record.lineStrideBytes != rowBytes;
   const int64_t extent = padded ? *strideExtent(planes, record.lineStrideBytes) : *frameBytes;
@@ -116,7 +127,8 @@ NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
   };
 }
 
-std::span<const std::uint8_t> tightNdiFrameBytes(const NdiVideoFrame& frame, std::vector<std::uint8_t>& packed) {
+std::span<const std::uint8_t> tightNdiFrameBytes(const NdiVideoFrame& frame,
+                                                 std::vector<std::uint8_t>& packed) {
   if (!frame.lineStrideBytes) return frame.bytes;
   const auto width = static_cast<int32_t>(frame.width);
   const auto height = static_cast<int32_t>(frame.height);

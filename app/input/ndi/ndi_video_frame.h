@@ -31,7 +31,7 @@ struct NdiVideoFrame {
   // every plane's rows that far apart (tightNdiFrameBytes packs them).
   std::span<const std::uint8_t> bytes;
   std::optional<std::int64_t> lineStrideBytes;  // set only for rows with padding
-  std::optional<double> frameRate;      // none when the sender gives no usable rate
+  std::optional<double> frameRate;              // none when the sender gives no usable rate
   double aspectRatio = 0.0;
   std::int64_t timecode100ns = 0;
   std::int64_t timestamp100ns = 0;
@@ -63,6 +63,7 @@ NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record);
 // The picture as tightly packed rows, what the renderer reads: the runtime's bytes themselves
 // when the rows have no padding, else the rows copied without it into `packed`, which the
 // caller keeps across frames so that it is allocated once.
-std::span<const std::uint8_t> tightNdiFrameBytes(const NdiVideoFrame& frame, std::vector<std::uint8_t>& packed);
+std::span<const std::uint8_t> tightNdiFrameBytes(const NdiVideoFrame& frame,
+                                                 std::vector<std::uint8_t>& packed);
 
 }  // namespace nrv::input

@@ -32,7 +32,8 @@ class RefusalLog {
 // recvFreeVideoV2; every frame is checked before a byte of it is read.
 class NdiVideoSource final : public CaptureSource {
  public:
-  explicit NdiVideoSource(const NdiVideoStart& start) : library_(start.libraryFolder), start_(start) {}
+  explicit NdiVideoSource(const NdiVideoStart& start)
+      : library_(start.libraryFolder), start_(start) {}
 
   bool open(CaptureWorkerPort&) override {
     const NDIlib_source_t source = start_.source.connectionRecord();
@@ -41,10 +42,11 @@ class NdiVideoSource final : public CaptureSource {
   }
 
   FrameWait waitForFrame(CaptureWorkerPort& port) override {
-    const NdiFrameType type =
-        parseNdiFrameType(library_.recvCaptureV3(start_.receiver, &record_, nullptr, nullptr, ndiCaptureTimeoutMs));
+    const NdiFrameType type = parseNdiFrameType(
+        library_.recvCaptureV3(start_.receiver, &record_, nullptr, nullptr, ndiCaptureTimeoutMs));
     if (type == NdiFrameType::error) {
-      if (!receiverFailing_) port.error("The NDI receiver reported an error; waiting for the sender.");
+      if (!receiverFailing_)
+        port.error("The NDI receiver reported an error; waiting for the sender.");
       receiverFailing_ = true;
       return FrameWait::retryLater;  // an error may come back at once
     }
@@ -55,7 +57,8 @@ class NdiVideoSource final : public CaptureSource {
 
   std::optional<LentFrame> lendFrame(CaptureWorkerPort& port) override {
     // Held before the checks, so a refused frame (or one whose checks throw) goes back too.
-    LentFrame lent({}, {}, [this, record = record_] { library_.recvFreeVideoV2(start_.receiver, &record); });
+    LentFrame lent(
+        {}, {}, [this, record = record_] { library_.recvFreeVideoV2(start_.receiver, &record); });
     const NdiFrameReading reading = readNdiVideoFrame(record_);
     if (const auto* refusal = std::get_if<NdiFrameRefusal>(&reading)) {
       refusals_.refused(port, *refusal);
@@ -63,14 +66,15 @@ class NdiVideoSource final : public CaptureSource {
     }
     refusals_.accepted();
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
-    lent.describe({tightNdiFrameBytes(frame, packedRows_), frame.width, frame.height, frame.pixelFormat},
-                  FrameFigures{
-                      .frameSize = {static_cast<double>(frame.width), static_cast<double>(frame.height)},
-                      .frameRate = frame.frameRate.value_or(0.0),
-                      .fourCC = static_cast<std::uint32_t>(frame.fourCc),
-                      .aspectRatio = frame.aspectRatio,                    // as the sender gave it
-                      .timecode = core::NdiTimecode{frame.timecode100ns},  // 0 when the sender left it out
-                  });
+    lent.describe(
+        {tightNdiFrameBytes(frame, packedRows_), frame.width, frame.height, frame.pixelFormat},
+        FrameFigures{
+            .frameSize = {static_cast<double>(frame.width), static_cast<double>(frame.height)},
+            .frameRate = frame.frameRate.value_or(0.0),
+            .fourCC = static_cast<std::uint32_t>(frame.fourCc),
+            .aspectRatio = frame.aspectRatio,                    // as the sender gave it
+            .timecode = core::NdiTimecode{frame.timecode100ns},  // 0 when the sender left it out
+        });
     return lent;
   }
 

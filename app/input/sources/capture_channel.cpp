@@ -34,7 +34,8 @@ std::optional<CaptureControl> CaptureWorkerPort::nextControl(std::chrono::millis
 }
 
 void CaptureWorkerPort::handleControls(CaptureWorkerState& state, std::chrono::milliseconds wait) {
-  for (std::optional<CaptureControl> message = nextControl(wait); message; message = nextControl()) {
+  for (std::optional<CaptureControl> message = nextControl(wait); message;
+       message = nextControl()) {
     state.apply(*message);
   }
   if (mustEnd()) state.ended = true;

@@ -61,12 +61,14 @@ class CaptureWorkerPort {
 
   // The next control message, waiting up to `wait` for one (not at all for 0); none when none
   // came or the worker must end.
-  std::optional<CaptureControl> nextControl(std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+  std::optional<CaptureControl> nextControl(
+      std::chrono::milliseconds wait = std::chrono::milliseconds{0});
 
   // Applies the waiting control messages to state. With a wait, blocks first for up to that
   // long until a message comes (a paused worker, or one that must not retry at once). Sets
   // the end flag when the worker must end.
-  void handleControls(CaptureWorkerState& state, std::chrono::milliseconds wait = std::chrono::milliseconds{0});
+  void handleControls(CaptureWorkerState& state,
+                      std::chrono::milliseconds wait = std::chrono::milliseconds{0});
 
  private:
   std::shared_ptr<CaptureChannel> channel_;

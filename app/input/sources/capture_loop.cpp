@@ -35,9 +35,9 @@ class SourceStopper {
 
 void answerFrameRequest(CaptureWorkerState& state, const CaptureFrameView& view) {
   if (!state.frameRequest) return;
-  state.frameRequest->answer(RawFrame{std::vector<std::uint8_t>(view.bytes.begin(), view.bytes.end()),
-                                      static_cast<int>(view.width), static_cast<int>(view.height),
-                                      view.pixelFormat});
+  state.frameRequest->answer(
+      RawFrame{std::vector<std::uint8_t>(view.bytes.begin(), view.bytes.end()),
+               static_cast<int>(view.width), static_cast<int>(view.height), view.pixelFormat});
   state.frameRequest.reset();
 }
 
@@ -51,18 +51,19 @@ std::uint32_t pixelAt(double position, std::uint32_t side) {
 
 // The live markers' colours in the frame just rendered: the read-back of this worker's own
 // instance holds that frame until the next render, so each sample travels with its frame.
-std::vector<MarkerSample> sampleMarkers(imaging::RendererLibrary& renderer, const LiveMarkers& markers,
-                                        const CaptureFrameView& view) {
+std::vector<MarkerSample> sampleMarkers(imaging::RendererLibrary& renderer,
+                                        const LiveMarkers& markers, const CaptureFrameView& view) {
   std::vector<MarkerSample> samples;
   for (const LiveMarker& marker : markers) {
     std::array<std::uint8_t, 4> rgba{};
     std::array<std::uint8_t, 3> yuv{};
-    const nrv_rocl_result_e read = renderer.getPixelData(imaging::RendererInstance::live,
-                                                         pixelAt(marker.position.x, view.width),
-                                                         pixelAt(marker.position.y, view.height), rgba, yuv);
+    const nrv_rocl_result_e read = renderer.getPixelData(
+        imaging::RendererInstance::live, pixelAt(marker.position.x, view.width),
+        pixelAt(marker.position.y, view.height), rgba, yuv);
     if (read != nrv_rocl_res_ok) continue;
-    samples.push_back({marker.marker, marker.position,
-                       core::PixelColor{rgba[0], rgba[1], rgba[2], rgba[3], yuv[0], yuv[1], yuv[2]}});
+    samples.push_back(
+        {marker.marker, marker.position,
+         core::PixelColor{rgba[0], rgba[1], rgba[2], rgba[3], yuv[0], yuv[1], yuv[2]}});
   }
   return samples;
 }
@@ -78,7 +79,8 @@ struct LoopRenderer {
 
 // One frame: the single-frame answer, the render and the result. The frame goes back to its
 // owner before the result is sent.
-void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port, CaptureWorkerState& state) {
+void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port,
+                 CaptureWorkerState& state) {
   const CaptureFrameView view = lent.view();
   if (view.pixelFormat == nrv_rocl_pixfmt_none) {
     port.error("Invalid Pixel Format: " + std::to_string(lent.figures().fourCC.value_or(0)));
@@ -92,15 +94,19 @@ void handleFrame(LentFrame lent, LoopRenderer& renderer, CaptureWorkerPort& port
       renderer.pool.take(view.width, view.height, wanted, renderer.poolWait);
   if (!outputs) {
     // Every set is still shown or waits to be: this frame is skipped, the next one renders.
-    if (!renderer.starved) port.log(core::LogLevel::warning, "Every output image set is still in use; frames are skipped.");
+    if (!renderer.starved)
+      port.log(core::LogLevel::warning,
+               "Every output image set is still in use; frames are skipped.");
     renderer.starved = true;
     return;
   }
   renderer.starved = false;
-  const nrv_rocl_result_e result = renderCaptureFrame(renderer.library, state.settings, view, *outputs);
+  const nrv_rocl_result_e result =
+      renderCaptureFrame(renderer.library, state.settings, view, *outputs);
   // A frame the renderer refused is not shown, so it does not count as shown either.
   if (!state.renderFailures.rendered(port, result)) return;
-  std::vector<MarkerSample> samples = sampleMarkers(renderer.library, state.settings.liveMarkers, view);
+  std::vector<MarkerSample> samples =
+      sampleMarkers(renderer.library, state.settings.liveMarkers, view);
   FrameFigures figures = lent.figures();
   lent.giveBack();
   if (port.mustEnd()) return;
@@ -142,9 +148,10 @@ void captureFrames(CaptureWorkerPort& port, CaptureSource& source, const Capture
 }  // namespace
 
 void runCaptureLoop(CaptureWorkerPort& port, CaptureSource& source, const CaptureLoopStart& start) {
-  LoopRenderer renderer{imaging::RendererLibrary(start.rendererLibraryFolder), imaging::OutputSetPool(),
-                        start.idleWait};
-  renderer.library.open();  // throws for a missing renderer, before the device is started for nothing
+  LoopRenderer renderer{imaging::RendererLibrary(start.rendererLibraryFolder),
+                        imaging::OutputSetPool(), start.idleWait};
+  renderer.library
+      .open();  // throws for a missing renderer, before the device is started for nothing
   CaptureWorkerState state{start.settings};
   if (!source.open(port)) return;
   const SourceStopper stopper(source, port);

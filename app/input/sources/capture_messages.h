@@ -29,8 +29,8 @@ namespace nrv::input {
 class SingleFrameReply;
 
 enum class CaptureCommand {
-  end,     // finish the pass, release what the worker holds and end
-  pause,   // skip passes until resume
+  end,    // finish the pass, release what the worker holds and end
+  pause,  // skip passes until resume
   resume,
 };
 
@@ -62,14 +62,14 @@ using LiveMarkers = std::vector<LiveMarker>;
 core::MaskState maskFromTopLeft(double top, double left, double width, double height, bool active);
 
 using CaptureControl = std::variant<CaptureCommand,
-                                    ScopeKindSet,             // replaces the active scope kinds
-                                    core::SquareScopeTypes,   // replaces the square-scope kind
-                                    core::MaskState,          // replaces the mask
-                                    core::PeakingUpdate,      // replaces the peaking values it sets
-                                    ZebraChange,              // replaces both zebra values
-                                    FrameRequest,             // one frame, unprocessed
+                                    ScopeKindSet,            // replaces the active scope kinds
+                                    core::SquareScopeTypes,  // replaces the square-scope kind
+                                    core::MaskState,         // replaces the mask
+                                    core::PeakingUpdate,     // replaces the peaking values it sets
+                                    ZebraChange,             // replaces both zebra values
+                                    FrameRequest,            // one frame, unprocessed
                                     core::nrv_rocl_colorspace_e,  // replaces the colour space
-                                    LiveMarkers>;             // replaces the markers sampled
+                                    LiveMarkers>;                 // replaces the markers sampled
 
 // A line for the application log; the UI thread logs it under the worker's module tag.
 struct CaptureLogLine {
@@ -81,9 +81,9 @@ struct CaptureLogLine {
 // UI thread applies every kind's frames the same way.
 struct FrameFigures {
   core::SizeF frameSize;
-  double frameRate = 0.0;               // 0: the source gives none
-  std::optional<std::uint32_t> fourCC;  // DeckLink pixel format, camera subtype or NDI FourCC
-  std::optional<double> aspectRatio;    // none: the statistics keep the present one
+  double frameRate = 0.0;                  // 0: the source gives none
+  std::optional<std::uint32_t> fourCC;     // DeckLink pixel format, camera subtype or NDI FourCC
+  std::optional<double> aspectRatio;       // none: the statistics keep the present one
   std::optional<core::Timecode> timecode;  // none clears the timecode shown
 
   bool operator==(const FrameFigures&) const = default;

@@ -15,8 +15,9 @@ namespace nrv::input {
 // Renders the frame through the live instance into the images (those wantedOutputs names).
 // The renderer binding refuses bytes or images too short for the frame before the library
 // reads or writes them.
-nrv_rocl_result_e renderCaptureFrame(imaging::RendererLibrary& renderer, const CaptureSettings& settings,
-                                     const CaptureFrameView& frame, imaging::RenderOutputs& outputs);
+nrv_rocl_result_e renderCaptureFrame(imaging::RendererLibrary& renderer,
+                                     const CaptureSettings& settings, const CaptureFrameView& frame,
+                                     imaging::RenderOutputs& outputs);
 
 // "failed to render: [nrv_rocl_result_e.nrv_rocl_res_cl_error]".
 std::string renderFailureText(nrv_rocl_result_e result);

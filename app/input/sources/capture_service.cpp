@@ -9,14 +9,18 @@ std::size_t indexOf(SourceKind kind) { return static_cast<std::size_t>(kind); }
 
 }  // namespace
 
-void CaptureServiceRegistry::add(CaptureService& service) { services_[indexOf(service.kind())] = &service; }
+void CaptureServiceRegistry::add(CaptureService& service) {
+  services_[indexOf(service.kind())] = &service;
+}
 
 void CaptureServiceRegistry::remove(CaptureService& service) {
   CaptureService*& listed = services_[indexOf(service.kind())];
   if (listed == &service) listed = nullptr;
 }
 
-CaptureService* CaptureServiceRegistry::find(SourceKind kind) const { return services_[indexOf(kind)]; }
+CaptureService* CaptureServiceRegistry::find(SourceKind kind) const {
+  return services_[indexOf(kind)];
+}
 
 std::vector<CaptureService*> CaptureServiceRegistry::all() const {
   std::vector<CaptureService*> listed;
@@ -53,9 +57,13 @@ void CaptureServiceRegistry::stopAllCaptureWorkers(std::function<void()> done) c
   }
 }
 
-void sendCaptureControl(const CaptureControl& message) { captureServices().sendCaptureControl(message); }
+void sendCaptureControl(const CaptureControl& message) {
+  captureServices().sendCaptureControl(message);
+}
 
-void stopAllCaptureWorkers(std::function<void()> done) { captureServices().stopAllCaptureWorkers(std::move(done)); }
+void stopAllCaptureWorkers(std::function<void()> done) {
+  captureServices().stopAllCaptureWorkers(std::move(done));
+}
 
 void connectPeakingUpdates(core::SettingsService& settings, CaptureServiceRegistry& services) {
   settings.setPeakingUpdateSender(

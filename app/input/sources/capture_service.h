@@ -70,7 +70,9 @@ CaptureServiceRegistry& captureServices();
 // Lists a service in the application's registry for as long as it lives.
 class CaptureServiceRegistration {
  public:
-  explicit CaptureServiceRegistration(CaptureService& service) : service_(service) { captureServices().add(service); }
+  explicit CaptureServiceRegistration(CaptureService& service) : service_(service) {
+    captureServices().add(service);
+  }
   ~CaptureServiceRegistration() { captureServices().remove(service_); }
   CaptureServiceRegistration(const CaptureServiceRegistration&) = delete;
   CaptureServiceRegistration& operator=(const CaptureServiceRegistration&) = delete;
@@ -84,6 +86,7 @@ void sendCaptureControl(const CaptureControl& message);
 void stopAllCaptureWorkers(std::function<void()> done);
 
 // Makes the settings hand every peaking change to the running capture workers.
-void connectPeakingUpdates(core::SettingsService& settings, CaptureServiceRegistry& services = captureServices());
+void connectPeakingUpdates(core::SettingsService& settings,
+                           CaptureServiceRegistry& services = captureServices());
 
 }  // namespace nrv::input

@@ -21,7 +21,8 @@ core::MaskState maskFromTopLeft(double top, double left, double width, double he
 }
 
 std::int64_t systemClockNowUs() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -41,7 +42,8 @@ LiveMarkers liveMarkersOf(const core::StateHolders& holders) {
   if (!ui.showColorPicker || !ui.texturesInitialized) return {};
   LiveMarkers markers;
   for (const auto& [number, marker] : holders.colorPicker.value().markers) {
-    if (!core::isOnReferenceSide(holders.viewOptions.value(), marker.pos)) markers.push_back({number, marker.pos});
+    if (!core::isOnReferenceSide(holders.viewOptions.value(), marker.pos))
+      markers.push_back({number, marker.pos});
   }
   return markers;
 }
@@ -50,9 +52,11 @@ std::vector<imaging::RenderOutput> wantedOutputs(const CaptureSettings& settings
   return imaging::wantedLiveOutputs(settings.scopeKinds, settings.app.squareScopeType);
 }
 
-imaging::RenderRequest renderRequest(const CaptureSettings& settings, std::span<const std::uint8_t> frame,
-                                     FrameSize size, nrv_rocl_pixfmt_e pixelFormat) {
-  return imaging::liveRenderRequest(frame, size, pixelFormat, settings.app, settings.mask, settings.zebraEnabled);
+imaging::RenderRequest renderRequest(const CaptureSettings& settings,
+                                     std::span<const std::uint8_t> frame, FrameSize size,
+                                     nrv_rocl_pixfmt_e pixelFormat) {
+  return imaging::liveRenderRequest(frame, size, pixelFormat, settings.app, settings.mask,
+                                    settings.zebraEnabled);
 }
 
 void CaptureWorkerState::apply(const CaptureControl& control) {
@@ -60,22 +64,34 @@ void CaptureWorkerState::apply(const CaptureControl& control) {
     CaptureWorkerState& state;
     void operator()(CaptureCommand command) const {
       switch (command) {
-        case CaptureCommand::end: state.ended = true; break;
-        case CaptureCommand::pause: state.paused = true; break;
-        case CaptureCommand::resume: state.paused = false; break;
+        case CaptureCommand::end:
+          state.ended = true;
+          break;
+        case CaptureCommand::pause:
+          state.paused = true;
+          break;
+        case CaptureCommand::resume:
+          state.paused = false;
+          break;
       }
     }
     void operator()(const ScopeKindSet& kinds) const { state.settings.scopeKinds = kinds; }
     void operator()(const LiveMarkers& markers) const { state.settings.liveMarkers = markers; }
-    void operator()(core::SquareScopeTypes kind) const { state.settings.app.squareScopeType = kind; }
+    void operator()(core::SquareScopeTypes kind) const {
+      state.settings.app.squareScopeType = kind;
+    }
     void operator()(const core::MaskState& mask) const { state.settings.mask = mask; }
-    void operator()(const core::PeakingUpdate& update) const { applyPeaking(state.settings.app, update); }
+    void operator()(const core::PeakingUpdate& update) const {
+      applyPeaking(state.settings.app, update);
+    }
     void operator()(const ZebraChange& zebra) const {
       state.settings.zebraEnabled = zebra.enabled;
       state.settings.app.zebraThreshold = zebra.threshold;
     }
     void operator()(const FrameRequest& request) const { state.frameRequest = request.reply; }
-    void operator()(core::nrv_rocl_colorspace_e colorSpace) const { state.settings.app.colorSpaceOverride = colorSpace; }
+    void operator()(core::nrv_rocl_colorspace_e colorSpace) const {
+      state.settings.app.colorSpaceOverride = colorSpace;
+    }
   };
   std::visit(Apply{*this}, control);
 }

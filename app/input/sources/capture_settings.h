@@ -39,8 +39,9 @@ LiveMarkers liveMarkersOf(const core::StateHolders& holders);
 std::vector<imaging::RenderOutput> wantedOutputs(const CaptureSettings& settings);
 
 // The request for one frame with these settings; the frame bytes are borrowed.
-imaging::RenderRequest renderRequest(const CaptureSettings& settings, std::span<const std::uint8_t> frame,
-                                     FrameSize size, nrv_rocl_pixfmt_e pixelFormat);
+imaging::RenderRequest renderRequest(const CaptureSettings& settings,
+                                     std::span<const std::uint8_t> frame, FrameSize size,
+                                     nrv_rocl_pixfmt_e pixelFormat);
 
 // A worker's own state: its settings and what the control messages asked for.
 struct CaptureWorkerState {

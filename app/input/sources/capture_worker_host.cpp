@@ -14,7 +14,9 @@ namespace nrv::input {
 
 CaptureWorkerHost::CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame,
                                      WorkerEndedByItself onEndedByItself)
-    : options_(std::move(options)), onFrame_(std::move(onFrame)), onEndedByItself_(std::move(onEndedByItself)) {}
+    : options_(std::move(options)),
+      onFrame_(std::move(onFrame)),
+      onEndedByItself_(std::move(onEndedByItself)) {}
 
 CaptureWorkerHost::~CaptureWorkerHost() {
   *alive_ = false;
@@ -95,7 +97,8 @@ void CaptureWorkerHost::endRun() {
   skippedFrames_ += channel_->frames.droppedCount();
   if (skippedFrames_ > 0) {
     core::logService().logInfo(
-        "Frames replaced by newer ones before the display could take them: " + std::to_string(skippedFrames_),
+        "Frames replaced by newer ones before the display could take them: " +
+            std::to_string(skippedFrames_),
         options_.module);
   }
   channel_.reset();
@@ -117,9 +120,11 @@ void CaptureWorkerHost::requestSingleFrame(SingleFrameDone done) {
     return;
   }
   std::erase_if(pendingFrames_, [](const auto& reply) { return reply->isComplete(); });
-  auto reply = std::make_shared<SingleFrameReply>([done = std::move(done)](std::optional<RawFrame> raw) {
-    done(raw ? capturedFrameFromRaw(std::move(*raw), std::chrono::system_clock::now()) : std::nullopt);
-  });
+  auto reply =
+      std::make_shared<SingleFrameReply>([done = std::move(done)](std::optional<RawFrame> raw) {
+        done(raw ? capturedFrameFromRaw(std::move(*raw), std::chrono::system_clock::now())
+                 : std::nullopt);
+      });
   pendingFrames_.push_back(reply);
   if (!sendControl(FrameRequest{reply})) {
     reply->complete(std::nullopt);
@@ -154,10 +159,12 @@ void CaptureWorkerHost::drain() {
 
 void CaptureWorkerHost::deliver(FrameResult frame) {
   // The images are the result's own: the worker goes on with the next frame meanwhile.
-  imaging::sendOutputsToSlots(std::move(frame.outputs), frame.width, frame.height, imaging::SlotSide::live);
+  imaging::sendOutputsToSlots(std::move(frame.outputs), frame.width, frame.height,
+                              imaging::SlotSide::live);
   std::chrono::microseconds renderDuration{0};
   if (frame.renderStartTimeUs) {
-    renderDuration = std::chrono::microseconds(std::max<std::int64_t>(0, systemClockNowUs() - *frame.renderStartTimeUs));
+    renderDuration = std::chrono::microseconds(
+        std::max<std::int64_t>(0, systemClockNowUs() - *frame.renderStartTimeUs));
   }
   if (onFrame_) onFrame_(frame, renderDuration);
 }

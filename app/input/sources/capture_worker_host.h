@@ -37,7 +37,8 @@ struct CaptureHostOptions {
 using CaptureWorkerBody = std::function<void(CaptureWorkerPort& port)>;
 // Runs for each delivered frame after its images went to the textures, with the time from
 // the frame's render start to now.
-using FrameDelivered = std::function<void(const FrameResult& frame, std::chrono::microseconds renderDuration)>;
+using FrameDelivered =
+    std::function<void(const FrameResult& frame, std::chrono::microseconds renderDuration)>;
 using SingleFrameDone = std::function<void(std::optional<CapturedFrame>)>;
 // Runs when a worker ended by itself (its capture failed or its source went away), not because
 // it was asked to stop, after its last lines and frames were delivered.

@@ -18,9 +18,13 @@ namespace nrv::input {
 class HostedCaptureService : public CaptureService {
  public:
   bool isCaptureRunning() const override { return capture_.isRunning(); }
-  bool sendCaptureControl(const CaptureControl& message) override { return capture_.sendControl(message); }
+  bool sendCaptureControl(const CaptureControl& message) override {
+    return capture_.sendControl(message);
+  }
   void stopCaptureWorker(std::function<void()> done) override { capture_.stop(std::move(done)); }
-  void requestSingleFrame(SingleFrameDone done) override { capture_.requestSingleFrame(std::move(done)); }
+  void requestSingleFrame(SingleFrameDone done) override {
+    capture_.requestSingleFrame(std::move(done));
+  }
 
   CaptureWorkerHost& capture() { return capture_; }
 

@@ -4,7 +4,8 @@
 
 namespace nrv::input {
 
-LiveMarkerFeed::LiveMarkerFeed(core::StateHolders& holders, std::function<void(const CaptureControl&)> send)
+LiveMarkerFeed::LiveMarkerFeed(core::StateHolders& holders,
+                               std::function<void(const CaptureControl&)> send)
     : holders_(holders),
       send_(std::move(send)),
       sent_(liveMarkersOf(holders)),

@@ -22,8 +22,8 @@ bool RenderFailureRun::rendered(CaptureWorkerPort& port, nrv_rocl_result_e resul
 
 void RenderFailureRun::finish(CaptureWorkerPort& port) {
   if (failed_ > 1) {
-    port.log(core::LogLevel::warning, std::to_string(failed_) + " frames in a row " +
-                                          renderFailureText(firstResult_));
+    port.log(core::LogLevel::warning,
+             std::to_string(failed_) + " frames in a row " + renderFailureText(firstResult_));
   }
   failed_ = 0;
 }

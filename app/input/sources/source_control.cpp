@@ -29,20 +29,24 @@ void runAll(std::vector<std::function<void()>>& callbacks) {
 SourceSwitcher::SourceSwitcher(core::StateHolders& holders, CaptureServiceRegistry& services)
     : holders_(holders),
       services_(services),
-      markerFeed_(holders, [&services](const CaptureControl& message) { services.sendCaptureControl(message); }) {}
+      markerFeed_(holders, [&services](const CaptureControl& message) {
+        services.sendCaptureControl(message);
+      }) {}
 
 void SourceSwitcher::openSource(const OpenSourceRequest& request, std::function<void()> done) {
   if (request.stop) {
     stopAllSources(std::move(done));
     return;
   }
-  core::logService().logInfo("Opening source: [NDI " + optionalText(request.ndiPosition, positionText) +
-                             "] [Camera " + optionalText(request.camera, cameraText) + " ] [Decklink " +
+  core::logService().logInfo("Opening source: [NDI " +
+                             optionalText(request.ndiPosition, positionText) + "] [Camera " +
+                             optionalText(request.camera, cameraText) + " ] [Decklink " +
                              optionalText(request.deckLinkPersistentId, positionText) + "]");
   std::vector<SourceKey> keys;
   if (request.ndiPosition) keys.push_back(NdiSourceKey{*request.ndiPosition});
   if (request.camera) keys.push_back(*request.camera);
-  if (request.deckLinkPersistentId) keys.push_back(DeckLinkSourceKey{*request.deckLinkPersistentId});
+  if (request.deckLinkPersistentId)
+    keys.push_back(DeckLinkSourceKey{*request.deckLinkPersistentId});
   if (keys.empty()) {
     if (done) done();
     return;
@@ -51,7 +55,9 @@ void SourceSwitcher::openSource(const OpenSourceRequest& request, std::function<
   enqueue(keys.back(), std::move(done));
 }
 
-void SourceSwitcher::stopAllSources(std::function<void()> done) { enqueue(std::nullopt, std::move(done)); }
+void SourceSwitcher::stopAllSources(std::function<void()> done) {
+  enqueue(std::nullopt, std::move(done));
+}
 
 void SourceSwitcher::enqueue(Target target, std::function<void()> done) {
   wanted_ = std::move(target);
@@ -78,10 +84,11 @@ void SourceSwitcher::runNext() {
 
 void SourceSwitcher::open(const SourceKey& key, std::vector<std::function<void()>> done) {
   const SourceKind kind = kindOf(key);
-  core::Transaction transaction =
-      core::crashReporter().startTransaction("Select Source", "Open " + std::string(sourceTypeText(kind)) + " Source");
+  core::Transaction transaction = core::crashReporter().startTransaction(
+      "Select Source", "Open " + std::string(sourceTypeText(kind)) + " Source");
   CaptureService* service = services_.find(kind);
-  std::optional<SourceOpening> opening = service != nullptr ? service->prepareOpen(key) : std::nullopt;
+  std::optional<SourceOpening> opening =
+      service != nullptr ? service->prepareOpen(key) : std::nullopt;
   if (!opening) {
     // A source that is not in its list is not opened; the list may have changed meanwhile.
     transaction.finish();

@@ -52,7 +52,7 @@ class SourceSwitcher {
   core::StateHolders& holders_;
   CaptureServiceRegistry& services_;
   core::Observable<SelectedSource> selected_;
-  std::optional<Target> wanted_;                   // the newest request not yet begun
+  std::optional<Target> wanted_;                    // the newest request not yet begun
   std::vector<std::function<void()>> waitingDone_;  // run when wanted_ is served
   bool switching_ = false;
   LiveMarkerFeed markerFeed_;  // the colour-picker markers the running worker samples
@@ -64,6 +64,7 @@ struct SourceRefreshHooks {
   std::function<bool()> selectorShown;
   std::function<void()> refreshSelector;
 };
-void refreshSources(SourceRefreshHooks hooks, const CaptureServiceRegistry& services = captureServices());
+void refreshSources(SourceRefreshHooks hooks,
+                    const CaptureServiceRegistry& services = captureServices());
 
 }  // namespace nrv::input

@@ -30,7 +30,8 @@ std::optional<std::string> decode(const NativeLogEntry& entry) {
 }
 
 template <class Unit>
-void relay(std::uint8_t level, bool nullText, std::uint16_t length, const std::uint8_t* bytes, std::size_t size) {
+void relay(std::uint8_t level, bool nullText, std::uint16_t length, const std::uint8_t* bytes,
+           std::size_t size) {
   const std::size_t units = size / sizeof(Unit);
   std::vector<Unit> text(units + 1, Unit{0});  // the library's copy, with its zero unit
   std::memcpy(text.data(), bytes, units * sizeof(Unit));

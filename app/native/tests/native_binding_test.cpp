@@ -24,7 +24,8 @@ TEST(NativeLibrary, AMissingFileFailsWithTheLoadersText) {
     NativeLibrary::open(builtLibraryFolder(), "no_such_library");
     FAIL() << "opened a library that is not there";
   } catch (const NativeLibraryError& error) {
-    EXPECT_NE(std::string(error.what()).find("libno_such_library.so"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("libno_such_library.so"), std::string::npos)
+        << error.what();
     EXPECT_NE(std::string(error.what()).find("No such file"), std::string::npos) << error.what();
   }
 }
@@ -39,14 +40,18 @@ TEST(NativeLibrary, ExportsAreLookedUpAtTheirFirstCall) {
     binding.noSuchExport();
     FAIL() << "called an export that is not there";
   } catch (const NativeExportError& error) {
-    EXPECT_NE(std::string(error.what()).find("undefined symbol: noSuchExport"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("undefined symbol: noSuchExport"), std::string::npos)
+        << error.what();
   }
   EXPECT_EQ(programLibraryFolder().filename(), "bin");
 }
 
 TEST(NativeLogLevel, ParsesStrictlyAndPrintsItsName) {
-  const std::pair<int, LogLevel> levels[] = {
-      {0, LogLevel::success}, {1, LogLevel::info}, {2, LogLevel::warning}, {3, LogLevel::error}, {4, LogLevel::fatal}};
+  const std::pair<int, LogLevel> levels[] = {{0, LogLevel::success},
+                                             {1, LogLevel::info},
+                                             {2, LogLevel::warning},
+                                             {3, LogLevel::error},
+                                             {4, LogLevel::fatal}};
   for (const auto& [code, level] : levels) EXPECT_EQ(toLogLevel(parseNativeLogLevel(code)), level);
   EXPECT_EQ(nativeLogLevelText(nrv_com_log_level_e::warning), "nrv_com_log_level_e.warning");
   try {
@@ -82,7 +87,9 @@ NativeLogEntry entryOf(int level, const void* text, std::uint64_t length) {
 
 TEST(NativeLogCallbacks, SkipWhatCannotBeShownAndNeverThrow) {
   const auto countBefore = core::logService().entryCount();
-  const auto relay = [](const NativeLogEntry& entry) { relayNativeLogEntry(entry, false, LogServices::camera); };
+  const auto relay = [](const NativeLogEntry& entry) {
+    relayNativeLogEntry(entry, false, LogServices::camera);
+  };
   relay(entryOf(1, nullptr, 5));
   relay(entryOf(1, "text", 0));
   std::thread([&] { relay(entryOf(1, "from another thread", 19)); }).join();
@@ -95,7 +102,8 @@ TEST(NativeLogCallbacks, SkipWhatCannotBeShownAndNeverThrow) {
   relayNativeLogEntry(entryOf(3, u"wide\0rest", 9), true, LogServices::camera);
   EXPECT_TRUE(logged("wide", LogLevel::error, LogServices::camera));
   relay(entryOf(5, "odd level", 9));
-  EXPECT_TRUE(logged("Unknown value for nrv_com_log_level_e: 5", LogLevel::error, LogServices::camera));
+  EXPECT_TRUE(
+      logged("Unknown value for nrv_com_log_level_e: 5", LogLevel::error, LogServices::camera));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(NativeLogRelay, RelaysQueuedEntriesWithTheAsyncPrefixAndEndsOnRequest) {
     DeckLinkTestBinding binding;
     binding.stopCapture();
   }).join();
-  EXPECT_TRUE(waitUntilLogged("[ASYNC] Capture Object not m_initialized!", LogLevel::error, LogServices::decklink));
+  EXPECT_TRUE(waitUntilLogged("[ASYNC] Capture Object not m_initialized!", LogLevel::error,
+                              LogServices::decklink));
 
   relay.requestEnd();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !relay.isRunning(); }, 10000));
@@ -78,7 +79,8 @@ TEST(NativeLogRelay, TheOrderlyStopWaitsForTheWorkerOrEndsItAfterItsChecks) {
   stuck.stop([&] { done = true; }, 0);  // no checks: the main thread cannot have seen it end
   EXPECT_TRUE(done);
   EXPECT_FALSE(stuck.isRunning());
-  EXPECT_TRUE(logged("Log Isolate did not end in time and was stopped.", LogLevel::warning, LogServices::camera));
+  EXPECT_TRUE(logged("Log Isolate did not end in time and was stopped.", LogLevel::warning,
+                     LogServices::camera));
 
   done = false;
   stuck.stop([&] { done = true; });

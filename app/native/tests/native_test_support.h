@@ -15,7 +15,9 @@
 
 namespace nrv::native::testing {
 
-inline std::filesystem::path builtLibraryFolder() { return std::filesystem::path(std::getenv("NRV_BUILD_DIR")) / "bin"; }
+inline std::filesystem::path builtLibraryFolder() {
+  return std::filesystem::path(std::getenv("NRV_BUILD_DIR")) / "bin";
+}
 
 struct DeckLinkTestBinding : NativeLogBinding {
   DeckLinkTestBinding() : NativeLogBinding(builtLibraryFolder(), "norvantapro_decklink") {}
@@ -34,7 +36,8 @@ inline bool logged(const std::string& text, core::LogLevel level, core::LogServi
   });
 }
 
-inline bool waitUntilLogged(const std::string& text, core::LogLevel level, core::LogServices module) {
+inline bool waitUntilLogged(const std::string& text, core::LogLevel level,
+                            core::LogServices module) {
   return QTest::qWaitFor([&] { return logged(text, level, module); }, 10000);
 }
 

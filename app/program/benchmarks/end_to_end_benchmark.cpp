@@ -30,11 +30,11 @@
 #include "core/testing/temp_home.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
+#include "input/api/api_server.h"
 #include "input/ndi/ndi_service.h"
 #include "ndi_sim_control.h"
 #include "nrv_sim_decklink/sim_control.h"
 #include "program/device_services.h"
-#include "input/api/api_server.h"
 #include "program/program_window.h"
 #include "program/startup_steps.h"
 #include "ui/main/main_screen.h"
@@ -163,19 +163,22 @@ std::optional<std::string> run(QApplication& app, const Options& options) {
   core::StateHolders& holders = core::stateHolders();
   DeviceServices devices(holders);
   const std::unique_ptr<input::ApiServer> api = createApiServer(holders, devices, "127.0.0.1", 0);
-  ProgramWindow shownWindow(app, log, holders, devices, *api, [&devices](std::function<void()> done) {
-    devices.sources().stopAllSources(std::move(done));
-  });
+  ProgramWindow shownWindow(app, log, holders, devices, *api,
+                            [&devices](std::function<void()> done) {
+                              devices.sources().stopAllSources(std::move(done));
+                            });
   if (!runUntil([&] { return holders.uiState.value().appState == core::AppState::main; },
                 std::chrono::seconds(60))) {
-    std::fprintf(stderr, "start-up did not finish: %s\n", holders.uiState.value().statusText.c_str());
+    std::fprintf(stderr, "start-up did not finish: %s\n",
+                 holders.uiState.value().statusText.c_str());
     return std::nullopt;
   }
 
   input::OpenSourceRequest request;
   if (options.source == "ndi") {
     devices.ndi().refreshSources([] {});
-    if (!runUntil([&] { return ndiPosition(devices.ndi()).has_value(); }, std::chrono::seconds(10))) {
+    if (!runUntil([&] { return ndiPosition(devices.ndi()).has_value(); },
+                  std::chrono::seconds(10))) {
       std::fprintf(stderr, "the NDI sender \"%s\" was not found\n", kNdiSender);
       return std::nullopt;
     }
@@ -224,15 +227,14 @@ std::optional<std::string> run(QApplication& app, const Options& options) {
   log.closeLogService();
 
   char line[512];
-  std::snprintf(line, sizeof line,
-                "source=%s seconds=%.1f sent=%lld rendered=%llu shown=%lld dropped=%lld "
-                "ms_per_frame=%.2f cpu_ms_per_frame=%.2f",
-                options.source.c_str(), seconds, static_cast<long long>(sent),
-                static_cast<unsigned long long>(renderTimes.rendered()),
-                static_cast<long long>(shownFrames),
-                static_cast<long long>(std::max<std::int64_t>(0, sent - shownFrames)),
-                renderTimes.medianMs(),
-                shownFrames > 0 ? cpuMs / static_cast<double>(shownFrames) : 0.0);
+  std::snprintf(
+      line, sizeof line,
+      "source=%s seconds=%.1f sent=%lld rendered=%llu shown=%lld dropped=%lld "
+      "ms_per_frame=%.2f cpu_ms_per_frame=%.2f",
+      options.source.c_str(), seconds, static_cast<long long>(sent),
+      static_cast<unsigned long long>(renderTimes.rendered()), static_cast<long long>(shownFrames),
+      static_cast<long long>(std::max<std::int64_t>(0, sent - shownFrames)), renderTimes.medianMs(),
+      shownFrames > 0 ? cpuMs / static_cast<double>(shownFrames) : 0.0);
   return std::string(line);
 }
 

@@ -71,10 +71,11 @@ TEST(ProgramServices, TheUpdateCheckAsksTheConfiguredServiceOnce) {
   if (!programShipsFiles()) GTEST_SKIP() << "no shipped files are built yet";
   httplib::Server service;
   std::atomic<int> requests = 0;
-  service.Get("/v1/downloads/latest/norvanta_pro", [&](const httplib::Request&, httplib::Response& res) {
-    ++requests;
-    res.set_content(R"({"version":"9.9.9","date":"2027-01-01"})", "application/json");
-  });
+  service.Get("/v1/downloads/latest/norvanta_pro",
+              [&](const httplib::Request&, httplib::Response& res) {
+                ++requests;
+                res.set_content(R"({"version":"9.9.9","date":"2027-01-01"})", "application/json");
+              });
   const int port = service.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { service.listen_after_bind(); });
   while (!service.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -88,7 +89,8 @@ TEST(ProgramServices, TheUpdateCheckAsksTheConfiguredServiceOnce) {
   service.stop();
   serving.join();
   EXPECT_EQ(requests, 1);
-  EXPECT_NE(program.log().find("A newer version is available: 9.9.9"), std::string::npos) << program.log();
+  EXPECT_NE(program.log().find("A newer version is available: 9.9.9"), std::string::npos)
+      << program.log();
 }
 
 }  // namespace
@@ -98,7 +100,8 @@ namespace {
 // The entries of the run's log, in order.
 std::vector<std::string> messages(const std::string& log) {
   std::vector<std::string> found;
-  for (const nrv::testing::LogLine& line : nrv::testing::parseLog(log)) found.push_back(line.message);
+  for (const nrv::testing::LogLine& line : nrv::testing::parseLog(log))
+    found.push_back(line.message);
   return found;
 }
 
@@ -113,7 +116,8 @@ void expectOrderlyShutdown(const std::string& log) {
   ASSERT_FALSE(lines.empty()) << log;
   EXPECT_EQ(lines.back(), "Exiting...") << log;
   const std::vector<std::string> phases = {"Destroyed Receiver Instance.", "Disposed Audio.",
-                                           "Disposed Textures.", "Released GPU Memory.", "Exiting..."};
+                                           "Disposed Textures.", "Released GPU Memory.",
+                                           "Exiting..."};
   std::ptrdiff_t previous = -1;
   for (const std::string& phase : phases) {
     const std::ptrdiff_t at = indexOf(lines, phase);
@@ -158,7 +162,8 @@ TEST(ProgramShutdown, ASignalDuringStartUpStopsTheStartUpAndShutsDown) {
   const std::vector<std::string> lines = messages(log);
   const std::ptrdiff_t shutdownAt = indexOf(lines, "Destroyed Finder Instance.");
   ASSERT_GE(shutdownAt, 0) << log;
-  for (const char* later : {"Loading decklink devices...", "API server started.", "Initialization complete."}) {
+  for (const char* later :
+       {"Loading decklink devices...", "API server started.", "Initialization complete."}) {
     const std::ptrdiff_t at = indexOf(lines, later);
     EXPECT_TRUE(at < shutdownAt) << later << " after the shutdown began\n" << log;
   }

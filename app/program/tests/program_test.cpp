@@ -211,8 +211,8 @@ TEST_F(ProgramTest, ACopiedInstallRunsOnItsOwnFiles) {
   trace.insert("LD_DEBUG", "files");
   const ProgramRun run = start(program, trace);
   EXPECT_EQ(run.exitCode, 0) << run.standardError.substr(0, 4000);
-  EXPECT_TRUE(appearInOrder(parseLog(run.log), {"File integrity check passed.",
-                                                "Initialization complete."}))
+  EXPECT_TRUE(appearInOrder(parseLog(run.log),
+                            {"File integrity check passed.", "Initialization complete."}))
       << run.log;
 
   const std::vector<std::string> objects = initialisedObjects(run.standardError);
@@ -224,8 +224,8 @@ TEST_F(ProgramTest, ACopiedInstallRunsOnItsOwnFiles) {
     }
   }
   // The libraries that the device services load while the program starts.
-  for (const char* expected :
-       {"bin/libnrv_com.so", "bin/libnrv_mediafoundation.so", "bin/drivers/libnrv_sim_decklink.so"}) {
+  for (const char* expected : {"bin/libnrv_com.so", "bin/libnrv_mediafoundation.so",
+                               "bin/drivers/libnrv_sim_decklink.so"}) {
     EXPECT_NE(std::find(fromCopy.begin(), fromCopy.end(), expected), fromCopy.end())
         << expected << " was not loaded from the copy";
   }
@@ -271,7 +271,8 @@ TEST_F(ProgramTest, AHomeWhoseNameIsNotUtf8IsUsedAsItsBytes) {
   EXPECT_TRUE(appearInOrder(parseLog(run.log), {"Loaded settings.", "Initialization complete."}))
       << run.log;
   EXPECT_TRUE(fs::is_regular_file(home() / name / ".config" / "NorvantaPro" / "config.json"));
-  EXPECT_TRUE(fs::is_directory(home() / name / ".local" / "share" / "NorvantaPro" / "crash-reports"));
+  EXPECT_TRUE(
+      fs::is_directory(home() / name / ".local" / "share" / "NorvantaPro" / "crash-reports"));
   std::vector<std::string> entries;
   for (const auto& entry : fs::directory_iterator(home())) {
     entries.push_back(entry.path().filename().string());

@@ -71,7 +71,8 @@ class RunningProgram {
 
   // The port from "API server is running on http://<host>:<port>"; 0 when it never came.
   int apiPort() {
-    const auto match = waitForOutput(std::regex(R"(API server is running on http://[^:\s]+:(\d+))"));
+    const auto match =
+        waitForOutput(std::regex(R"(API server is running on http://[^:\s]+:(\d+))"));
     return match ? std::stoi((*match)[1].str()) : 0;
   }
 
@@ -87,9 +88,11 @@ class RunningProgram {
 
   // The text of this run's log file.
   std::string log() const {
-    const std::filesystem::path logs = std::filesystem::path(home_.path().toStdString()) / "Documents" / "NorvantaPRO" / "logs";
+    const std::filesystem::path logs =
+        std::filesystem::path(home_.path().toStdString()) / "Documents" / "NorvantaPRO" / "logs";
     if (!std::filesystem::is_directory(logs)) return {};
-    for (const auto& entry : std::filesystem::directory_iterator(logs)) return readFile(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(logs))
+      return readFile(entry.path());
     return {};
   }
 

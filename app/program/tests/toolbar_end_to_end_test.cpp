@@ -4,11 +4,9 @@
 // simulated DeckLink device, a camera mode or an NDI sender is picked, and its live picture and
 // scopes show.
 // Each step is grabbed to PNG under <build>/screenshots/.
-#include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/controls/tests/wait_until.h"
 #include "ui/dialogs/source_selector/app_source_services.h"
 #include "ui/dialogs/source_selector/camera_block.h"
-#include "ui/toolbar/clip_reveal.h"
 #include "ui/dialogs/source_selector/source_column.h"
 #include "ui/dialogs/source_selector/source_dialog_opener.h"
 #include "ui/dialogs/source_selector/source_row_button.h"
@@ -16,27 +14,29 @@
 #include "ui/dialogs/stills_browser/app_stills.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/main/picture/picture_view.h"
+#include "ui/toolbar/clip_reveal.h"
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/toolbar/toolbar_feature.h"
 #include "ui/toolbar/toolbar_setup.h"
 
+#include "core/folders/user_folders.h"
 #include "core/log/log_service.h"
-#include "input/api/api_server.h"
-#include "program/device_services.h"
-#include "program/startup_steps.h"
 #include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
 #include "core/window/main_window.h"
 #include "core/window/main_window_manager.h"
 #include "core/window/window_preparation.h"
 #include "imaging/lut/false_color_maps.h"
-#include "imaging/textures/texture_ids.h"
 #include "imaging/stills/still_folders.h"
 #include "imaging/stills/still_store.h"
 #include "imaging/stills/stills_library.h"
+#include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
-#include "core/folders/user_folders.h"
+#include "input/api/api_server.h"
 #include "input/sources/source_control.h"
 #include "input/sources/source_model.h"
+#include "program/device_services.h"
+#include "program/startup_steps.h"
 
 #include <QApplication>
 #include <QDir>
@@ -154,12 +154,14 @@ class EndToEnd : public ::testing::Test {
     api_ = program::createApiServer(holders, *devices_, "127.0.0.1", 0);
     manager_ = std::make_unique<core::MainWindowManager>(
         window_, core::logService(),
-        core::MainWindowManagerOptions{
-            program::startupSteps(holders, *devices_, *api_), program::startupUi(holders),
-            [](std::function<void()> done) { devices_->sources().stopAllSources(std::move(done)); }});
+        core::MainWindowManagerOptions{program::startupSteps(holders, *devices_, *api_),
+                                       program::startupUi(holders), [](std::function<void()> done) {
+                                         devices_->sources().stopAllSources(std::move(done));
+                                       }});
     // The state holders outlive each test: the application is in its main phase from the last
     // test on, so this run's start-up is waited for by its own end.
-    QObject::connect(manager_.get(), &core::MainWindowManager::startupFinished, &window_, [this] { startupDone_ = true; });
+    QObject::connect(manager_.get(), &core::MainWindowManager::startupFinished, &window_,
+                     [this] { startupDone_ = true; });
     manager_->initMainWindowManager();
     stills_ = std::make_unique<AppStills>(applicationStillsContext(devices_->sources()));
     screen_ = installMainScreen(*qApp, window_, sourceName_);
@@ -168,7 +170,8 @@ class EndToEnd : public ::testing::Test {
                               [this] { stills_->captureStill(); });
     core::prepareMainWindow(window_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    ASSERT_TRUE(waitUntil([this] { return startupDone_; }, 60000)) << core::stateHolders().uiState.value().statusText;
+    ASSERT_TRUE(waitUntil([this] { return startupDone_; }, 60000))
+        << core::stateHolders().uiState.value().statusText;
     ASSERT_EQ(core::stateHolders().uiState.value().appState, core::AppState::main);
   }
 
@@ -216,7 +219,8 @@ class EndToEnd : public ::testing::Test {
   void openDeckLinkDevice() {
     SourceSelectorDialog& dialog = openSelector();
     pick(rowNamed(*dialog.deckLinkColumn(), QStringLiteral("DeckLink Sim HD (1)")));
-    ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
+    ASSERT_TRUE(waitUntil(
+        [] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
   }
 
   // A key on the main window, as the user presses it.
@@ -240,13 +244,15 @@ class EndToEnd : public ::testing::Test {
 
 TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   SourceSelectorDialog& dialog = openSelector();
-  SourceRowButton* device = rowNamed(*dialog.deckLinkColumn(), QStringLiteral("DeckLink Sim HD (1)"));
+  SourceRowButton* device =
+      rowNamed(*dialog.deckLinkColumn(), QStringLiteral("DeckLink Sim HD (1)"));
   shoot(dialog, QStringLiteral("end_to_end_selector.png"));
   pick(device);
 
   ASSERT_TRUE(waitUntil([] { return devices_->sources().selected().value().has_value(); }, 10000));
   EXPECT_EQ(devices_->sources().selected().value()->name, "DeckLink Sim HD (1)");
-  ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
+  ASSERT_TRUE(waitUntil(
+      [] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
   EXPECT_EQ(slot(ids::picture).height, 1080);
   EXPECT_GT(core::stateHolders().sourceStats.value().frameRate, 0.0);
 
@@ -271,7 +277,8 @@ TEST_F(EndToEnd, QOnARunningSourceLeavesOneReadableStill) {
   const auto stillFiles = [&] {
     std::vector<std::filesystem::path> files;
     for (const std::filesystem::path& folder : imaging::listStillsFolders(root)) {
-      for (const std::filesystem::path& file : imaging::listStillFiles(folder)) files.push_back(file);
+      for (const std::filesystem::path& file : imaging::listStillFiles(folder))
+        files.push_back(file);
     }
     return files;
   };
@@ -294,21 +301,25 @@ TEST_F(EndToEnd, QOnARunningSourceLeavesOneReadableStill) {
   EXPECT_NE(still.frame->pixelFormat, nrv_rocl_pixfmt_none);
   EXPECT_TRUE(waitUntil([] { return logged("Saved frame at "); }));
   // The browser lists it: the file's folder is selected and its stills reloaded.
-  EXPECT_TRUE(waitUntil([&] {
-    for (const imaging::StillEntry& entry : stills_->stills().stills().value().stills) {
-      if (entry.file == file) return true;
-    }
-    return false;
-  }, 10000));
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        for (const imaging::StillEntry& entry : stills_->stills().stills().value().stills) {
+          if (entry.file == file) return true;
+        }
+        return false;
+      },
+      10000));
 }
 
 TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
   SourceSelectorDialog& dialog = openSelector();
-  ASSERT_FALSE(toolbar_->sources().lists().cameras.empty()) << "the simulated framework lists its demo cameras";
+  ASSERT_FALSE(toolbar_->sources().lists().cameras.empty())
+      << "the simulated framework lists its demo cameras";
   // Looked up afresh each time: a list that changes (a sender found) may build the column anew.
   const auto firstCamera = [&] { return dialog.cameraBlocks().at(0); };
   QTest::mouseClick(firstCamera()->header(), Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_TRUE(waitUntil([&] { return firstCamera()->isExpanded() && !firstCamera()->modes()->isAnimating(); }));
+  ASSERT_TRUE(waitUntil(
+      [&] { return firstCamera()->isExpanded() && !firstCamera()->modes()->isAnimating(); }));
   shoot(dialog, QStringLiteral("end_to_end_camera_modes.png"));
   QAbstractButton* mode = nullptr;
   for (SourceRowButton* row : firstCamera()->modeRows()) {
@@ -318,11 +329,14 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
     }
   }
   pick(mode);
-  EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: "); }))
-      << "the camera mode reached the source control";
+  EXPECT_TRUE(waitUntil([] {
+    return logged("Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: ");
+  })) << "the camera mode reached the source control";
   // The camera's frames reach the picture and the scopes.
-  ASSERT_TRUE(waitUntil([] { return slot(ids::picture).width > 0 && slot(ids::lumaWaveform).image; }, 20000));
-  ASSERT_TRUE(waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
+  ASSERT_TRUE(waitUntil(
+      [] { return slot(ids::picture).width > 0 && slot(ids::lumaWaveform).image; }, 20000));
+  ASSERT_TRUE(
+      waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
   shoot(window_, QStringLiteral("end_to_end_camera.png"));
 
   // The runtime stand-in's demo senders are found by the selector's search.
@@ -332,22 +346,30 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
   pick(qobject_cast<QAbstractButton*>(again.ndiColumn()->rows().front()));
   EXPECT_TRUE(waitUntil([] { return logged("Opening source: [NDI "); }));
   // The sender's frames replace the camera's: the NDI worker renders them into the slots.
-  ASSERT_TRUE(waitUntil([] {
-    const auto source = devices_->sources().selected().value();
-    return source && source->kind() == input::SourceKind::ndi;
-  }, 10000));
+  ASSERT_TRUE(waitUntil(
+      [] {
+        const auto source = devices_->sources().selected().value();
+        return source && source->kind() == input::SourceKind::ndi;
+      },
+      10000));
   // The other workers are stopped before the NDI one starts, so a new picture is the sender's.
   const auto cameraPicture = slot(ids::picture).image;
-  ASSERT_TRUE(waitUntil([&] { return slot(ids::picture).image && slot(ids::picture).image != cameraPicture; },
-                        20000));
-  ASSERT_TRUE(waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return slot(ids::picture).image && slot(ids::picture).image != cameraPicture; },
+      20000));
+  ASSERT_TRUE(
+      waitUntil([&] { return litShare(screen_->pictureView()->grab().toImage()) > 0.3; }, 10000));
   shoot(window_, QStringLiteral("end_to_end_ndi_picture.png"));
 }
 
 // A fresh start gives the mask the centred third, so R limits the scopes to that part of the
 // frame (its columns of the waveform) instead of to an empty rectangle.
 TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
-  EXPECT_TRUE(waitUntil([] { return core::stateHolders().mask.value().rect == core::RectF{640, 360, 1280, 720}; }, 2000))
+  EXPECT_TRUE(waitUntil(
+      [] {
+        return core::stateHolders().mask.value().rect == core::RectF{640, 360, 1280, 720};
+      },
+      2000))
       << "the default mask arrives shortly after the scopes show";
   openDeckLinkDevice();
   const auto whole = litColumns(*nextImage(ids::lumaWaveform, slot(ids::lumaWaveform).image));
@@ -358,11 +380,14 @@ TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
   ASSERT_TRUE(waitUntil([] { return core::stateHolders().mask.value().active; }));
   // The frames rendered after the mask reached the worker show only the middle third: frame
   // columns 640..1279 are waveform columns 193..386 of 580.
-  ASSERT_TRUE(waitUntil([] {
-    const auto image = slot(ids::lumaWaveform).image;
-    const auto lit = litColumns(*image);
-    return lit.first > 150;
-  }, 10000)) << "the mask never narrowed the waveform";
+  ASSERT_TRUE(waitUntil(
+      [] {
+        const auto image = slot(ids::lumaWaveform).image;
+        const auto lit = litColumns(*image);
+        return lit.first > 150;
+      },
+      10000))
+      << "the mask never narrowed the waveform";
   const auto masked = litColumns(*nextImage(ids::lumaWaveform, slot(ids::lumaWaveform).image));
   EXPECT_NEAR(masked.first, 193, 2);
   EXPECT_NEAR(masked.second, 386, 2);
@@ -403,9 +428,11 @@ TEST_F(EndToEnd, FalseColourOnARunningSourceShowsTheChosenMap) {
   EXPECT_GT(painted, 1000) << "the false-colour image is empty";
   EXPECT_GT(share, 0.99);
   // The picture view shows that image.
-  EXPECT_TRUE(waitUntil([&] {
-    return mapColourShare(screen_->pictureView()->grab().toImage(), defaultMap).first > 0.3;
-  }, 10000));
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return mapColourShare(screen_->pictureView()->grab().toImage(), defaultMap).first > 0.3;
+      },
+      10000));
   shoot(window_, QStringLiteral("end_to_end_false_colour.png"));
 
   // Another preset reaches the running renderer as soon as the settings choose it.
@@ -415,12 +442,14 @@ TEST_F(EndToEnd, FalseColourOnARunningSourceShowsTheChosenMap) {
     return next;
   });
   const auto& clipping = imaging::falseColorPreset(1).stops;
-  EXPECT_TRUE(waitUntil([&] {
-    // Only what reaches 100 IRE is painted now, and only in red.
-    const auto [clipShare, clipPainted] =
-        mapColourShare(*nextImage(ids::falseColor, slot(ids::falseColor).image), clipping);
-    return clipPainted < painted / 2 && (clipPainted == 0 || clipShare == 1.0);
-  }, 10000));
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        // Only what reaches 100 IRE is painted now, and only in red.
+        const auto [clipShare, clipPainted] =
+            mapColourShare(*nextImage(ids::falseColor, slot(ids::falseColor).image), clipping);
+        return clipPainted < painted / 2 && (clipPainted == 0 || clipShare == 1.0);
+      },
+      10000));
   core::stateHolders().settings.update([previous](core::AppSettings next) {
     next.falseColorPresetIndex = previous;
     return next;
@@ -436,8 +465,9 @@ int worstInverseError(const QImage& a, const QImage& b) {
     for (int x = 5; x < a.width(); x += 89) {
       const QRgb p = a.pixel(x, y);
       const QRgb q = b.pixel(x, y);
-      worst = std::max({worst, std::abs(255 - qRed(p) - qRed(q)), std::abs(255 - qGreen(p) - qGreen(q)),
-                        std::abs(255 - qBlue(p) - qBlue(q))});
+      worst =
+          std::max({worst, std::abs(255 - qRed(p) - qRed(q)), std::abs(255 - qGreen(p) - qGreen(q)),
+                    std::abs(255 - qBlue(p) - qBlue(q))});
     }
   }
   return worst;
@@ -466,15 +496,21 @@ TEST_F(EndToEnd, LKeySwitchesTheChosenLutInTheRenderer) {
 
   pressOnWindow(Qt::Key_L);
   ASSERT_TRUE(waitUntil([] { return core::stateHolders().settings.value().lutEnabled; }));
-  EXPECT_TRUE(waitUntil([&] {
-    return worstInverseError(plain, *nextImage(ids::picture, slot(ids::picture).image)) <= 2;
-  }, 10000)) << "the LUT never showed in the picture";
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return worstInverseError(plain, *nextImage(ids::picture, slot(ids::picture).image)) <= 2;
+      },
+      10000))
+      << "the LUT never showed in the picture";
 
   pressOnWindow(Qt::Key_L);
   ASSERT_TRUE(waitUntil([] { return !core::stateHolders().settings.value().lutEnabled; }));
-  EXPECT_TRUE(waitUntil([&] {
-    return nextImage(ids::picture, slot(ids::picture).image)->pixel(100, 100) == plain.pixel(100, 100);
-  }, 10000));
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return nextImage(ids::picture, slot(ids::picture).image)->pixel(100, 100) ==
+               plain.pixel(100, 100);
+      },
+      10000));
 }
 
 }  // namespace

@@ -27,9 +27,12 @@ void AnimatedReveal::setShown(bool shown, bool animate) {
 int AnimatedReveal::currentExtent() const {
   const double progress = animation_->progress();
   switch (axis_) {
-    case Axis::width: return static_cast<int>(std::lround(shownExtent_ * progress));
-    case Axis::height: return static_cast<int>(std::lround(shownExtent_ * progress));
-    case Axis::fadeOnly: break;
+    case Axis::width:
+      return static_cast<int>(std::lround(shownExtent_ * progress));
+    case Axis::height:
+      return static_cast<int>(std::lround(shownExtent_ * progress));
+    case Axis::fadeOnly:
+      break;
   }
   return progress > 0.0 ? content_->sizeHint().width() : 0;
 }
@@ -37,9 +40,12 @@ int AnimatedReveal::currentExtent() const {
 QSize AnimatedReveal::sizeHint() const {
   const QSize contentHint = content_->sizeHint();
   switch (axis_) {
-    case Axis::width: return {currentExtent(), contentHint.height()};
-    case Axis::height: return {contentHint.width(), currentExtent()};
-    case Axis::fadeOnly: break;
+    case Axis::width:
+      return {currentExtent(), contentHint.height()};
+    case Axis::height:
+      return {contentHint.width(), currentExtent()};
+    case Axis::fadeOnly:
+      break;
   }
   return progress() > 0.0 ? contentHint : QSize(0, 0);
 }
@@ -55,9 +61,15 @@ void AnimatedReveal::applyProgress(double progress) {
   applyFade(*content_, *opacity_, progress);
   const bool visible = progress > 0.0;
   switch (axis_) {
-    case Axis::width: setFixedWidth(currentExtent()); break;
-    case Axis::height: setFixedHeight(currentExtent()); break;
-    case Axis::fadeOnly: setVisible(visible); break;
+    case Axis::width:
+      setFixedWidth(currentExtent());
+      break;
+    case Axis::height:
+      setFixedHeight(currentExtent());
+      break;
+    case Axis::fadeOnly:
+      setVisible(visible);
+      break;
   }
   updateGeometry();
   placeContent();
@@ -67,11 +79,15 @@ void AnimatedReveal::applyProgress(double progress) {
 // The content keeps its full extent and is clipped by the box, so it slides rather than squeezes.
 void AnimatedReveal::placeContent() {
   switch (axis_) {
-    case Axis::width: content_->setGeometry(0, 0, std::max(shownExtent_, width()), height()); break;
+    case Axis::width:
+      content_->setGeometry(0, 0, std::max(shownExtent_, width()), height());
+      break;
     case Axis::height:
       content_->setGeometry(0, 0, width(), std::max(shownExtent_, height()));
       break;
-    case Axis::fadeOnly: content_->setGeometry(rect()); break;
+    case Axis::fadeOnly:
+      content_->setGeometry(rect());
+      break;
   }
 }
 

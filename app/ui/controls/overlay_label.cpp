@@ -6,8 +6,8 @@
 
 namespace nrv::ui {
 
-QLabel* overlayLabel(const QString& objectName, int pixelSize, QFont::Weight weight, const QString& style,
-                     QWidget* parent, Qt::WindowFlags flags) {
+QLabel* overlayLabel(const QString& objectName, int pixelSize, QFont::Weight weight,
+                     const QString& style, QWidget* parent, Qt::WindowFlags flags) {
   auto* label = new QLabel(parent, flags);
   label->setObjectName(objectName);
   label->setTextFormat(Qt::PlainText);

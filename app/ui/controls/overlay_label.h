@@ -11,7 +11,7 @@ class QWidget;
 namespace nrv::ui {
 
 // `style` holds the declarations of the label's own style-sheet rule ("color: white; ...").
-QLabel* overlayLabel(const QString& objectName, int pixelSize, QFont::Weight weight, const QString& style,
-                     QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+QLabel* overlayLabel(const QString& objectName, int pixelSize, QFont::Weight weight,
+                     const QString& style, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
 }  // namespace nrv::ui

@@ -167,10 +167,16 @@ void ValueSlider::keyPressEvent(QKeyEvent* event) {
   double direction = 0;
   switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Down: direction = -1; break;
+    case Qt::Key_Down:
+      direction = -1;
+      break;
     case Qt::Key_Right:
-    case Qt::Key_Up: direction = 1; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Up:
+      direction = 1;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   const double before = value_;
   changeTo(value_ + direction * step());

@@ -56,7 +56,8 @@ void appendLine(QTextCursor& cursor, const core::LogEntry& entry, const QTextCha
 }  // namespace
 
 bool openFolderInFileManager(const std::filesystem::path& folder) {
-  return QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(folder.string())});
+  return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                 {QString::fromStdString(folder.string())});
 }
 
 LogViewer::LogViewer(core::LogService& log, core::Observable<core::UIState>& uiState,
@@ -76,14 +77,13 @@ LogViewer::LogViewer(core::LogService& log, core::Observable<core::UIState>& uiS
   openFolder_button_->setObjectName(QStringLiteral("openLogsFolder"));
   connect(openFolder_button_, &QPushButton::clicked, this, [this] {
     callGuarded("the open-folder button", std::function<void()>([this] {
-      const auto& folder = log_.logsFolder();
-      if (folder && !openFolder_(*folder)) {
-        log_.logWarning("Unable to open the logs folder " + folder->string());
-      }
-    }));
+                  const auto& folder = log_.logsFolder();
+                  if (folder && !openFolder_(*folder)) {
+                    log_.logWarning("Unable to open the logs folder " + folder->string());
+                  }
+                }));
   });
-  connect(close_button_, &QPushButton::clicked, this,
-          [this] {
+  connect(close_button_, &QPushButton::clicked, this, [this] {
     callGuarded("the log viewer's close button",
                 std::function<void()>([this] { core::toggleLogs(uiState_, false); }));
   });
@@ -132,9 +132,13 @@ LogViewer::LogViewer(core::LogService& log, core::Observable<core::UIState>& uiS
 
 LogViewer::~LogViewer() { core::unsubscribeEvent(core::logAddedEvent(), log_added_); }
 
-QPushButton* LogViewer::levelButton(core::LogLevel level) const { return level_buttons_[indexOf(level)]; }
+QPushButton* LogViewer::levelButton(core::LogLevel level) const {
+  return level_buttons_[indexOf(level)];
+}
 
-void LogViewer::setLevelShown(core::LogLevel level, bool shown) { levelButton(level)->setChecked(shown); }
+void LogViewer::setLevelShown(core::LogLevel level, bool shown) {
+  levelButton(level)->setChecked(shown);
+}
 
 void LogViewer::setModuleFilter(std::optional<core::LogServices> module) {
   module_filter_->setCurrentIndex(module ? module_filter_->findData(static_cast<int>(*module)) : 0);

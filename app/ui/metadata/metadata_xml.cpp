@@ -58,7 +58,8 @@ std::vector<MetadataNode> readLevel(std::string_view r, int depth) {
   while (!r.empty()) {
     const std::size_t start = r.find('<');
     if (start == npos) {
-      if (!isBlank(r)) nodes.push_back({.kind = MetadataNode::Kind::text, .text = std::string(r), .depth = depth});
+      if (!isBlank(r))
+        nodes.push_back({.kind = MetadataNode::Kind::text, .text = std::string(r), .depth = depth});
       break;
     }
     // The tag ends at the first ">" after its "<"; without one the text ends mid-tag.
@@ -66,8 +67,10 @@ std::vector<MetadataNode> readLevel(std::string_view r, int depth) {
     if (close == npos) break;
     const bool selfClosing = r[close - 1] == '/' && close - 1 > start;
     const std::size_t end = selfClosing ? close - 1 : close;
-    const std::vector<std::string_view> tokens = splitAtSpaces(r.substr(start + 1, end - start - 1));
-    MetadataNode element{.kind = MetadataNode::Kind::element, .name = std::string(tokens.front()), .depth = depth};
+    const std::vector<std::string_view> tokens =
+        splitAtSpaces(r.substr(start + 1, end - start - 1));
+    MetadataNode element{
+        .kind = MetadataNode::Kind::element, .name = std::string(tokens.front()), .depth = depth};
     element.attributes = attributesOf(tokens);
 
     std::size_t next = close + 1;

@@ -28,7 +28,8 @@ QKeySequence sequenceOf(const ShortcutActivator& activator) {
 }  // namespace
 
 bool isTextEntry(const QWidget* widget) {
-  return qobject_cast<const QLineEdit*>(widget) != nullptr || qobject_cast<const QTextEdit*>(widget) != nullptr ||
+  return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         qobject_cast<const QTextEdit*>(widget) != nullptr ||
          qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
          qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
 }
@@ -40,13 +41,15 @@ void focusDialogWhenShown(QWidget* dialog) {
   });
 }
 
-ShortcutBindings::ShortcutBindings(QWidget* host, Handler handler) : QObject(host), handler_(std::move(handler)) {
+ShortcutBindings::ShortcutBindings(QWidget* host, Handler handler)
+    : QObject(host), handler_(std::move(handler)) {
   for (const ShortcutEntry& entry : shortcutTable()) {
     bind(host, entry);
   }
 }
 
-ShortcutBindings::ShortcutBindings(QWidget* host, Handler handler, const std::vector<ShortcutIntent>& intents)
+ShortcutBindings::ShortcutBindings(QWidget* host, Handler handler,
+                                   const std::vector<ShortcutIntent>& intents)
     : QObject(host), handler_(std::move(handler)) {
   for (const ShortcutEntry& entry : shortcutTable()) {
     if (std::find(intents.begin(), intents.end(), entry.intent) != intents.end()) {
@@ -60,7 +63,8 @@ void ShortcutBindings::bind(QWidget* host, const ShortcutEntry& entry) {
   shortcut->setContext(Qt::WindowShortcut);
   shortcut->setAutoRepeat(true);  // a held key repeats its action, as the key does
   shortcut->setObjectName(entry.label);
-  connect(shortcut, &QShortcut::activated, this, [this, intent = entry.intent] { trigger(intent); });
+  connect(shortcut, &QShortcut::activated, this,
+          [this, intent = entry.intent] { trigger(intent); });
   shortcuts_.push_back(shortcut);
 }
 

@@ -17,7 +17,8 @@ const std::array<ShortcutEntry, 21>& table() {
       entry(Qt::Key_S, "Open Source Selector", I::toggleSourceSelector, Icon::selectSource),
       entry(Qt::Key_B, "Open/Close Stills Browser Menu", I::toggleFrameBrowser, Icon::frameBrowser),
       entry(Qt::Key_Delete, "Disable Still Overlay", I::disableOverlay, Icon::disableOverlay),
-      entry(Qt::Key_D, "Toggle Still Overlay Split Direction", I::toggleSplitDirection, Icon::splitLeftRight),
+      entry(Qt::Key_D, "Toggle Still Overlay Split Direction", I::toggleSplitDirection,
+            Icon::splitLeftRight),
       entry(Qt::Key_G, "Toggle Still Overlay Split Side", I::flipOverlaySide, Icon::flipTopBottom),
       entry(Qt::Key_Q, "Capture Still", I::captureStill, Icon::captureStill),
       entry(Qt::Key_R, "Toggle Rectangle Mask", I::toggleRectangleMask, Icon::rectangleMask),
@@ -32,7 +33,8 @@ const std::array<ShortcutEntry, 21>& table() {
       entry(Qt::Key_F, "Toggle Focus Peaking", I::toggleFocusPeaking, Icon::focusAssist),
       entry(Qt::Key_X, "Open/Close Settings Menu", I::toggleSettings, Icon::settings),
       entry(Qt::Key_O, "Toggle Logs (when logging enabled)", I::toggleLogs, Icon::logs),
-      entry(Qt::Key_H, "Show/Hide Keyboard Shortcut Overview", I::toggleShortcutOverview, Icon::keyboardShortcuts),
+      entry(Qt::Key_H, "Show/Hide Keyboard Shortcut Overview", I::toggleShortcutOverview,
+            Icon::keyboardShortcuts),
       entry(Qt::Key_F11, "Toggle Fullscreen", I::toggleFullscreen, Icon::fullscreenEnter),
   };
   return entries;

@@ -14,9 +14,10 @@ namespace {
 constexpr int kPointerGap = 24;  // below the pointer, clear of its arrow
 
 QLabel* makePopup(QWidget* owner, const QString& text) {
-  QLabel* label = overlayLabel(QStringLiteral("shortcutTooltip"), 14, QFont::Bold,
-                               QStringLiteral("background-color: rgba(5, 5, 5, 178); color: white; padding: 4px 8px;"),
-                               owner, Qt::ToolTip | Qt::FramelessWindowHint);
+  QLabel* label = overlayLabel(
+      QStringLiteral("shortcutTooltip"), 14, QFont::Bold,
+      QStringLiteral("background-color: rgba(5, 5, 5, 178); color: white; padding: 4px 8px;"),
+      owner, Qt::ToolTip | Qt::FramelessWindowHint);
   label->setText(text);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -48,12 +49,17 @@ bool ShortcutTooltip::isShowing() const { return popup_ && popup_->isVisible(); 
 bool ShortcutTooltip::eventFilter(QObject* watched, QEvent* event) {
   if (watched == owner_) {
     switch (event->type()) {
-      case QEvent::Enter: wait_->start(wait_ms_); break;
+      case QEvent::Enter:
+        wait_->start(wait_ms_);
+        break;
       case QEvent::Leave:
       case QEvent::MouseButtonPress:
       case QEvent::Hide:
-      case QEvent::EnabledChange: hide(); break;
-      default: break;
+      case QEvent::EnabledChange:
+        hide();
+        break;
+      default:
+        break;
     }
   }
   return QObject::eventFilter(watched, event);

@@ -15,15 +15,24 @@ struct StyleTraits {
 
 StyleTraits styleTraits(TextStyle style) {
   switch (style) {
-    case TextStyle::base: return {FontRole::sans, 25, QFont::Normal};
-    case TextStyle::small: return {FontRole::sans, 15, QFont::Normal};
-    case TextStyle::medium: return {FontRole::sans, 17, QFont::Normal};
-    case TextStyle::large: return {FontRole::sans, 20, QFont::Normal};
-    case TextStyle::light: return {FontRole::sans, 20, QFont::Thin};
-    case TextStyle::accent: return {FontRole::accent, 25, QFont::Normal};
-    case TextStyle::mono: return {FontRole::mono, 25, QFont::Normal};
-    case TextStyle::monoLight: return {FontRole::mono, 25, QFont::Thin};
-    case TextStyle::timecode: return {FontRole::mono, 35, QFont::Thin};
+    case TextStyle::base:
+      return {FontRole::sans, 25, QFont::Normal};
+    case TextStyle::small:
+      return {FontRole::sans, 15, QFont::Normal};
+    case TextStyle::medium:
+      return {FontRole::sans, 17, QFont::Normal};
+    case TextStyle::large:
+      return {FontRole::sans, 20, QFont::Normal};
+    case TextStyle::light:
+      return {FontRole::sans, 20, QFont::Thin};
+    case TextStyle::accent:
+      return {FontRole::accent, 25, QFont::Normal};
+    case TextStyle::mono:
+      return {FontRole::mono, 25, QFont::Normal};
+    case TextStyle::monoLight:
+      return {FontRole::mono, 25, QFont::Thin};
+    case TextStyle::timecode:
+      return {FontRole::mono, 35, QFont::Thin};
   }
   return {FontRole::sans, 25, QFont::Normal};
 }

@@ -12,8 +12,9 @@ namespace {
 constexpr int kShift_px = 10;
 
 QLabel* makeLabel() {
-  QLabel* label = overlayLabel(QStringLiteral("betaBadge"), 13, QFont::Normal,
-                               QStringLiteral("background-color: #F44336; color: white; padding: 2px 4px;"));
+  QLabel* label =
+      overlayLabel(QStringLiteral("betaBadge"), 13, QFont::Normal,
+                   QStringLiteral("background-color: #F44336; color: white; padding: 2px 4px;"));
   label->setText(QStringLiteral("BETA"));
   label->adjustSize();
   label->hide();
@@ -22,7 +23,8 @@ QLabel* makeLabel() {
 
 }  // namespace
 
-BetaBadge::BetaBadge(QWidget* child, QWidget* parent) : QWidget(parent), child_(child), label_(makeLabel()) {
+BetaBadge::BetaBadge(QWidget* child, QWidget* parent)
+    : QWidget(parent), child_(child), label_(makeLabel()) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child_);
@@ -33,19 +35,25 @@ BetaBadge::~BetaBadge() { delete label_; }
 
 bool BetaBadge::event(QEvent* event) {
   switch (event->type()) {
-    case QEvent::ParentChange: followAncestors(); break;
+    case QEvent::ParentChange:
+      followAncestors();
+      break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-    case QEvent::Hide: placeLabel(); break;
-    default: break;
+    case QEvent::Hide:
+      placeLabel();
+      break;
+    default:
+      break;
   }
   return QWidget::event(event);
 }
 
 // Any ancestor that moves or resizes may move the child within the window.
 bool BetaBadge::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+      event->type() == QEvent::Show) {
     placeLabel();
   }
   return QWidget::eventFilter(watched, event);
@@ -56,7 +64,8 @@ void BetaBadge::followAncestors() {
     if (ancestor) ancestor->removeEventFilter(this);
   }
   ancestors_.clear();
-  for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+  for (QWidget* ancestor = parentWidget(); ancestor != nullptr;
+       ancestor = ancestor->parentWidget()) {
     ancestor->installEventFilter(this);
     ancestors_.emplace_back(ancestor);
     if (ancestor->isWindow()) break;

@@ -11,7 +11,8 @@ constexpr int kArcSpan_deg = 270;
 
 }  // namespace
 
-CircularProgress::CircularProgress(int box_px, int stroke_px, int margin_px, QColor colour, QWidget* parent)
+CircularProgress::CircularProgress(int box_px, int stroke_px, int margin_px, QColor colour,
+                                   QWidget* parent)
     : QWidget(parent),
       box_px_(box_px),
       stroke_px_(stroke_px),

@@ -12,7 +12,8 @@ class CircularProgress : public QWidget {
 
  public:
   // A `box_px` square with the ring `margin_px` inside its edge, drawn `stroke_px` wide.
-  CircularProgress(int box_px, int stroke_px, int margin_px, QColor colour, QWidget* parent = nullptr);
+  CircularProgress(int box_px, int stroke_px, int margin_px, QColor colour,
+                   QWidget* parent = nullptr);
 
   bool isTurning() const;
   QSize sizeHint() const override { return {box_px_, box_px_}; }

@@ -12,13 +12,16 @@ ClipReveal::ClipReveal(Axis axis, QWidget* content, int duration_ms, QWidget* pa
     : QWidget(parent),
       axis_(axis),
       content_(content),
-      animation_(new PanelAnimation(1.0, [this](double) { apply(); }, this, duration_ms)) {
+      animation_(new PanelAnimation(
+          1.0, [this](double) { apply(); }, this, duration_ms)) {
   content_->setParent(this);
   content_->installEventFilter(this);
   apply();
 }
 
-void ClipReveal::setShown(bool shown, bool animate) { animation_->setTarget(shown ? 1.0 : 0.0, animate); }
+void ClipReveal::setShown(bool shown, bool animate) {
+  animation_->setTarget(shown ? 1.0 : 0.0, animate);
+}
 
 bool ClipReveal::isShown() const { return animation_->target() > 0.5; }
 bool ClipReveal::isAnimating() const { return animation_->isRunning(); }

@@ -16,9 +16,11 @@ constexpr std::uint64_t kShownMaximum = 99;  // more reads "99+"
 CountBadge::CountBadge(QWidget* child, QWidget* parent)
     : QWidget(parent),
       child_(child),
-      badge_(overlayLabel(QStringLiteral("countBadge"), 11, QFont::Bold,
-                          QStringLiteral("background-color: #F44336; color: white; border-radius: 8px; padding: 0px 4px;"),
-                          this)) {
+      badge_(overlayLabel(
+          QStringLiteral("countBadge"), 11, QFont::Bold,
+          QStringLiteral(
+              "background-color: #F44336; color: white; border-radius: 8px; padding: 0px 4px;"),
+          this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(child_);

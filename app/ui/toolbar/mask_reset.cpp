@@ -11,7 +11,8 @@ namespace {
 
 constexpr core::SizeF kFallbackSize{1920.0, 1080.0};
 
-std::optional<core::SizeF> slotSize(const imaging::TextureRegistry& textures, int slot, int minimumShortSide) {
+std::optional<core::SizeF> slotSize(const imaging::TextureRegistry& textures, int slot,
+                                    int minimumShortSide) {
   const auto* holder = textures.find(slot);
   if (holder == nullptr) {
     return std::nullopt;

@@ -41,7 +41,8 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
   overlayGroup_->setObjectName(QStringLiteral("overlayGroup"));
   overlayGroup_->setAutoFillBackground(true);
   auto* overlay = tightRow(overlayGroup_);
-  for (Id id : {Id::saveReferenceFrame, Id::frameBrowser, Id::disableOverlay, Id::splitDirection, Id::flipOverlay}) {
+  for (Id id : {Id::saveReferenceFrame, Id::frameBrowser, Id::disableOverlay, Id::splitDirection,
+                Id::flipOverlay}) {
     overlay->addWidget(makeButton(id));
   }
   row->addWidget(overlayGroup_);
@@ -52,8 +53,8 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
   mask->addWidget(makeButton(Id::resetMask));
   row->addWidget(maskGroup);
 
-  for (Id id : {Id::alphaGrid, Id::zebra, Id::falseColor, Id::timecode, Id::metadata, Id::colorFilterMenu,
-                Id::colorPicker, Id::focusAssist, Id::settings}) {
+  for (Id id : {Id::alphaGrid, Id::zebra, Id::falseColor, Id::timecode, Id::metadata,
+                Id::colorFilterMenu, Id::colorPicker, Id::focusAssist, Id::settings}) {
     row->addWidget(makeButton(id));
   }
   logsBadge_ = new CountBadge(makeButton(Id::logs));

@@ -43,7 +43,8 @@ class Toolbar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static constexpr std::size_t kButtonCount = static_cast<std::size_t>(ToolbarButtonId::fullscreen) + 1;
+  static constexpr std::size_t kButtonCount =
+      static_cast<std::size_t>(ToolbarButtonId::fullscreen) + 1;
 
   ToolbarButton* makeButton(ToolbarButtonId id);
   // The widget that stands in the row for the button (the badge around the logs button).

@@ -19,34 +19,51 @@ ToolbarActions::ToolbarActions(core::StateHolders& state, imaging::TextureRegist
 void ToolbarActions::run(ShortcutIntent intent) {
   using I = ShortcutIntent;
   switch (intent) {
-    case I::none: return;
-    case I::toggleToolbar: return flipUiFlag(&UIState::isToolbarExpanded);
+    case I::none:
+      return;
+    case I::toggleToolbar:
+      return flipUiFlag(&UIState::isToolbarExpanded);
     case I::toggleSourceSelector:
       if (collaborators_.toggleSourceDialog) collaborators_.toggleSourceDialog();
       return;
-    case I::toggleFrameBrowser: return flipUiFlag(&UIState::showFrameBrowser);
-    case I::disableOverlay: return disableOverlay();
-    case I::toggleSplitDirection: return toggleSplitDirection();
-    case I::flipOverlaySide: return flipOverlaySide();
+    case I::toggleFrameBrowser:
+      return flipUiFlag(&UIState::showFrameBrowser);
+    case I::disableOverlay:
+      return disableOverlay();
+    case I::toggleSplitDirection:
+      return toggleSplitDirection();
+    case I::flipOverlaySide:
+      return flipOverlaySide();
     case I::captureStill:
-      if (collaborators_.captureStill && !state_.frameCaptureInProgress.value()) collaborators_.captureStill();
+      if (collaborators_.captureStill && !state_.frameCaptureInProgress.value())
+        collaborators_.captureStill();
       return;
-    case I::toggleRectangleMask: return toggleRectangleMask();
+    case I::toggleRectangleMask:
+      return toggleRectangleMask();
     case I::toggleAlphaGrid:
       state_.viewOptions.update([](ViewOptions next) { return core::withAlphaGridToggled(next); });
       return;
-    case I::toggleZebra: return toggleZebra();
+    case I::toggleZebra:
+      return toggleZebra();
     case I::toggleFalseColor:
       state_.viewOptions.update([](ViewOptions next) { return core::withFalseColorToggled(next); });
       return;
-    case I::toggleTimecode: return flipUiFlag(&UIState::showTimecode);
-    case I::toggleMetadata: return flipUiFlag(&UIState::showMetadata);
-    case I::toggleColorFilterMenu: return flipUiFlag(&UIState::showFilterMenu);
-    case I::toggleLut: return toggleLut();
-    case I::toggleColorPicker: return flipUiFlag(&UIState::showColorPicker);
-    case I::toggleFocusPeaking: return toggleFocusPeaking();
-    case I::toggleSettings: return flipUiFlag(&UIState::showSettings);
-    case I::toggleLogs: return core::toggleLogs(state_.uiState);
+    case I::toggleTimecode:
+      return flipUiFlag(&UIState::showTimecode);
+    case I::toggleMetadata:
+      return flipUiFlag(&UIState::showMetadata);
+    case I::toggleColorFilterMenu:
+      return flipUiFlag(&UIState::showFilterMenu);
+    case I::toggleLut:
+      return toggleLut();
+    case I::toggleColorPicker:
+      return flipUiFlag(&UIState::showColorPicker);
+    case I::toggleFocusPeaking:
+      return toggleFocusPeaking();
+    case I::toggleSettings:
+      return flipUiFlag(&UIState::showSettings);
+    case I::toggleLogs:
+      return core::toggleLogs(state_.uiState);
     case I::toggleShortcutOverview:
       if (collaborators_.toggleShortcutOverview) collaborators_.toggleShortcutOverview();
       return;
@@ -78,8 +95,8 @@ void ToolbarActions::disableOverlay() {
 
 void ToolbarActions::toggleSplitDirection() {
   state_.viewOptions.update([](ViewOptions next) {
-    next.overlayMode =
-        next.overlayMode == OverlayMode::splitVertical ? OverlayMode::splitHorizontal : OverlayMode::splitVertical;
+    next.overlayMode = next.overlayMode == OverlayMode::splitVertical ? OverlayMode::splitHorizontal
+                                                                      : OverlayMode::splitVertical;
     return next;
   });
 }
@@ -112,7 +129,8 @@ void ToolbarActions::resetMask() {
 
 void ToolbarActions::toggleZebra() {
   state_.viewOptions.update([](ViewOptions next) { return core::withZebraToggled(next); });
-  sendZebraToCaptureWorkers(state_.viewOptions.value().zebra, state_.settings.value().zebraThreshold);
+  sendZebraToCaptureWorkers(state_.viewOptions.value().zebra,
+                            state_.settings.value().zebraThreshold);
   announceRenderChange();
 }
 
@@ -150,6 +168,8 @@ void ToolbarActions::sendToCaptureWorkers(const input::CaptureControl& message) 
   }
 }
 
-void ToolbarActions::announceRenderChange() { core::broadcastEvent(core::displaySettingsChangedEvent()); }
+void ToolbarActions::announceRenderChange() {
+  core::broadcastEvent(core::displaySettingsChangedEvent());
+}
 
 }  // namespace nrv::ui

@@ -3,8 +3,8 @@
 // update of one state holder; the mask, zebra and peaking changes also reach the capture
 // workers, and the changes that alter the rendered picture announce it. The actions that open
 // dialogs or save a still are handed in by whoever owns those.
-#include "ui/shortcuts/shortcut_table.h"
 #include "input/sources/capture_messages.h"
+#include "ui/shortcuts/shortcut_table.h"
 
 #include "core/state/ui_state.h"
 
@@ -23,17 +23,18 @@ namespace nrv::ui {
 using CaptureControlSender = std::function<void(const input::CaptureControl& message)>;
 
 struct ToolbarCollaborators {
-  std::function<void()> openSourceDialog;      // the button: opens unless open
-  std::function<void()> toggleSourceDialog;    // the key: opens, or closes the open one
+  std::function<void()> openSourceDialog;    // the button: opens unless open
+  std::function<void()> toggleSourceDialog;  // the key: opens, or closes the open one
   std::function<void()> toggleShortcutOverview;
   std::function<void()> toggleFullscreen;
-  std::function<void()> captureStill;          // none until the stills can be saved
-  CaptureControlSender sendToCaptureWorkers;   // none until the capture side takes messages
+  std::function<void()> captureStill;         // none until the stills can be saved
+  CaptureControlSender sendToCaptureWorkers;  // none until the capture side takes messages
 };
 
 class ToolbarActions {
  public:
-  ToolbarActions(core::StateHolders& state, imaging::TextureRegistry& textures, ToolbarCollaborators collaborators);
+  ToolbarActions(core::StateHolders& state, imaging::TextureRegistry& textures,
+                 ToolbarCollaborators collaborators);
 
   // Runs the action of a shortcut's intent; the do-nothing intent does nothing.
   void run(ShortcutIntent intent);

@@ -20,8 +20,8 @@ const QColor kHoverTint{0xFF, 0xFF, 0xFF, 0x1F};
 ToolbarButton::ToolbarButton(QWidget* parent)
     : QAbstractButton(parent),
       tooltip_(new ShortcutTooltip(this, kToolbarTooltipWait_ms)),
-      progress_(new CircularProgress(kToolbarButtonBox_px, kProgressStroke_px, kProgressMargin_px, colors::primary,
-                                     this)) {
+      progress_(new CircularProgress(kToolbarButtonBox_px, kProgressStroke_px, kProgressMargin_px,
+                                     colors::primary, this)) {
   setFixedSize(kToolbarButtonBox_px, kToolbarButtonBox_px);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
@@ -67,8 +67,8 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
     painter.setBrush(kHoverTint);
     painter.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
   }
-  const QRectF box((width() - kToolbarIcon_px) / 2.0, (height() - kToolbarIcon_px) / 2.0, kToolbarIcon_px,
-                   kToolbarIcon_px);
+  const QRectF box((width() - kToolbarIcon_px) / 2.0, (height() - kToolbarIcon_px) / 2.0,
+                   kToolbarIcon_px, kToolbarIcon_px);
   paintIcon(painter, box, state_.icon, currentIconColour());
 }
 

@@ -22,8 +22,8 @@ inline constexpr QColor amber{0xFF, 0xC1, 0x07};
 struct ToolbarButtonState {
   QString tooltip;
   Icon icon = Icon::close;
-  bool enabled = true;  // false: there is nothing to press (shown grey)
-  bool active = false;  // highlighted
+  bool enabled = true;        // false: there is nothing to press (shown grey)
+  bool active = false;        // highlighted
   std::vector<Qt::Key> keys;  // named in the tooltip
   bool busy = false;          // a progress ring in place of the icon, not pressable
   std::optional<QColor> inactiveColour;

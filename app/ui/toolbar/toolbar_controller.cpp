@@ -11,9 +11,15 @@
 
 namespace nrv::ui {
 
-ToolbarController::ToolbarController(core::StateHolders& state, core::LogService& log, ToolbarActions& actions,
-                                     Toolbar& toolbar, ErrorSnackBar& snackBar, QObject* parent)
-    : QObject(parent), state_(state), log_(log), actions_(actions), toolbar_(toolbar), snackBar_(snackBar) {
+ToolbarController::ToolbarController(core::StateHolders& state, core::LogService& log,
+                                     ToolbarActions& actions, Toolbar& toolbar,
+                                     ErrorSnackBar& snackBar, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      log_(log),
+      actions_(actions),
+      toolbar_(toolbar),
+      snackBar_(snackBar) {
   const auto rebuildOnChange = [this](const auto&) { rebuild(); };
   subscriptions_.push_back(state_.uiState.subscribe(rebuildOnChange));
   subscriptions_.push_back(state_.settings.subscribe(rebuildOnChange));
@@ -45,7 +51,8 @@ void ToolbarController::subscribeToEvents() {
           rebuild();
         }
       }));
-  add(core::logsViewedEvent(), core::makeEventHandler([this](const core::AppEventArgs&) { rebuild(); }));
+  add(core::logsViewedEvent(),
+      core::makeEventHandler([this](const core::AppEventArgs&) { rebuild(); }));
   add(core::errorMessageEvent(), core::makeTypedEventHandler<core::MessageEventArgs>(
                                      [this](const core::MessageEventArgs& args) {
                                        snackBar_.showMessage(QString::fromStdString(args.message));
@@ -68,14 +75,14 @@ void ToolbarController::rebuild() { toolbar_.apply(buildToolbar(inputs())); }
 
 void ToolbarController::press(ToolbarButtonId id) {
   callGuarded("a toolbar button", std::function<void()>([this, id] {
-    if (id == ToolbarButtonId::resetMask) {
-      actions_.resetMask();
-    } else if (id == ToolbarButtonId::selectSource) {
-      actions_.openSourceDialog();
-    } else if (const auto intent = intentOf(id)) {
-      actions_.run(*intent);
-    }
-  }));
+                if (id == ToolbarButtonId::resetMask) {
+                  actions_.resetMask();
+                } else if (id == ToolbarButtonId::selectSource) {
+                  actions_.openSourceDialog();
+                } else if (const auto intent = intentOf(id)) {
+                  actions_.run(*intent);
+                }
+              }));
 }
 
 }  // namespace nrv::ui

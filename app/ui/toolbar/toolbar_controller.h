@@ -14,7 +14,7 @@
 namespace nrv::core {
 class LogService;
 struct StateHolders;
-}
+}  // namespace nrv::core
 
 namespace nrv::ui {
 
@@ -26,8 +26,8 @@ class ToolbarController : public QObject {
   Q_OBJECT
 
  public:
-  ToolbarController(core::StateHolders& state, core::LogService& log, ToolbarActions& actions, Toolbar& toolbar,
-                    ErrorSnackBar& snackBar, QObject* parent = nullptr);
+  ToolbarController(core::StateHolders& state, core::LogService& log, ToolbarActions& actions,
+                    Toolbar& toolbar, ErrorSnackBar& snackBar, QObject* parent = nullptr);
   ~ToolbarController() override;
   ToolbarController(const ToolbarController&) = delete;
   ToolbarController& operator=(const ToolbarController&) = delete;

@@ -29,9 +29,12 @@ ToolbarFeature::ToolbarFeature(MainScreen& screen, QWidget* window, ToolbarFeatu
   collaborators.toggleFullscreen = [&screen] { screen.fullscreen().toggleFullscreen(); };
   collaborators.captureStill = std::move(context.captureStill);
   collaborators.sendToCaptureWorkers = std::move(context.sendToCaptureWorkers);
-  actions_ = std::make_unique<ToolbarActions>(context.state, context.textures, std::move(collaborators));
-  controller_ = std::make_unique<ToolbarController>(context.state, context.log, *actions_, *toolbar_, *snackBar_);
-  shortcuts_ = new ShortcutBindings(screen.shortcutHost(), [this](ShortcutIntent intent) { actions_->run(intent); });
+  actions_ =
+      std::make_unique<ToolbarActions>(context.state, context.textures, std::move(collaborators));
+  controller_ = std::make_unique<ToolbarController>(context.state, context.log, *actions_,
+                                                    *toolbar_, *snackBar_);
+  shortcuts_ = new ShortcutBindings(screen.shortcutHost(),
+                                    [this](ShortcutIntent intent) { actions_->run(intent); });
 }
 
 // The bindings and the controller call into the actions and the openers: they go first.

@@ -54,8 +54,8 @@ class ToolbarFeature {
   ShortcutBindings& shortcuts() const { return *shortcuts_; }
 
  private:
-  Toolbar* toolbar_;           // owned by the working layout
-  ErrorSnackBar* snackBar_;    // owned by the window content
+  Toolbar* toolbar_;             // owned by the working layout
+  ErrorSnackBar* snackBar_;      // owned by the window content
   ShortcutBindings* shortcuts_;  // owned by the shortcut host
   std::unique_ptr<SourceDialogOpener> sourceDialog_;
   std::unique_ptr<ShortcutOverviewOpener> overview_;

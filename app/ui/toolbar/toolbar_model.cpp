@@ -52,7 +52,8 @@ void addOverlayGroup(const ToolbarInputs& in, std::vector<ToolbarEntry>& row) {
   const bool topBottom = in.view.overlayMode == OverlayMode::splitHorizontal;
   row.push_back(topBottom ? button(Id::splitDirection, "Split Vertical", Icon::splitLeftRight)
                           : button(Id::splitDirection, "Split Horizontal", Icon::splitTopBottom));
-  row.push_back(button(Id::flipOverlay, "Flip Overlay Side", topBottom ? Icon::flipTopBottom : Icon::flipLeftRight));
+  row.push_back(button(Id::flipOverlay, "Flip Overlay Side",
+                       topBottom ? Icon::flipTopBottom : Icon::flipLeftRight));
 }
 
 }  // namespace
@@ -63,37 +64,60 @@ ToolbarGroup groupOf(ToolbarButtonId id) {
     case Id::frameBrowser:
     case Id::disableOverlay:
     case Id::splitDirection:
-    case Id::flipOverlay: return ToolbarGroup::overlay;
+    case Id::flipOverlay:
+      return ToolbarGroup::overlay;
     case Id::rectangleMask:
-    case Id::resetMask: return ToolbarGroup::mask;
-    default: return ToolbarGroup::none;
+    case Id::resetMask:
+      return ToolbarGroup::mask;
+    default:
+      return ToolbarGroup::none;
   }
 }
 
 std::optional<ShortcutIntent> intentOf(ToolbarButtonId id) {
   using I = ShortcutIntent;
   switch (id) {
-    case Id::toggleToolbar: return I::toggleToolbar;
-    case Id::selectSource: return I::toggleSourceSelector;
-    case Id::saveReferenceFrame: return I::captureStill;
-    case Id::frameBrowser: return I::toggleFrameBrowser;
-    case Id::disableOverlay: return I::disableOverlay;
-    case Id::splitDirection: return I::toggleSplitDirection;
-    case Id::flipOverlay: return I::flipOverlaySide;
-    case Id::rectangleMask: return I::toggleRectangleMask;
-    case Id::alphaGrid: return I::toggleAlphaGrid;
-    case Id::zebra: return I::toggleZebra;
-    case Id::falseColor: return I::toggleFalseColor;
-    case Id::timecode: return I::toggleTimecode;
-    case Id::metadata: return I::toggleMetadata;
-    case Id::colorFilterMenu: return I::toggleColorFilterMenu;
-    case Id::colorPicker: return I::toggleColorPicker;
-    case Id::focusAssist: return I::toggleFocusPeaking;
-    case Id::settings: return I::toggleSettings;
-    case Id::logs: return I::toggleLogs;
-    case Id::fullscreen: return I::toggleFullscreen;
+    case Id::toggleToolbar:
+      return I::toggleToolbar;
+    case Id::selectSource:
+      return I::toggleSourceSelector;
+    case Id::saveReferenceFrame:
+      return I::captureStill;
+    case Id::frameBrowser:
+      return I::toggleFrameBrowser;
+    case Id::disableOverlay:
+      return I::disableOverlay;
+    case Id::splitDirection:
+      return I::toggleSplitDirection;
+    case Id::flipOverlay:
+      return I::flipOverlaySide;
+    case Id::rectangleMask:
+      return I::toggleRectangleMask;
+    case Id::alphaGrid:
+      return I::toggleAlphaGrid;
+    case Id::zebra:
+      return I::toggleZebra;
+    case Id::falseColor:
+      return I::toggleFalseColor;
+    case Id::timecode:
+      return I::toggleTimecode;
+    case Id::metadata:
+      return I::toggleMetadata;
+    case Id::colorFilterMenu:
+      return I::toggleColorFilterMenu;
+    case Id::colorPicker:
+      return I::toggleColorPicker;
+    case Id::focusAssist:
+      return I::toggleFocusPeaking;
+    case Id::settings:
+      return I::toggleSettings;
+    case Id::logs:
+      return I::toggleLogs;
+    case Id::fullscreen:
+      return I::toggleFullscreen;
     case Id::none:
-    case Id::resetMask: break;
+    case Id::resetMask:
+      break;
   }
   return std::nullopt;
 }
@@ -119,7 +143,8 @@ ToolbarModel buildToolbar(const ToolbarInputs& in) {
                        in.ui.isToolbarExpanded ? Icon::toolbarCollapse : Icon::toolbarExpand));
   row.push_back(button(Id::selectSource, "Select Source", Icon::selectSource));
   addOverlayGroup(in, row);
-  row.push_back(button(Id::rectangleMask, "Toggle Rectangle Mask", Icon::rectangleMask, in.mask.active));
+  row.push_back(
+      button(Id::rectangleMask, "Toggle Rectangle Mask", Icon::rectangleMask, in.mask.active));
   if (in.mask.active) {
     row.push_back(button(Id::resetMask, "Reset Mask", Icon::resetMask));
   }
@@ -128,19 +153,23 @@ ToolbarModel buildToolbar(const ToolbarInputs& in) {
   row.push_back(button(Id::falseColor, "Toggle False Color", Icon::falseColor, in.view.falseColor));
   row.push_back(button(Id::timecode, "Toggle Timecode", Icon::timecode, in.ui.showTimecode));
   row.push_back(button(Id::metadata, "Toggle Metadata", Icon::metadata, in.ui.showMetadata));
-  ToolbarEntry filter = button(Id::colorFilterMenu, "Toggle Color Filter Menu", Icon::colorFilter, in.ui.showFilterMenu);
+  ToolbarEntry filter = button(Id::colorFilterMenu, "Toggle Color Filter Menu", Icon::colorFilter,
+                               in.ui.showFilterMenu);
   if (in.settings.lutEnabled || in.settings.colorFilterEnabled) {
     filter.state.inactiveColour = toolbar_colors::amber;
   }
   row.push_back(filter);
-  row.push_back(button(Id::colorPicker, "Toggle Color Picker", Icon::colorPicker, in.ui.showColorPicker));
-  row.push_back(button(Id::focusAssist, "Toggle Focus Assist", Icon::focusAssist, in.settings.peakingEnabled));
+  row.push_back(
+      button(Id::colorPicker, "Toggle Color Picker", Icon::colorPicker, in.ui.showColorPicker));
+  row.push_back(button(Id::focusAssist, "Toggle Focus Assist", Icon::focusAssist,
+                       in.settings.peakingEnabled));
   row.push_back(button(Id::settings, "Toggle Settings", Icon::settings, in.ui.showSettings));
   if (in.settings.enableLogging) {
     row.push_back(button(Id::logs, "Toggle Logs", Icon::logs, in.ui.showLogs));
   }
   row.push_back(button(Id::fullscreen, "Toggle Fullscreen",
-                       in.ui.isFullscreen ? Icon::fullscreenExit : Icon::fullscreenEnter, in.ui.isFullscreen));
+                       in.ui.isFullscreen ? Icon::fullscreenExit : Icon::fullscreenEnter,
+                       in.ui.isFullscreen));
   return model;
 }
 

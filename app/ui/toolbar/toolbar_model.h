@@ -68,7 +68,7 @@ struct ToolbarModel {
   bool expanded = true;
   std::vector<ToolbarEntry> buttons;  // the shown ones, in row order
   QColor overlayGroupBackground;
-  QColor background;                  // behind the whole row
+  QColor background;  // behind the whole row
   std::uint64_t logsBadgeCount = 0;
 
   const ToolbarEntry* find(ToolbarButtonId id) const;

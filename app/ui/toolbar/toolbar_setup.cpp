@@ -28,7 +28,8 @@ DeckLinkDeviceList deckLinkDeviceList(std::function<input::DeckLinkService&()> c
     std::vector<DeckLinkDeviceEntry> devices;
     if (const input::DeckLinkService* deckLink = service()) {
       for (const input::DeckLinkSource& source : deckLink->sources()) {
-        devices.push_back({source.device.name, source.device.modelName, source.device.persistentId});
+        devices.push_back(
+            {source.device.name, source.device.modelName, source.device.persistentId});
       }
     }
     return devices;
@@ -38,7 +39,8 @@ DeckLinkDeviceList deckLinkDeviceList(std::function<input::DeckLinkService&()> c
       try {
         deckLink->enumerateDeckLinkSources();  // a refused list is logged and the old one kept
       } catch (const std::exception& e) {
-        core::logService().logError("Failed to enumerate devices", core::LogServices::decklink, core::LoggedError(e));
+        core::logService().logError("Failed to enumerate devices", core::LogServices::decklink,
+                                    core::LoggedError(e));
       }
     }
   };
@@ -55,12 +57,13 @@ AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window, const Toolb
           [&switcher = services.switcher](const input::OpenSourceRequest& request) {
             switcher.openSource(request);
           })) {
-  ToolbarFeatureContext context{core::stateHolders(),
-                                imaging::textureRegistry(),
-                                core::logService(),
-                                *sources_,
-                                [](const input::CaptureControl& message) { input::sendCaptureControl(message); },
-                                std::move(captureStill)};
+  ToolbarFeatureContext context{
+      core::stateHolders(),
+      imaging::textureRegistry(),
+      core::logService(),
+      *sources_,
+      [](const input::CaptureControl& message) { input::sendCaptureControl(message); },
+      std::move(captureStill)};
   feature_ = std::make_unique<ToolbarFeature>(screen, &window, std::move(context));
 }
 
@@ -70,7 +73,8 @@ AppToolbar::~AppToolbar() {
 }
 
 std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window,
-                                           const ToolbarSources& services, std::function<void()> captureStill) {
+                                           const ToolbarSources& services,
+                                           std::function<void()> captureStill) {
   return std::make_unique<AppToolbar>(screen, window, services, std::move(captureStill));
 }
 

@@ -50,6 +50,7 @@ class AppToolbar {
 
 // Keep the result alive as long as the screen, and let it go before the screen.
 std::unique_ptr<AppToolbar> installToolbar(MainScreen& screen, core::MainWindow& window,
-                                           const ToolbarSources& services, std::function<void()> captureStill);
+                                           const ToolbarSources& services,
+                                           std::function<void()> captureStill);
 
 }  // namespace nrv::ui

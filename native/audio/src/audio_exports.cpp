@@ -15,7 +15,9 @@ using nrv::native::AudioOutputManager;
 template <class Call>
 auto guarded(const char* exportName, Call call, decltype(call()) onFailure) noexcept {
   return nrv::native::guardedExport(
-      [](nrv::native::LogLevel level, std::string_view text) { nrv::native::logAudio(level, text); },
+      [](nrv::native::LogLevel level, std::string_view text) {
+        nrv::native::logAudio(level, text);
+      },
       exportName, call, onFailure);
 }
 
@@ -26,23 +28,27 @@ AudioOutputManager& manager() { return AudioOutputManager::instance(); }
 extern "C" {
 
 int32_t initialize(void) {
-  return guarded("initialize", [] { return int32_t{manager().initialize()}; }, int32_t{la_error});
+  return guarded(
+      "initialize", [] { return int32_t{manager().initialize()}; }, int32_t{la_error});
 }
 
 int32_t destroy(void) {
-  return guarded("destroy", [] { return int32_t{manager().destroy()}; }, int32_t{la_error});
+  return guarded(
+      "destroy", [] { return int32_t{manager().destroy()}; }, int32_t{la_error});
 }
 
 AudioOutDeviceList* enumerate_audio_out_devices(void) {
-  return guarded("enumerate_audio_out_devices", [] { return manager().enumerateDevices(); },
-                 static_cast<AudioOutDeviceList*>(nullptr));
+  return guarded(
+      "enumerate_audio_out_devices", [] { return manager().enumerateDevices(); },
+      static_cast<AudioOutDeviceList*>(nullptr));
 }
 
 void free_audio_out_devices(AudioOutDeviceList* list) { nrv::native::freeDeviceList(list); }
 
 AudioOutDevice* get_default_audio_out_device(void) {
-  return guarded("get_default_audio_out_device", [] { return manager().defaultDevice(); },
-                 static_cast<AudioOutDevice*>(nullptr));
+  return guarded(
+      "get_default_audio_out_device", [] { return manager().defaultDevice(); },
+      static_cast<AudioOutDevice*>(nullptr));
 }
 
 void free_audio_out_device(AudioOutDevice* device) { nrv::native::freeDeviceRecord(device); }
@@ -55,13 +61,14 @@ int32_t set_audio_device(int32_t deviceIndex, double sampleRate, int32_t channel
 }
 
 int32_t start_audio_stream(void) {
-  return guarded("start_audio_stream", [] { return int32_t{manager().startAudioStream()}; },
-                 int32_t{la_error});
+  return guarded(
+      "start_audio_stream", [] { return int32_t{manager().startAudioStream()}; },
+      int32_t{la_error});
 }
 
 int32_t stop_audio_stream(void) {
-  return guarded("stop_audio_stream", [] { return int32_t{manager().stopAudioStream()}; },
-                 int32_t{la_error});
+  return guarded(
+      "stop_audio_stream", [] { return int32_t{manager().stopAudioStream()}; }, int32_t{la_error});
 }
 
 int32_t add_audio_buffer_to_queue(const float* samples, uint64_t frameCount, int32_t sampleFormat,

@@ -108,8 +108,9 @@ nrv_audio_result_e AudioOutputManager::selectAudioDevice(std::int32_t deviceInde
     logAudio(LogLevel::error, "Sample rate can't be negative {}", sampleRate);
     return la_invalid_sample_rate;
   }
-  const PaDeviceInfo* info =
-      deviceIndex < 0 || deviceIndex >= Pa_GetDeviceCount() ? nullptr : Pa_GetDeviceInfo(deviceIndex);
+  const PaDeviceInfo* info = deviceIndex < 0 || deviceIndex >= Pa_GetDeviceCount()
+                                 ? nullptr
+                                 : Pa_GetDeviceInfo(deviceIndex);
   if (info == nullptr) {
     logAudio(LogLevel::error, "Invalid device index");
     return la_device_index_not_present;

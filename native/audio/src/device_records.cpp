@@ -61,7 +61,7 @@ AudioOutDeviceList* makeDeviceList() {
   auto* list = new AudioOutDeviceList{};
   try {
     list->devices = new AudioOutDevice[found.size()]{};
-    list->hostApiNames = new char*[hostApiNames.size()]{};
+    list->hostApiNames = new char* [hostApiNames.size()] {};
     for (const Found& device : found) {
       fillDeviceRecord(list->devices[list->deviceCount], device.index, *device.info);
       ++list->deviceCount;

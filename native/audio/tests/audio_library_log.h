@@ -27,7 +27,8 @@ inline std::vector<LogLine> drainLog() {
   NativeLogEntry entry{};
   while (popUtf8LogEntry(&entry)) {
     auto* text = static_cast<char*>(entry.text);
-    lines.push_back({static_cast<nrv_com_log_level_e>(entry.level), std::string(text, entry.length)});
+    lines.push_back(
+        {static_cast<nrv_com_log_level_e>(entry.level), std::string(text, entry.length)});
     deleteCharArray(text);
   }
   return lines;

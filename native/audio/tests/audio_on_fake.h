@@ -16,7 +16,9 @@ inline fake_pa::FakeSystem twoCardsAndJack() {
   system.hostApis = {"ALSA", "JACK Audio Connection Kit"};
   system.devices = {
       {.name = "HDA Intel PCH: ALC892 Analog (hw:0,0)", .hostApi = 0, .maxOutputChannels = 8},
-      {.name = "USB Audio: Headphones (hw:1,0)", .hostApi = 0, .maxOutputChannels = 2,
+      {.name = "USB Audio: Headphones (hw:1,0)",
+       .hostApi = 0,
+       .maxOutputChannels = 2,
        .defaultLowOutputLatency = 0.0087},
       {.name = "system", .hostApi = 1, .maxOutputChannels = 2, .sampleRates = {48000.0}},
   };

@@ -61,8 +61,9 @@ TEST_F(DeviceList, ListsOutputDevicesInIndexOrderWithTheirHostApisSortedOnce) {
 TEST_F(DeviceList, TheDefaultDeviceIsACopyOfItsOwn) {
   AudioOutDevice* device = get_default_audio_out_device();
   ASSERT_NE(device, nullptr);
-  EXPECT_EQ((DeviceRow{device->index, device->name, device->hostApiName, device->maxOutputChannels}),
-            (DeviceRow{2, "system", "JACK Audio Connection Kit", 2}));
+  EXPECT_EQ(
+      (DeviceRow{device->index, device->name, device->hostApiName, device->maxOutputChannels}),
+      (DeviceRow{2, "system", "JACK Audio Connection Kit", 2}));
   free_audio_out_device(device);
 }
 

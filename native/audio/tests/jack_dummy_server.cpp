@@ -19,9 +19,9 @@ namespace {
 
 bool serverAnswers(const std::string& name) {
   jack_status_t status{};
-  jack_client_t* client = jack_client_open(
-      "nrv_probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName), &status,
-      name.c_str());
+  jack_client_t* client =
+      jack_client_open("nrv_probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName),
+                       &status, name.c_str());
   if (client == nullptr) return false;
   jack_client_close(client);
   return true;
@@ -33,8 +33,9 @@ JackDummyServer::JackDummyServer() : name_("nrv_test_" + std::to_string(::getpid
   ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
   // No JACK message boxes or retries of its own when a server is missing.
   ::setenv("JACK_NO_START_SERVER", "1", 1);
-  std::vector<std::string> args{"jackd", "-n", name_, "--no-realtime", "-d", "dummy",
-                                "-r",    "48000", "-p", "1024", "-P", "2", "-C", "2"};
+  std::vector<std::string> args{"jackd", "-n",    name_, "--no-realtime", "-d", "dummy",
+                                "-r",    "48000", "-p",  "1024",          "-P", "2",
+                                "-C",    "2"};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

@@ -48,7 +48,8 @@ class JackPlayback : public ::testing::Test {
     if (list == nullptr) return found;
     for (std::uint32_t i = 0; i < list->deviceCount; ++i) {
       const AudioOutDevice& d = list->devices[i];
-      if (std::string(d.hostApiName) == kJackHostApi) found = {d.index, 0, nullptr, nullptr, d.maxOutputChannels, 0};
+      if (std::string(d.hostApiName) == kJackHostApi)
+        found = {d.index, 0, nullptr, nullptr, d.maxOutputChannels, 0};
     }
     hostApis_.assign(list->hostApiNames, list->hostApiNames + list->hostApiNameCount);
     free_audio_out_devices(list);

@@ -45,7 +45,8 @@ class JackRecorder {
   std::vector<std::string> portsOf(const char* client) const {
     std::vector<std::string> names;
     const std::string pattern = std::string("^") + client + ":";
-    const char** ports = jack_get_ports(client_, pattern.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+    const char** ports =
+        jack_get_ports(client_, pattern.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
     for (const char** p = ports; p != nullptr && *p != nullptr; ++p) names.emplace_back(*p);
     jack_free(ports);
     return names;
@@ -55,8 +56,12 @@ class JackRecorder {
   const std::vector<float>& left() const { return left_; }
   const std::vector<float>& right() const { return right_; }
   // When the first frame that is not silence reached the recorder, and when the last one did.
-  Clock::time_point firstSound() const { return Clock::time_point(Clock::duration(firstSound_.load())); }
-  Clock::time_point lastSound() const { return Clock::time_point(Clock::duration(lastSound_.load())); }
+  Clock::time_point firstSound() const {
+    return Clock::time_point(Clock::duration(firstSound_.load()));
+  }
+  Clock::time_point lastSound() const {
+    return Clock::time_point(Clock::duration(lastSound_.load()));
+  }
 
  private:
   static int process(jack_nframes_t frames, void* self) {

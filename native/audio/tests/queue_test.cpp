@@ -89,8 +89,9 @@ class WriteRefusal : public Queue, public ::testing::WithParamInterface<BadWrite
 TEST_P(WriteRefusal, LogsOneErrorAndLeavesTheBufferAsItWas) {
   const BadWrite& bad = GetParam();
   const std::vector<float> block = numbered(100, 6);
-  EXPECT_EQ(add_audio_buffer_to_queue(block.data(), 100, bad.format, bad.rate,
-                                      {bad.inputs, bad.outputs, bad.map.empty() ? nullptr : bad.map.data()}),
+  EXPECT_EQ(add_audio_buffer_to_queue(
+                block.data(), 100, bad.format, bad.rate,
+                {bad.inputs, bad.outputs, bad.map.empty() ? nullptr : bad.map.data()}),
             la_error);
   EXPECT_EQ(drainLog(), (std::vector<LogLine>{{Level::error, bad.message}}));
   EXPECT_EQ(play(100), std::vector<float>(200, 0.0f));
@@ -99,12 +100,24 @@ TEST_P(WriteRefusal, LogsOneErrorAndLeavesTheBufferAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteRefusal,
     ::testing::Values(
-        BadWrite{"output_count_of_another_device", 1, 48000.0, 2, 1, {0},
+        BadWrite{"output_count_of_another_device",
+                 1,
+                 48000.0,
+                 2,
+                 1,
+                 {0},
                  "The output channel count does not match the current device"},
-        BadWrite{"sixteen_bit_samples", 8, 48000.0, 2, 2, {0, 1}, "Only float32 format is supported"},
-        BadWrite{"another_rate", 1, 44100.0, 2, 2, {0, 1},
+        BadWrite{
+            "sixteen_bit_samples", 8, 48000.0, 2, 2, {0, 1}, "Only float32 format is supported"},
+        BadWrite{"another_rate",
+                 1,
+                 44100.0,
+                 2,
+                 2,
+                 {0, 1},
                  "The input sample rate does not match the current device"},
-        BadWrite{"entry_equal_to_input_count", 1, 48000.0, 2, 2, {0, 2}, "Invalid channel remapping"},
+        BadWrite{
+            "entry_equal_to_input_count", 1, 48000.0, 2, 2, {0, 2}, "Invalid channel remapping"},
         BadWrite{"no_map", 1, 48000.0, 2, 2, {}, "Invalid channel remapping"}),
     [](const auto& test) { return std::string(test.param.what); });
 
@@ -114,11 +127,11 @@ TEST_F(Queue, ABlockAsLargeAsTheFreeSpaceFitsAndOneFrameMoreIsRefusedWhole) {
   const std::vector<float> tooLarge = numbered(47001, 2, 5000);
   EXPECT_EQ(add_audio_buffer_to_queue(tooLarge.data(), 47001, 1, 48000.0, {2, 2, kStereo}),
             la_buffer_overrun);
-  EXPECT_EQ(drainLog(),
-            (std::vector<LogLine>{{Level::info,
-                                   "Failed to write 47001 frames. The Write Index is at 1000 and the "
-                                   "total count is at 1000 with 47000 frames available."},
-                                  {Level::warning, "Audio buffer overrun"}}));
+  EXPECT_EQ(drainLog(), (std::vector<LogLine>{
+                            {Level::info,
+                             "Failed to write 47001 frames. The Write Index is at 1000 and the "
+                             "total count is at 1000 with 47000 frames available."},
+                            {Level::warning, "Audio buffer overrun"}}));
   EXPECT_EQ(add_audio_buffer_to_queue(tooLarge.data(), 47000, 1, 48000.0, {2, 2, kStereo}), la_ok);
   std::vector<float> played = play(48000);
   EXPECT_EQ(std::vector<float>(played.begin(), played.begin() + 2000), first);
@@ -129,8 +142,8 @@ TEST_F(Queue, ABlockAsLargeAsTheFreeSpaceFitsAndOneFrameMoreIsRefusedWhole) {
 TEST_F(Queue, AHugeCountIsRefusedBeforeAnySampleIsRead) {
   // No samples lie behind the pointer: the count alone must end the call.
   const float* nowhere = nullptr;
-  for (std::uint64_t count : {std::uint64_t{48001}, std::uint64_t{1} << 62,
-                              std::numeric_limits<std::uint64_t>::max()}) {
+  for (std::uint64_t count :
+       {std::uint64_t{48001}, std::uint64_t{1} << 62, std::numeric_limits<std::uint64_t>::max()}) {
     EXPECT_EQ(add_audio_buffer_to_queue(nowhere, count, 1, 48000.0, {2, 2, kStereo}),
               la_buffer_overrun);
   }

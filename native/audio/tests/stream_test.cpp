@@ -42,10 +42,13 @@ TEST_P(SelectRefusal, LogsOneErrorAndKeepsTheSelection) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectRefusal,
     ::testing::Values(
-        Refusal{"negative rate", 1, -1.0, 2, la_invalid_sample_rate, "Sample rate can't be negative -1"},
+        Refusal{"negative rate", 1, -1.0, 2, la_invalid_sample_rate,
+                "Sample rate can't be negative -1"},
         Refusal{"zero rate", 1, 0.0, 2, la_invalid_sample_rate, "Sample rate can't be negative 0"},
-        Refusal{"negative index", -1, 48000.0, 2, la_device_index_not_present, "Invalid device index"},
-        Refusal{"index past the end", 4, 48000.0, 2, la_device_index_not_present, "Invalid device index"},
+        Refusal{"negative index", -1, 48000.0, 2, la_device_index_not_present,
+                "Invalid device index"},
+        Refusal{"index past the end", 4, 48000.0, 2, la_device_index_not_present,
+                "Invalid device index"},
         Refusal{"input-only device", 3, 48000.0, 2, la_device_unsupported,
                 "The selected device does not support output"},
         Refusal{"too many channels", 1, 48000.0, 3, la_device_unsupported,
@@ -85,13 +88,15 @@ TEST_F(AudioOnFake, TheStreamOpensOnTheSelectionWithTheDevicesLowLatency) {
 TEST_F(AudioOnFake, StartAndStopAnswerTwiceAsTheyShould) {
   startStereo();
   EXPECT_EQ(start_audio_stream(), la_error);
-  EXPECT_EQ(drainLog(), (std::vector<LogLine>{{Level::error, "The audio stream is already running"}}));
+  EXPECT_EQ(drainLog(),
+            (std::vector<LogLine>{{Level::error, "The audio stream is already running"}}));
   EXPECT_EQ(stop_audio_stream(), la_ok);
   EXPECT_FALSE(fake_pa::streamOpen());
   EXPECT_EQ(drainLog(), (std::vector<LogLine>{{Level::success, "Audio stream stopped"}}));
   EXPECT_EQ(stop_audio_stream(), la_ok);
-  EXPECT_EQ(drainLog(), (std::vector<LogLine>{{Level::warning,
-                                               "The audio stream is not running, can't stop it"}}));
+  EXPECT_EQ(
+      drainLog(),
+      (std::vector<LogLine>{{Level::warning, "The audio stream is not running, can't stop it"}}));
 }
 
 TEST_F(AudioOnFake, AStreamThatFailsToOpenIsNotKept) {
@@ -99,7 +104,8 @@ TEST_F(AudioOnFake, AStreamThatFailsToOpenIsNotKept) {
   fake_pa::setFailures({.open = paDeviceUnavailable});
   drainLog();
   EXPECT_EQ(start_audio_stream(), la_error);
-  EXPECT_TRUE(contains(drainLog(), Level::error, "Failed to open the audio stream: Device unavailable"));
+  EXPECT_TRUE(
+      contains(drainLog(), Level::error, "Failed to open the audio stream: Device unavailable"));
   EXPECT_FALSE(fake_pa::streamOpen());
   fake_pa::setFailures({});
   EXPECT_EQ(start_audio_stream(), la_ok);
@@ -127,15 +133,17 @@ TEST_F(AudioOnFake, AFailedStopKeepsTheStreamAndAFailedCloseForgetsIt) {
   startStereo();
   fake_pa::setFailures({.stop = paUnanticipatedHostError});
   EXPECT_EQ(stop_audio_stream(), la_error);
-  EXPECT_EQ(drainLog(), (std::vector<LogLine>{{Level::error,
-                                               "Failed to stop the audio stream: Unanticipated host error"}}));
+  EXPECT_EQ(drainLog(),
+            (std::vector<LogLine>{
+                {Level::error, "Failed to stop the audio stream: Unanticipated host error"}}));
   EXPECT_EQ(start_audio_stream(), la_error) << "still running";
 
   fake_pa::setFailures({.close = paUnanticipatedHostError});
   drainLog();
   EXPECT_EQ(stop_audio_stream(), la_error);
-  EXPECT_EQ(drainLog(), (std::vector<LogLine>{{Level::error,
-                                               "Failed to close the audio stream: Unanticipated host error"}}));
+  EXPECT_EQ(drainLog(),
+            (std::vector<LogLine>{
+                {Level::error, "Failed to close the audio stream: Unanticipated host error"}}));
   fake_pa::setFailures({});
   EXPECT_EQ(start_audio_stream(), la_ok);
 }
@@ -148,16 +156,16 @@ TEST_F(AudioOnFake, ADeviceChangeWhileRunningRestartsWithAnEmptyBufferOfTheNewWi
 
   ASSERT_EQ(set_audio_device(0, 48000.0, 6), la_ok);
   EXPECT_EQ(drainLog(),
-            (std::vector<LogLine>{
-                {Level::info, "Stopping the audio stream to set the new device"},
-                {Level::success, "Audio stream stopped"},
-                {Level::info, "Audio stream stopped"},
-                {Level::success, "Audio device set to [0] HDA Intel PCH: ALC892 Analog (hw:0,0) "
-                                 "with sample rate 48000 and channels 6"},
-                {Level::info, "Restarting the audio stream"},
-                {Level::info, "Reinitializing the audio ring buffer"},
-                {Level::info, "Audio ring buffer reinitialized"},
-                {Level::info, "Audio stream restarted"}}));
+            (std::vector<LogLine>{{Level::info, "Stopping the audio stream to set the new device"},
+                                  {Level::success, "Audio stream stopped"},
+                                  {Level::info, "Audio stream stopped"},
+                                  {Level::success,
+                                   "Audio device set to [0] HDA Intel PCH: ALC892 Analog (hw:0,0) "
+                                   "with sample rate 48000 and channels 6"},
+                                  {Level::info, "Restarting the audio stream"},
+                                  {Level::info, "Reinitializing the audio ring buffer"},
+                                  {Level::info, "Audio ring buffer reinitialized"},
+                                  {Level::info, "Audio stream restarted"}}));
   EXPECT_EQ(fake_pa::lastOpenedStream().output.channelCount, 6);
   EXPECT_EQ(play(512), std::vector<float>(512 * 6, 0.0f)) << "the old samples are gone";
   EXPECT_EQ(add_audio_buffer_to_queue(block.data(), 1024, 1, 48000.0, {2, 2, map}), la_error)

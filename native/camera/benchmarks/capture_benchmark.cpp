@@ -17,15 +17,21 @@ using mf::Guid;
 void captureFrames(benchmark::State& state, const Guid& subtype, sim::PixelLayout layout) {
   const auto width = static_cast<std::uint32_t>(state.range(0));
   const auto height = static_cast<std::uint32_t>(state.range(1));
-  sim::setCameras({sim::SimCamera{u"Bench", u"link:bench",
-                                  {sim::SimStream{{{mf::MFMediaType_Video, subtype, width, height, 30, 1}}}},
-                                  sim::SampleDelivery::onDemand}});
+  sim::setCameras(
+      {sim::SimCamera{u"Bench",
+                      u"link:bench",
+                      {sim::SimStream{{{mf::MFMediaType_Video, subtype, width, height, 30, 1}}}},
+                      sim::SampleDelivery::onDemand}});
   if (initialize() != cr_ok || enumerateDevices() != cr_ok) {
     state.SkipWithError("the camera library did not start");
     return;
   }
   std::vector<std::uint8_t> buffer(sim::patternFrameBytes(layout, width, height));
-  VideoStream target{static_cast<int32_t>(width), static_cast<int32_t>(height), 0, 0, buffer.size(),
+  VideoStream target{static_cast<int32_t>(width),
+                     static_cast<int32_t>(height),
+                     0,
+                     0,
+                     buffer.size(),
                      buffer.data()};
   if (startCapture(0, 0, 0, &target) != cr_ok) {
     state.SkipWithError("capture did not start");
@@ -48,7 +54,11 @@ void BM_CaptureNv12(benchmark::State& state) {
   captureFrames(state, mf::MFVideoFormat_NV12, sim::PixelLayout::nv12);
 }
 
-BENCHMARK(BM_CaptureUyvy)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CaptureUyvy)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_CaptureNv12)->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

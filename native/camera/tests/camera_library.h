@@ -37,9 +37,12 @@ inline std::vector<LogLine> drainLog() {
   return lines;
 }
 
-inline const sim::SimMediaType kYuy2Small{mf::MFMediaType_Video, mf::MFVideoFormat_YUY2, 64, 8, 30, 1};
-inline const sim::SimMediaType kNv12Small{mf::MFMediaType_Video, mf::MFVideoFormat_NV12, 32, 4, 30000, 1001};
-inline const sim::SimMediaType kRgb24Small{mf::MFMediaType_Video, mf::MFVideoFormat_RGB24, 16, 4, 15, 1};
+inline const sim::SimMediaType kYuy2Small{
+    mf::MFMediaType_Video, mf::MFVideoFormat_YUY2, 64, 8, 30, 1};
+inline const sim::SimMediaType kNv12Small{
+    mf::MFMediaType_Video, mf::MFVideoFormat_NV12, 32, 4, 30000, 1001};
+inline const sim::SimMediaType kRgb24Small{
+    mf::MFMediaType_Video, mf::MFVideoFormat_RGB24, 16, 4, 15, 1};
 
 class CameraLibrary : public ::testing::Test {
  protected:

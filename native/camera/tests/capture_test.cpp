@@ -33,7 +33,8 @@ class Capture : public CameraLibrary {
   }
 
   // Starts capturing into a buffer of `capacity` bytes (default: exactly one YUY2 frame).
-  int32_t start(std::uint32_t stream = 0, std::uint32_t type = 0, std::size_t capacity = 64 * 8 * 2) {
+  int32_t start(std::uint32_t stream = 0, std::uint32_t type = 0,
+                std::size_t capacity = 64 * 8 * 2) {
     buffer_.assign(capacity, 0);
     target_ = VideoStream{64, 8, vf_YUY2, 0, buffer_.size(), buffer_.data()};
     return startCapture(0, stream, type, &target_);
@@ -116,17 +117,24 @@ TEST_F(Capture, StartRefusalsLeaveNoCaptureBehind) {
       {0, 2, 0, {}, cr_error, "Failed to set stream selection"},
       {0, 0, 2, {}, cr_invalid_media_type, "Invalid type index"},
       {0, 0, 0, fails(SimCall::activateObject), cr_error, "Failed to activate media source\nLine "},
-      {0, 0, 0, fails(SimCall::mfCreateAttributes), cr_error, "Failed to create attributes for source reader"},
-      {0, 0, 0, fails(SimCall::attributesSetUint32), cr_error, "Failed to set disable converters on source reader"},
-      {0, 0, 0, fails(SimCall::attributesSetUnknown), cr_error, "Failed to set async m_fCallback on source reader"},
+      {0, 0, 0, fails(SimCall::mfCreateAttributes), cr_error,
+       "Failed to create attributes for source reader"},
+      {0, 0, 0, fails(SimCall::attributesSetUint32), cr_error,
+       "Failed to set disable converters on source reader"},
+      {0, 0, 0, fails(SimCall::attributesSetUnknown), cr_error,
+       "Failed to set async m_fCallback on source reader"},
       {0, 0, 0, fails(SimCall::createSourceReader), cr_error, "Failed to create source reader"},
-      {0, 0, 0, fails(SimCall::setStreamSelection, com::E_FAIL, 1), cr_error, "Failed to set stream selection"},
+      {0, 0, 0, fails(SimCall::setStreamSelection, com::E_FAIL, 1), cr_error,
+       "Failed to set stream selection"},
       {0, 0, 0, fails(SimCall::getNativeMediaType), cr_error, "Failed to get native media type"},
-      {0, 0, 0, fails(SimCall::getNativeMediaType, mf::MF_E_INVALIDSTREAMNUMBER), cr_invalid_stream_index, "Invalid stream number"},
+      {0, 0, 0, fails(SimCall::getNativeMediaType, mf::MF_E_INVALIDSTREAMNUMBER),
+       cr_invalid_stream_index, "Invalid stream number"},
       {0, 0, 0, fails(SimCall::setCurrentMediaType), cr_error, "Failed to set current media type"},
-      {0, 0, 0, fails(SimCall::setCurrentMediaType, mf::MF_E_INVALIDMEDIATYPE), cr_invalid_media_type, "Invalid media type"},
+      {0, 0, 0, fails(SimCall::setCurrentMediaType, mf::MF_E_INVALIDMEDIATYPE),
+       cr_invalid_media_type, "Invalid media type"},
       {0, 0, 0, fails(SimCall::readSample), cr_error, "Failed to initiate async read sample"},
-      {0, 0, 0, fails(SimCall::readSample, mf::MF_E_INVALIDSTREAMNUMBER), cr_invalid_stream_index, "Invalid stream number"},
+      {0, 0, 0, fails(SimCall::readSample, mf::MF_E_INVALIDSTREAMNUMBER), cr_invalid_stream_index,
+       "Invalid stream number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -189,15 +197,33 @@ TEST_F(Capture, EndsOfDeliveryAreReportedByTheWait) {
   };
   const auto sample = [] { return sim::deliverSample(0); };
   const Case cases[] = {
-      {"stream error", [] { return sim::deliverStreamError(0); }, {}, cr_error,
-       "An error occured, while reading a sample", L::error, true},
-      {"end of stream", [] { return sim::deliverEndOfStream(0); }, {}, cr_capture_not_running,
-       "End of stream reached", L::info, true},
-      {"buffer too small", [] { return sim::deliverSample(0, {com::S_OK, std::size_t{64 * 8 * 2 + 1}}); },
-       {}, cr_error, "TargetFrameBuffer [1024] is smaller than MediaBuffer [1025]", L::error, false},
+      {"stream error",
+       [] { return sim::deliverStreamError(0); },
+       {},
+       cr_error,
+       "An error occured, while reading a sample",
+       L::error,
+       true},
+      {"end of stream",
+       [] { return sim::deliverEndOfStream(0); },
+       {},
+       cr_capture_not_running,
+       "End of stream reached",
+       L::info,
+       true},
+      {"buffer too small",
+       [] {
+         return sim::deliverSample(0, {com::S_OK, std::size_t{64 * 8 * 2 + 1}});
+       },
+       {},
+       cr_error,
+       "TargetFrameBuffer [1024] is smaller than MediaBuffer [1025]",
+       L::error,
+       false},
       {"get buffer", sample, fails(SimCall::sampleGetBufferByIndex), cr_error,
        "Failed to get buffer by index\nLine ", L::error, false},
-      {"lock buffer", sample, fails(SimCall::bufferLock), cr_error, "Failed to lock buffer", L::error, false},
+      {"lock buffer", sample, fails(SimCall::bufferLock), cr_error, "Failed to lock buffer",
+       L::error, false},
       {"unlock buffer", sample, fails(SimCall::bufferUnlock), cr_error, "Failed to unlock buffer",
        L::error, false, true},
       {"next read", sample, fails(SimCall::readSample), cr_error, "Failed to read sample\nLine ",
@@ -241,7 +267,9 @@ TEST_F(Capture, EventsAreLogged) {
   const sim::Delivery event = sim::deliverEvent(0, mf::MEVideoCaptureDeviceRemoved, com::E_FAIL);
   ASSERT_TRUE(event.delivered);
   EXPECT_EQ(event.callbackResult, com::S_OK);
-  EXPECT_TRUE(logged("SourceReader Event:\n\tstream: [0]\n\thr: [-2147467259]Unspecified error\n\ttype: [800]", L::info));
+  EXPECT_TRUE(logged(
+      "SourceReader Event:\n\tstream: [0]\n\thr: [-2147467259]Unspecified error\n\ttype: [800]",
+      L::info));
   sim::forceFailure({SimCall::eventGetType, com::E_FAIL, 0, 1, {}});
   EXPECT_EQ(sim::deliverEvent(0, mf::MEError, com::S_OK).callbackResult, com::E_FAIL);
   EXPECT_TRUE(logged("Failed to get event type", L::error));

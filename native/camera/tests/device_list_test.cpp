@@ -66,18 +66,23 @@ TEST_F(CameraLibrary, UnknownSubtypeEndsTheStreamsAtThatType) {
   compressed.subtype = mf::mfBaseSubtype(mf::mfFourCc("ZZZZ"));
   sim::SimMediaType audio = kYuy2Small;
   audio.majorType = mf::MFMediaType_Audio;
-  attach({camera(u"Odd", {SimStream{{kYuy2Small, compressed, kNv12Small}}, SimStream{{kNv12Small}}}),
-          camera(u"Audio", {SimStream{{audio}}})});
+  attach(
+      {camera(u"Odd", {SimStream{{kYuy2Small, compressed, kNv12Small}}, SimStream{{kNv12Small}}}),
+       camera(u"Audio", {SimStream{{audio}}})});
   VideoDeviceInfos* infos = allocateDeviceInfos();
   ASSERT_EQ(infos->count, 2u);
   ASSERT_EQ(infos->devices[0].streamCount, 1u) << "no stream is read after the failing one";
   EXPECT_EQ(infos->devices[0].streams[0].mediaTypeCount, 1u);
   EXPECT_EQ(infos->devices[1].streams[0].mediaTypeCount, 0u);
   freeVideoDeviceInfos(infos);
-  EXPECT_TRUE(logged("Unknown video subtype in NRV_Cam_VideoCaptureManager::getVideoSource", L::error));
-  EXPECT_TRUE(logged("Failed to get video source in NRV_Cam_VideoCaptureManager::enumerate_devices: "
-                     "[-1072873832] The format is not supported.", L::error));
-  EXPECT_TRUE(logged("Major type is not video in NRV_Cam_VideoCaptureManager::getVideoSource", L::error));
+  EXPECT_TRUE(
+      logged("Unknown video subtype in NRV_Cam_VideoCaptureManager::getVideoSource", L::error));
+  EXPECT_TRUE(
+      logged("Failed to get video source in NRV_Cam_VideoCaptureManager::enumerate_devices: "
+             "[-1072873832] The format is not supported.",
+             L::error));
+  EXPECT_TRUE(
+      logged("Major type is not video in NRV_Cam_VideoCaptureManager::getVideoSource", L::error));
 }
 
 TEST_F(CameraLibrary, EachEnumerationFailureShowsAndLosesOnlyWhatItMust) {
@@ -88,29 +93,39 @@ TEST_F(CameraLibrary, EachEnumerationFailureShowsAndLosesOnlyWhatItMust) {
     const char* line;
     nrv_com_log_level_e level;
   };
-  const auto at = [](SimCall call, int skip = 0) { return ForcedFailure{call, com::E_FAIL, skip, 1, {}}; };
+  const auto at = [](SimCall call, int skip = 0) {
+    return ForcedFailure{call, com::E_FAIL, skip, 1, {}};
+  };
   const Case cases[] = {
       {at(SimCall::mfCreateAttributes), cr_error, 2,
-       "Failed to create attributes in NRV_Cam_VideoCaptureManager::enumerate_devices\nLine ", L::error},
+       "Failed to create attributes in NRV_Cam_VideoCaptureManager::enumerate_devices\nLine ",
+       L::error},
       {at(SimCall::attributesSetGuid), cr_error, 2,
        "Failed to set source type in NRV_Cam_VideoCaptureManager::enumerate_devices", L::error},
       {at(SimCall::mfEnumDeviceSources), cr_error, 2,
        "Failed to enumerate devices in NRV_Cam_VideoCaptureManager::enumerate_devices", L::error},
       {ForcedFailure{SimCall::attributesGetAllocatedString, com::E_FAIL, 0, 1,
                      mf::MF_DEVSOURCE_ATTRIBUTE_FRIENDLY_NAME},
-       cr_ok, 1, "Failed to get device name in NRV_Cam_VideoCaptureManager::enumerate_devices: "
-                 "[-2147467259] Unspecified error", L::error},
+       cr_ok, 1,
+       "Failed to get device name in NRV_Cam_VideoCaptureManager::enumerate_devices: "
+       "[-2147467259] Unspecified error",
+       L::error},
       {at(SimCall::activateObject), cr_ok, 1,
-       "Failed to activate media source in NRV_Cam_VideoCaptureManager::enumerate_devices", L::warning},
+       "Failed to activate media source in NRV_Cam_VideoCaptureManager::enumerate_devices",
+       L::warning},
       {at(SimCall::mfCreateAttributes, 1), cr_ok, 1,
-       "Failed to create reader attributes in NRV_Cam_VideoCaptureManager::enumerate_devices", L::error},
+       "Failed to create reader attributes in NRV_Cam_VideoCaptureManager::enumerate_devices",
+       L::error},
       {at(SimCall::attributesSetUint32), cr_ok, 1,
-       "Failed to set reader attribute in NRV_Cam_VideoCaptureManager::enumerate_devices", L::error},
+       "Failed to set reader attribute in NRV_Cam_VideoCaptureManager::enumerate_devices",
+       L::error},
       {at(SimCall::createSourceReader), cr_ok, 1,
-       "Failed to create source reader in NRV_Cam_VideoCaptureManager::enumerate_devices", L::error},
+       "Failed to create source reader in NRV_Cam_VideoCaptureManager::enumerate_devices",
+       L::error},
   };
   const auto cameras = [] {
-    return std::vector{camera(u"One", {SimStream{{kYuy2Small}}}), camera(u"Two", {SimStream{{kNv12Small}}})};
+    return std::vector{camera(u"One", {SimStream{{kYuy2Small}}}),
+                       camera(u"Two", {SimStream{{kNv12Small}}})};
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -138,9 +153,11 @@ TEST_F(CameraLibrary, FailureLineCarriesLineNumberResultAndMessage) {
   const auto& all = lines();
   ASSERT_FALSE(all.empty());
   const std::string& text = all.back().text;
-  const std::string head = "Failed to enumerate devices in NRV_Cam_VideoCaptureManager::enumerate_devices\nLine ";
+  const std::string head =
+      "Failed to enumerate devices in NRV_Cam_VideoCaptureManager::enumerate_devices\nLine ";
   ASSERT_EQ(text.rfind(head, 0), 0u) << text;
-  const std::string tail = " - [-2147024882]: Not enough memory resources are available to complete this operation.";
+  const std::string tail =
+      " - [-2147024882]: Not enough memory resources are available to complete this operation.";
   ASSERT_GT(text.size(), head.size() + tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
   const std::string line = text.substr(head.size(), text.size() - head.size() - tail.size());
@@ -164,7 +181,8 @@ TEST_F(CameraLibrary, SecondInitializeClearsTheListAndEndsTheCapture) {
   EXPECT_EQ(enumerateDevices(), cr_no_enumeration_during_capture);
   EXPECT_TRUE(logged("Can't enumerate devices while capturing", L::warning));
   ASSERT_EQ(initialize(), cr_ok);
-  EXPECT_TRUE(logged("NRV_Cam_VideoCaptureManager already initialized, cleaning up...", L::warning));
+  EXPECT_TRUE(
+      logged("NRV_Cam_VideoCaptureManager already initialized, cleaning up...", L::warning));
   EXPECT_EQ(waitReceiveFrame(0), cr_capture_not_running);
   VideoDeviceInfos* infos = allocateDeviceInfos();
   EXPECT_EQ(infos->count, 0u);

@@ -47,7 +47,8 @@ HRESULT Capture::startCapture(std::int64_t persistentId) {
     return E_ABORT;
   }
   if (selectedDevice_ || input_) {
-    logLine("Capture is already running. Stop before starting again! [startCapture]", LogLevel::error);
+    logLine("Capture is already running. Stop before starting again! [startCapture]",
+            LogLevel::error);
     return E_ABORT;
   }
   selectedDevice_ = findDeviceLocked(persistentId);
@@ -62,7 +63,8 @@ HRESULT Capture::startCapture(std::int64_t persistentId) {
     return com::failed(queried) ? queried : E_POINTER;
   }
   inputCallback_ = com::makeComObject<InputCallback>(input_);
-  if (const HRESULT registered = input_->SetCallback(inputCallback_.get()); com::failed(registered)) {
+  if (const HRESULT registered = input_->SetCallback(inputCallback_.get());
+      com::failed(registered)) {
     logFailure(registered, LogLevel::error);
     return registered;
   }
@@ -100,7 +102,8 @@ HRESULT Capture::endCaptureLocked() {
     if (const HRESULT unregistered = input_->SetCallback(nullptr); com::failed(unregistered)) {
       logFailure(unregistered, LogLevel::warning);
     }
-    if (const HRESULT stopped = input_->StopStreams(); com::failed(stopped)) logFailure(stopped, LogLevel::warning);
+    if (const HRESULT stopped = input_->StopStreams(); com::failed(stopped))
+      logFailure(stopped, LogLevel::warning);
     result = input_->DisableVideoInput();
     if (com::failed(result)) logFailure(result, LogLevel::warning);
   }
@@ -121,8 +124,8 @@ HRESULT Capture::stopCapture() {
 }
 
 bool Capture::isRunningLocked(const std::string& callTag) {
-  const char* refusal = !initialized_    ? "Capture Object not m_initialized! "
-                        : !input_        ? "Capture is not running. "
+  const char* refusal = !initialized_     ? "Capture Object not m_initialized! "
+                        : !input_         ? "Capture is not running. "
                         : !inputCallback_ ? "InputCallback has not been set up. "
                                           : nullptr;
   if (refusal != nullptr) logLine(refusal + callTag, LogLevel::error);
@@ -173,7 +176,8 @@ HRESULT Capture::releaseVideoFrame() {
     }
     callback = inputCallback_;
   }
-  if (!callback->frameSlot().release()) logLine("Frame is NULL [releaseVideoFrame]", LogLevel::error);
+  if (!callback->frameSlot().release())
+    logLine("Frame is NULL [releaseVideoFrame]", LogLevel::error);
   return S_OK;
 }
 

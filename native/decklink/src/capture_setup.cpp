@@ -37,7 +37,8 @@ HRESULT Capture::initializeLocked(bool verbose) {
   if (com::failed(created)) {
     logFailure(created, LogLevel::error);
     if (created == com::REGDB_E_CLASSNOTREG) {
-      logLine("The DeckLink driver is not installed: no DeckLink device can be used.", LogLevel::error);
+      logLine("The DeckLink driver is not installed: no DeckLink device can be used.",
+              LogLevel::error);
     }
     return created;
   }

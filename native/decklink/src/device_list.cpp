@@ -55,7 +55,8 @@ void storeText(const com::UniqueBstr& source, char*& text, std::int32_t& length)
 void readName(api::IDeckLink& device, HRESULT (api::IDeckLink::*getter)(api::BSTR*), char*& text,
               std::int32_t& length) {
   com::UniqueBstr name;
-  if (com::succeeded((device.*getter)(name.put())) && name.get() != nullptr) storeText(name, text, length);
+  if (com::succeeded((device.*getter)(name.put())) && name.get() != nullptr)
+    storeText(name, text, length);
 }
 
 // Reads the attributes in their fixed order into the record; false after the first failed
@@ -85,12 +86,15 @@ bool readAttributes(api::IDeckLinkProfileAttributes& attributes, DeckLinkDeviceI
     target = value ? 1 : 0;
     return true;
   };
-  if (!readInt(Id::videoIoSupport, info.videoIOSupport) || !readInt(Id::deviceInterface, info.deviceInterface) ||
-      !readInt(Id::persistentId, info.persistentId) || !readInt(Id::topologicalId, info.topologicalId) ||
+  if (!readInt(Id::videoIoSupport, info.videoIOSupport) ||
+      !readInt(Id::deviceInterface, info.deviceInterface) ||
+      !readInt(Id::persistentId, info.persistentId) ||
+      !readInt(Id::topologicalId, info.topologicalId) ||
       !readInt(Id::numberOfSubDevices, info.numberOfSubDevices)) {
     return false;
   }
-  if (info.numberOfSubDevices != 0 && !readInt(Id::subDeviceIndex, info.subDeviceIndex)) return false;
+  if (info.numberOfSubDevices != 0 && !readInt(Id::subDeviceIndex, info.subDeviceIndex))
+    return false;
   if (!readFlag(Id::hasSerialPort, info.hasSerialPort)) return false;
   if (info.hasSerialPort != 0) {
     com::UniqueBstr name;
@@ -99,7 +103,8 @@ bool readAttributes(api::IDeckLinkProfileAttributes& attributes, DeckLinkDeviceI
       logFailure(result, LogLevel::error);
       return false;
     }
-    if (name.get() != nullptr) storeText(name, info.serialPortDeviceName, info.serialPortDeviceNameLength);
+    if (name.get() != nullptr)
+      storeText(name, info.serialPortDeviceName, info.serialPortDeviceNameLength);
   }
   return readInt(Id::maximumAudioChannels, info.maximumAudioChannels) &&
          readFlag(Id::supportsInputFormatDetection, info.supportsInputFormatDetection) &&
@@ -115,7 +120,8 @@ std::optional<OwnedDeviceInfo> describeDevice(api::IDeckLink& device) {
   readName(device, &api::IDeckLink::GetModelName, info.modelName, info.modelNameLength);
 
   com::ComPtr<api::IDeckLinkProfileAttributes> attributes;
-  const HRESULT queried = device.QueryInterface(api::IDeckLinkProfileAttributes::iid, attributes.putVoid());
+  const HRESULT queried =
+      device.QueryInterface(api::IDeckLinkProfileAttributes::iid, attributes.putVoid());
   if (com::failed(queried) || !attributes) {
     logFailure(com::failed(queried) ? queried : E_POINTER, LogLevel::error);
     return std::nullopt;
@@ -154,7 +160,8 @@ HRESULT Capture::enumerate(std::int32_t* count, DeckLinkDeviceInfo** devices) {
     if (auto record = describeDevice(*device)) records.push_back(std::move(*record));
   }
 
-  auto* block = static_cast<DeckLinkDeviceInfo*>(std::calloc(records.size(), sizeof(DeckLinkDeviceInfo)));
+  auto* block =
+      static_cast<DeckLinkDeviceInfo*>(std::calloc(records.size(), sizeof(DeckLinkDeviceInfo)));
   if (block == nullptr && !records.empty()) {
     logFailure(com::E_OUTOFMEMORY, LogLevel::error);
     return com::E_OUTOFMEMORY;

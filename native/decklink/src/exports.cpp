@@ -52,12 +52,13 @@ NRV_NATIVE_EXPORT HRESULT stopCapture() {
   return guarded([] { return Capture::instance().stopCapture(); });
 }
 
-NRV_NATIVE_EXPORT HRESULT getStreamState(bool* formatChanged, std::int32_t* fieldDominance, std::int32_t* inputFlags,
-                                         std::int32_t* pixelFormat, std::int64_t* frameDuration,
-                                         std::int64_t* timeScale, std::int32_t* displayMode) {
+NRV_NATIVE_EXPORT HRESULT getStreamState(bool* formatChanged, std::int32_t* fieldDominance,
+                                         std::int32_t* inputFlags, std::int32_t* pixelFormat,
+                                         std::int64_t* frameDuration, std::int64_t* timeScale,
+                                         std::int32_t* displayMode) {
   return guarded([&] {
-    return Capture::instance().getStreamState(
-        {formatChanged, fieldDominance, inputFlags, pixelFormat, frameDuration, timeScale, displayMode});
+    return Capture::instance().getStreamState({formatChanged, fieldDominance, inputFlags,
+                                               pixelFormat, frameDuration, timeScale, displayMode});
   });
 }
 

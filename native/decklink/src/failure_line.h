@@ -19,7 +19,8 @@ std::string resultText(HRESULT result);
 std::string failureLine(HRESULT result, unsigned line, const char* file);
 
 // Logs the failure line for the place of the call.
-void logFailure(HRESULT result, LogLevel level, std::source_location where = std::source_location::current());
+void logFailure(HRESULT result, LogLevel level,
+                std::source_location where = std::source_location::current());
 
 // The library's plain log lines.
 inline void logLine(std::string message, LogLevel level) { logUtf8(std::move(message), level); }

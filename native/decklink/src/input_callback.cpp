@@ -26,11 +26,16 @@ void verbose(const char* line) {
 
 const char* fieldDominanceName(api::FieldDominance dominance) {
   switch (dominance) {
-    case api::FieldDominance::unknown: return "unknown";
-    case api::FieldDominance::lowerFieldFirst: return "lower field first";
-    case api::FieldDominance::upperFieldFirst: return "upper field first";
-    case api::FieldDominance::progressive: return "progressive";
-    case api::FieldDominance::progressiveSegmented: return "progressive segmented frame";
+    case api::FieldDominance::unknown:
+      return "unknown";
+    case api::FieldDominance::lowerFieldFirst:
+      return "lower field first";
+    case api::FieldDominance::upperFieldFirst:
+      return "upper field first";
+    case api::FieldDominance::progressive:
+      return "progressive";
+    case api::FieldDominance::progressiveSegmented:
+      return "progressive segmented frame";
   }
   return nullptr;
 }
@@ -87,7 +92,8 @@ void InputCallback::adoptMode(api::IDeckLinkDisplayMode& mode) {
   state_.fieldDominance = dominance;
 }
 
-HRESULT InputCallback::VideoInputFormatChanged(std::uint32_t events, api::IDeckLinkDisplayMode* newMode,
+HRESULT InputCallback::VideoInputFormatChanged(std::uint32_t events,
+                                               api::IDeckLinkDisplayMode* newMode,
                                                std::uint32_t detectedSignalFlags) {
   try {
     return onFormatChanged(events, newMode, detectedSignalFlags);
@@ -148,13 +154,15 @@ HRESULT InputCallback::onFormatChanged(std::uint32_t events, api::IDeckLinkDispl
     if (com::failed(nameResult)) logFailure(nameResult, LogLevel::warning);
     const HRESULT rateResult = newMode->GetFrameRate(&next.frameDuration, &next.timeScale);
     if (com::failed(rateResult)) logFailure(rateResult, LogLevel::warning);
-    if (isVerbose()) logLine("Input display mode changed to: " + text::utf16ToUtf8(name.view()), LogLevel::info);
+    if (isVerbose())
+      logLine("Input display mode changed to: " + text::utf16ToUtf8(name.view()), LogLevel::info);
     if (detected & dualStream3d) {
       next.inputFlags |= static_cast<std::int32_t>(api::video_input_flags::dualStream3d);
       verbose(" (3D)");
     }
   }
-  if ((events & (displayModeChanged | colorspaceChanged)) != 0 || next.pixelFormat != previousPixelFormat) {
+  if ((events & (displayModeChanged | colorspaceChanged)) != 0 ||
+      next.pixelFormat != previousPixelFormat) {
     verbose("restarting streams...");
     return restartStreams(next);
   }
@@ -162,8 +170,10 @@ HRESULT InputCallback::onFormatChanged(std::uint32_t events, api::IDeckLinkDispl
 }
 
 HRESULT InputCallback::restartStreams(const StreamState& state) {
-  if (const HRESULT stop = input_->StopStreams(); com::failed(stop)) logFailure(stop, LogLevel::warning);
-  if (const HRESULT flush = input_->FlushStreams(); com::failed(flush)) logFailure(flush, LogLevel::warning);
+  if (const HRESULT stop = input_->StopStreams(); com::failed(stop))
+    logFailure(stop, LogLevel::warning);
+  if (const HRESULT flush = input_->FlushStreams(); com::failed(flush))
+    logFailure(flush, LogLevel::warning);
   const HRESULT enable = input_->EnableVideoInput(static_cast<api::DisplayMode>(state.displayMode),
                                                   static_cast<api::PixelFormat>(state.pixelFormat),
                                                   static_cast<std::uint32_t>(state.inputFlags));
@@ -206,13 +216,15 @@ HRESULT InputCallback::onFrameArrived(api::IDeckLinkVideoInputFrame* videoFrame)
     logFailure(com::E_INVALIDARG, LogLevel::warning);
     return S_OK;
   }
-  const std::size_t size = static_cast<std::size_t>(record.rowBytes) * static_cast<std::size_t>(record.height);
+  const std::size_t size =
+      static_cast<std::size_t>(record.rowBytes) * static_cast<std::size_t>(record.height);
   held->pixels.reset(new std::uint8_t[size]);
   std::memcpy(held->pixels.get(), source, size);
   record.pixels = held->pixels.get();
 
   com::ComPtr<api::IDeckLinkTimecode> timecode;
-  const HRESULT timecodeResult = videoFrame->GetTimecode(api::TimecodeFormat::rp188Any, timecode.put());
+  const HRESULT timecodeResult =
+      videoFrame->GetTimecode(api::TimecodeFormat::rp188Any, timecode.put());
   if (timecodeResult == S_OK && timecode) {
     std::uint8_t hours = 0, minutes = 0, seconds = 0, frames = 0;
     const HRESULT components = timecode->GetComponents(&hours, &minutes, &seconds, &frames);
@@ -220,7 +232,8 @@ HRESULT InputCallback::onFrameArrived(api::IDeckLinkVideoInputFrame* videoFrame)
       logFailure(components, LogLevel::warning);
       hours = minutes = seconds = frames = 0;
     }
-    if (timecode->GetFlags() & api::timecode_flags::fieldMark) logLine("FIELD MARK\n", LogLevel::info);
+    if (timecode->GetFlags() & api::timecode_flags::fieldMark)
+      logLine("FIELD MARK\n", LogLevel::info);
     record.timecodeHours = hours;
     record.timecodeMinutes = minutes;
     record.timecodeSeconds = seconds;

@@ -45,7 +45,8 @@ class InputCallback final : public com::ComObject<api::IDeckLinkInputCallback> {
   FrameSlot& frameSlot() { return frameSlot_; }
 
  private:
-  HRESULT onFormatChanged(std::uint32_t events, api::IDeckLinkDisplayMode* newMode, std::uint32_t detected);
+  HRESULT onFormatChanged(std::uint32_t events, api::IDeckLinkDisplayMode* newMode,
+                          std::uint32_t detected);
   HRESULT onFrameArrived(api::IDeckLinkVideoInputFrame* videoFrame);
   HRESULT restartStreams(const StreamState& state);
 

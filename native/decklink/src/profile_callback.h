@@ -14,7 +14,8 @@ class ProfileCallback final : public com::ComObject<nrv::decklink::IDeckLinkProf
   ProfileCallback(std::function<void()> onChanging, std::function<void()> onActivated)
       : onChanging_(std::move(onChanging)), onActivated_(std::move(onActivated)) {}
 
-  com::HRESULT ProfileChanging(nrv::decklink::IDeckLinkProfile*, bool streamsWillBeForcedToStop) override {
+  com::HRESULT ProfileChanging(nrv::decklink::IDeckLinkProfile*,
+                               bool streamsWillBeForcedToStop) override {
     if (streamsWillBeForcedToStop && onChanging_) onChanging_();
     return com::S_OK;
   }

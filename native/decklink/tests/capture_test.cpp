@@ -24,7 +24,8 @@ class CaptureTest : public DeckLinkTest {
 
 TEST_F(CaptureTest, StartsAndStopsTheInputOfTheDeviceWithThatId) {
   EXPECT_EQ(startCapture(0x7777), com::E_ABORT);
-  EXPECT_EQ(takeLog(), (std::vector<LogLine>{{kError, "No Matching device with persistent ID found!"}}));
+  EXPECT_EQ(takeLog(),
+            (std::vector<LogLine>{{kError, "No Matching device with persistent ID found!"}}));
 
   ASSERT_EQ(startCapture(kDeviceId), 0);
   const sim::SimInputStatus running = sim::inputStatus(kDeviceId);
@@ -35,20 +36,27 @@ TEST_F(CaptureTest, StartsAndStopsTheInputOfTheDeviceWithThatId) {
   EXPECT_FALSE(sim::inputStatus(kSilentId).enabled);
 
   EXPECT_EQ(startCapture(kDeviceId), com::E_ABORT);
-  EXPECT_EQ(takeLog(),
-            (std::vector<LogLine>{{kError, "Capture is already running. Stop before starting again! [startCapture]"}}));
+  EXPECT_EQ(
+      takeLog(),
+      (std::vector<LogLine>{
+          {kError, "Capture is already running. Stop before starting again! [startCapture]"}}));
 
   ASSERT_EQ(stopCapture(), 0);
   const sim::SimInputStatus stopped = sim::inputStatus(kDeviceId);
   EXPECT_FALSE(stopped.enabled || stopped.streaming);
   EXPECT_FALSE(stopped.hasCallback) << "the input must let go of the callback";
   EXPECT_EQ(stopCapture(), 0);
-  EXPECT_EQ(takeLog(), (std::vector<LogLine>{{kInfo, "Can't stop capturing, because capture is not running."}}));
+  EXPECT_EQ(
+      takeLog(),
+      (std::vector<LogLine>{{kInfo, "Can't stop capturing, because capture is not running."}}));
 
   EXPECT_EQ(requestWaitFrame(0, nullptr), com::E_ABORT);
-  EXPECT_EQ(takeLog(), (std::vector<LogLine>{{kError, "Capture is not running. [requestWaitFrame]"}}));
-  EXPECT_EQ(getStreamState(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), com::E_ABORT);
-  EXPECT_EQ(takeLog(), (std::vector<LogLine>{{kError, "Capture is not running. [getStreamState]"}}));
+  EXPECT_EQ(takeLog(),
+            (std::vector<LogLine>{{kError, "Capture is not running. [requestWaitFrame]"}}));
+  EXPECT_EQ(getStreamState(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+            com::E_ABORT);
+  EXPECT_EQ(takeLog(),
+            (std::vector<LogLine>{{kError, "Capture is not running. [getStreamState]"}}));
 }
 
 TEST_F(CaptureTest, ASignalThatMatchesFromTheStartStillHasItsRateAndDominance) {
@@ -123,7 +131,9 @@ TEST_F(CaptureTest, AFrameWithoutTimecodeHasZeroTimecodeAndAFieldMarkIsLogged) {
   sim::deliverFrames(kSilentId, 1);
   ASSERT_EQ(requestWaitFrame(0, &frame), 0);
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->timecodeHours + frame->timecodeMinutes + frame->timecodeSeconds + frame->timecodeFrames, 0);
+  EXPECT_EQ(frame->timecodeHours + frame->timecodeMinutes + frame->timecodeSeconds +
+                frame->timecodeFrames,
+            0);
   releaseVideoFrame();
   ASSERT_EQ(stopCapture(), 0);
 
@@ -265,8 +275,8 @@ TEST_F(DemoDevicesTest, AreListedAndDeliverLiveFramesInTheirOwnFormats) {
     std::int32_t width;
     std::uint32_t pixelFormat;
   };
-  for (const Case& c : {Case{hd, 1920, 0x32767579}, Case{uhd, 3840, 0x42475241},
-                        Case{uhd5994, 3840, 0x32767579}}) {
+  for (const Case& c :
+       {Case{hd, 1920, 0x32767579}, Case{uhd, 3840, 0x42475241}, Case{uhd5994, 3840, 0x32767579}}) {
     ASSERT_EQ(startCapture(c.id), 0);
     DeckLinkFrame* frame = nullptr;
     // The first frame of a signal that differs from the start mode follows the switch.

@@ -21,8 +21,9 @@ std::int32_t getVersion(std::int64_t* version);
 std::int32_t enumerate(std::int32_t* count, DeckLinkDeviceInfo** devices);
 std::int32_t startCapture(std::int64_t persistentId);
 std::int32_t stopCapture();
-std::int32_t getStreamState(bool* formatChanged, std::int32_t* fieldDominance, std::int32_t* inputFlags,
-                            std::int32_t* pixelFormat, std::int64_t* frameDuration, std::int64_t* timeScale,
+std::int32_t getStreamState(bool* formatChanged, std::int32_t* fieldDominance,
+                            std::int32_t* inputFlags, std::int32_t* pixelFormat,
+                            std::int64_t* frameDuration, std::int64_t* timeScale,
                             std::int32_t* displayMode);
 std::int32_t requestWaitFrame(std::int32_t timeoutMs, DeckLinkFrame** frame);
 std::int32_t releaseVideoFrame();
@@ -46,7 +47,9 @@ struct LogLine {
   int level;
   std::string text;
   friend bool operator==(const LogLine&, const LogLine&) = default;
-  friend void PrintTo(const LogLine& line, std::ostream* out) { *out << line.level << ":\"" << line.text << "\""; }
+  friend void PrintTo(const LogLine& line, std::ostream* out) {
+    *out << line.level << ":\"" << line.text << "\"";
+  }
 };
 
 inline std::vector<LogLine> takeLog() {
@@ -111,7 +114,9 @@ class DeckLinkTest : public ::testing::Test {
     EXPECT_EQ(sim::liveObjectCount(), 0u) << "a driver object outlived the library's use of it";
   }
 
-  virtual std::vector<sim::SimDevice> devices() const { return {sim::captureDevice(kDeviceId, "Sim One")}; }
+  virtual std::vector<sim::SimDevice> devices() const {
+    return {sim::captureDevice(kDeviceId, "Sim One")};
+  }
 
   // Enumerates and frees the list, so that the library knows the devices.
   static HRESULT listDevices() {
@@ -129,8 +134,8 @@ class DeckLinkTest : public ::testing::Test {
   };
   static State streamState() {
     State s;
-    EXPECT_EQ(getStreamState(&s.changed, &s.fieldDominance, &s.inputFlags, &s.pixelFormat, &s.frameDuration,
-                             &s.timeScale, &s.displayMode),
+    EXPECT_EQ(getStreamState(&s.changed, &s.fieldDominance, &s.inputFlags, &s.pixelFormat,
+                             &s.frameDuration, &s.timeScale, &s.displayMode),
               0);
     return s;
   }

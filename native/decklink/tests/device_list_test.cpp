@@ -16,7 +16,8 @@ sim::SimDevice withSerialPort() {
   device.attributes[Id::hasSerialPort] = true;
   device.attributes[Id::serialPortDeviceName] = std::string("/dev/ttyS9");
   device.attributes[Id::videoIoSupport] = std::int64_t{3};
-  device.attributes[Id::deviceInterface] = static_cast<std::int64_t>(api::DeviceInterface::thunderbolt);
+  device.attributes[Id::deviceInterface] =
+      static_cast<std::int64_t>(api::DeviceInterface::thunderbolt);
   device.attributes[Id::maximumAudioChannels] = std::int64_t{64};
   device.attributes[Id::supportsInternalKeying] = true;
   return device;
@@ -54,11 +55,14 @@ sim::SimDevice withoutDuplex() {
 class DeviceListTest : public DeckLinkTest {
  protected:
   std::vector<sim::SimDevice> devices() const override {
-    return {withSerialPort(), inactiveSubDevice(), withoutAttributes(), missingAudioChannels(), withoutDuplex()};
+    return {withSerialPort(), inactiveSubDevice(), withoutAttributes(), missingAudioChannels(),
+            withoutDuplex()};
   }
 };
 
-std::string text(const char* chars, std::int32_t length) { return chars ? std::string(chars, length) : std::string("<null>"); }
+std::string text(const char* chars, std::int32_t length) {
+  return chars ? std::string(chars, length) : std::string("<null>");
+}
 
 TEST_F(DeviceListTest, ListsEveryReadableDeviceWithItsAttributes) {
   std::int32_t count = -1;
@@ -78,7 +82,7 @@ TEST_F(DeviceListTest, ListsEveryReadableDeviceWithItsAttributes) {
   EXPECT_EQ(serial.topologicalId, 11 * 0x100);
   EXPECT_EQ(serial.numberOfSubDevices, 1);
   EXPECT_EQ(serial.maximumAudioChannels, 64);
-  EXPECT_EQ(serial.duplexMode, 0x64786675);  // dxfu
+  EXPECT_EQ(serial.duplexMode, 0x64786675);       // dxfu
   EXPECT_EQ(serial.deviceInterface, 0x7468756E);  // thun
   EXPECT_EQ(serial.hasSerialPort, 1);
   EXPECT_EQ(serial.supportsInputFormatDetection, 1);
@@ -88,7 +92,7 @@ TEST_F(DeviceListTest, ListsEveryReadableDeviceWithItsAttributes) {
 
   const DeckLinkDeviceInfo& half = list[1];
   EXPECT_EQ(half.persistentId, 12);
-  EXPECT_EQ(half.duplexMode, 0x6478696E);  // dxin
+  EXPECT_EQ(half.duplexMode, 0x6478696E);       // dxin
   EXPECT_EQ(half.deviceInterface, 0x75736220);  // "usb "
   EXPECT_EQ(half.subDeviceIndex, 1);
   // No serial port: nothing carried over from the device before.
@@ -104,7 +108,8 @@ TEST_F(DeviceListTest, ListsEveryReadableDeviceWithItsAttributes) {
   EXPECT_EQ(old.persistentId, 15);
   EXPECT_EQ(old.duplexMode, 0);
   EXPECT_EQ(old.subDeviceIndex, 0);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const LogLine& l) { return l.level == kError; }), 2);
+  EXPECT_EQ(
+      std::count_if(log.begin(), log.end(), [](const LogLine& l) { return l.level == kError; }), 2);
   freeDeviceList(list, count);
 }
 

@@ -34,10 +34,14 @@ TEST_F(FormatChangeTest, ANewSignalSwitchesTheInputAndIsReportedOnce) {
   ASSERT_EQ(sim::deliverFrames(kDeviceId, 1), 1) << "the restarted input delivers the new signal";
 
   const std::vector<LogLine> expected = {
-      {kInfo, "Video Input Format Changed"},       {kInfo, "Input field dominance changed to: "},
-      {kInfo, "progressive"},                      {kInfo, "Input color space changed to: "},
-      {kInfo, "RGB444, "},                         {kInfo, "10-bit depth"},
-      {kInfo, "Input display mode changed to: 2160p60"}, {kInfo, "restarting streams..."},
+      {kInfo, "Video Input Format Changed"},
+      {kInfo, "Input field dominance changed to: "},
+      {kInfo, "progressive"},
+      {kInfo, "Input color space changed to: "},
+      {kInfo, "RGB444, "},
+      {kInfo, "10-bit depth"},
+      {kInfo, "Input display mode changed to: 2160p60"},
+      {kInfo, "restarting streams..."},
   };
   EXPECT_EQ(takeLog(), expected);
 
@@ -91,16 +95,18 @@ TEST_F(FormatChangeTest, ADualStreamSignalSetsTheThreeDFlag) {
 
 TEST_F(FormatChangeTest, FailingCallsDuringTheSwitchWarnAndTheSwitchGoesOn) {
   ASSERT_EQ(startCapture(kDeviceId), 0);
-  for (sim::SimCall call : {sim::SimCall::modeGetName, sim::SimCall::modeGetFrameRate, sim::SimCall::stopStreams,
-                            sim::SimCall::flushStreams}) {
+  for (sim::SimCall call : {sim::SimCall::modeGetName, sim::SimCall::modeGetFrameRate,
+                            sim::SimCall::stopStreams, sim::SimCall::flushStreams}) {
     sim::failCall({call, com::E_UNEXPECTED, kDeviceId, {}, 1});
   }
   sim::changeSignal(kDeviceId, uhdRgb10());
   sim::deliverFrames(kDeviceId, 1);
   const auto log = takeLog();
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const LogLine& l) {
-              return l.level == kWarning && l.text.rfind("[0x8000ffff] Failed at line ", 0) == 0;
-            }),
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const LogLine& l) {
+                            return l.level == kWarning &&
+                                   l.text.rfind("[0x8000ffff] Failed at line ", 0) == 0;
+                          }),
             4);
   EXPECT_TRUE(contains(log, kInfo, "Input display mode changed to: "));
   EXPECT_EQ(static_cast<std::uint32_t>(sim::inputStatus(kDeviceId).pixelFormat), kR210);
@@ -134,7 +140,8 @@ TEST_F(FormatChangeTest, CaptureLoopFormatChangesAndLogDrainingRunTogether) {
       requestWaitFrame(50, &frame);
       if (frame == nullptr) continue;
       // Read the frame in place, as the renderer does, before giving it back.
-      volatile std::uint8_t sink = static_cast<const std::uint8_t*>(frame->pixels)[frame->rowBytes * frame->height - 1];
+      volatile std::uint8_t sink =
+          static_cast<const std::uint8_t*>(frame->pixels)[frame->rowBytes * frame->height - 1];
       (void)sink;
       ++framesTaken;
       releaseVideoFrame();
@@ -167,7 +174,8 @@ TEST_F(FormatChangeTest, CaptureLoopFormatChangesAndLogDrainingRunTogether) {
     sim::changeSignal(kDeviceId, signal);
     // Until the library has switched the input over, and a frame or two has gone by.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (sim::inputStatus(kDeviceId).mode != signal.mode && std::chrono::steady_clock::now() < deadline) {
+    while (sim::inputStatus(kDeviceId).mode != signal.mode &&
+           std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(60));

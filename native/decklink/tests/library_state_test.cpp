@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "decklink_fixture.h"
 #include "../../log/tests/stdout_capture.h"
+#include "decklink_fixture.h"
 
 namespace nrv::native::decklink::testing {
 namespace {
@@ -20,16 +20,22 @@ std::vector<Refusal> refusals() {
   static std::int32_t count = 0;
   static DeckLinkDeviceInfo* list = nullptr;
   return {
-      {"enumerate", [] { return enumerate(&count, &list); }, "Capture Object not m_initialized! [enumerate]"},
-      {"startCapture", [] { return startCapture(1); }, "Capture Object not m_initialized! [startCapture]"},
+      {"enumerate", [] { return enumerate(&count, &list); },
+       "Capture Object not m_initialized! [enumerate]"},
+      {"startCapture", [] { return startCapture(1); },
+       "Capture Object not m_initialized! [startCapture]"},
       {"stopCapture", [] { return stopCapture(); }, "Capture Object not m_initialized!"},
-      {"getStreamState", [] { return getStreamState(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
+      {"getStreamState",
+       [] { return getStreamState(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
        "Capture Object not m_initialized! [getStreamState]"},
-      {"requestWaitFrame", [] { return requestWaitFrame(10, &frame); }, "Capture Object not m_initialized! [requestWaitFrame]"},
-      {"getVersion", [] {
+      {"requestWaitFrame", [] { return requestWaitFrame(10, &frame); },
+       "Capture Object not m_initialized! [requestWaitFrame]"},
+      {"getVersion",
+       [] {
          std::int64_t version = 0;
          return getVersion(&version);
-       }, "Capture Object not m_initialized! [getVersion]"},
+       },
+       "Capture Object not m_initialized! [getVersion]"},
   };
 }
 
@@ -49,7 +55,9 @@ TEST_F(UninitialisedTest, EveryCallIsRefusedWithItsLineAfterDispose) {
     EXPECT_EQ(takeLog(), (std::vector<LogLine>{{kError, refusal.line}})) << refusal.name;
   }
   EXPECT_EQ(releaseVideoFrame(), com::E_ABORT);
-  EXPECT_EQ(takeLog(), (std::vector<LogLine>{{kError, "InputCallback has not been set up. [releaseVideoFrame]"}}));
+  EXPECT_EQ(
+      takeLog(),
+      (std::vector<LogLine>{{kError, "InputCallback has not been set up. [releaseVideoFrame]"}}));
 }
 
 TEST_F(UninitialisedTest, GetVersionIsSilentWithoutTheVerboseFlag) {
@@ -72,7 +80,8 @@ TEST_F(UninitialisedTest, WithoutADriverInitializeSaysSoAndNothingElseRuns) {
   EXPECT_EQ(initialize(false), com::REGDB_E_CLASSNOTREG);
   const auto log = takeLog();
   EXPECT_TRUE(hasFailureLine(log, kError, com::REGDB_E_CLASSNOTREG));
-  EXPECT_TRUE(contains(log, kError, "The DeckLink driver is not installed: no DeckLink device can be used."));
+  EXPECT_TRUE(contains(log, kError,
+                       "The DeckLink driver is not installed: no DeckLink device can be used."));
   std::int32_t count = 0;
   DeckLinkDeviceInfo* list = nullptr;
   EXPECT_EQ(enumerate(&count, &list), com::E_ABORT);
@@ -86,7 +95,8 @@ TEST_F(DeckLinkTest, EnumerateWhoseFreshIteratorFailsReportsItTwice) {
   DeckLinkDeviceInfo* list = nullptr;
   EXPECT_EQ(enumerate(&count, &list), com::E_OUTOFMEMORY);
   const auto log = takeLog();
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const LogLine& l) { return l.level == kError; }), 2);
+  EXPECT_EQ(
+      std::count_if(log.begin(), log.end(), [](const LogLine& l) { return l.level == kError; }), 2);
   EXPECT_EQ(listDevices(), 0);
 }
 
@@ -133,8 +143,10 @@ TEST_F(DeckLinkTest, AFailureLineNamesTheCodeThePlaceAndTheText) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].level, kError);
   EXPECT_TRUE(std::regex_match(
-      log[0].text, std::regex("\\[0x80070005\\] Failed at line [0-9]+ of file \"[^\"]*capture_session\\.cpp\"\\.\n"
-                              "\"Access is denied\\.\"\n")))
+      log[0].text,
+      std::regex(
+          "\\[0x80070005\\] Failed at line [0-9]+ of file \"[^\"]*capture_session\\.cpp\"\\.\n"
+          "\"Access is denied\\.\"\n")))
       << log[0].text;
 }
 

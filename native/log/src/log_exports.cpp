@@ -6,7 +6,8 @@
 
 using nrv::native::LogModule;
 
-NRV_NATIVE_EXPORT void setLogCallbacks(NativeLogCallback utf8Callback, NativeLogCallback utf16Callback) {
+NRV_NATIVE_EXPORT void setLogCallbacks(NativeLogCallback utf8Callback,
+                                       NativeLogCallback utf16Callback) {
   try {
     LogModule::instance().setCallbacksOfThisThread({utf8Callback, utf16Callback});
   } catch (...) {
@@ -15,9 +16,13 @@ NRV_NATIVE_EXPORT void setLogCallbacks(NativeLogCallback utf8Callback, NativeLog
   nrv::native::logUtf16(u"Log callback set", nrv_com_log_level_e::success);
 }
 
-NRV_NATIVE_EXPORT std::uint64_t getUtf8LogQueueSize() { return LogModule::instance().utf8Channel().size(); }
+NRV_NATIVE_EXPORT std::uint64_t getUtf8LogQueueSize() {
+  return LogModule::instance().utf8Channel().size();
+}
 
-NRV_NATIVE_EXPORT std::uint64_t getUtf16LogQueueSize() { return LogModule::instance().utf16Channel().size(); }
+NRV_NATIVE_EXPORT std::uint64_t getUtf16LogQueueSize() {
+  return LogModule::instance().utf16Channel().size();
+}
 
 NRV_NATIVE_EXPORT bool popUtf8LogEntry(NativeLogEntry* entry) {
   return LogModule::instance().utf8Channel().pop(entry);

@@ -61,8 +61,9 @@ namespace {
 
 // Both channels log the same way: to the thread's callback, or queued and echoed.
 template <class CharT, class Echo>
-void logTo(LogChannel<CharT>& (LogModule::*channelOf)(), NativeLogCallback LogCallbacks::*callbackOf,
-           std::basic_string<CharT> message, LogLevel level, Echo echo) noexcept {
+void logTo(LogChannel<CharT>& (LogModule::*channelOf)(),
+           NativeLogCallback LogCallbacks::*callbackOf, std::basic_string<CharT> message,
+           LogLevel level, Echo echo) noexcept {
   try {
     LogModule& module = LogModule::instance();
     LogChannel<CharT>& channel = (module.*channelOf)();

@@ -57,7 +57,8 @@ struct ProbeLibrary {
     std::vector<std::pair<int, std::u16string>> entries;
     NativeLogEntry entry{};
     while (popUtf16(&entry)) {
-      entries.emplace_back(entry.level, std::u16string(static_cast<char16_t*>(entry.text), entry.length));
+      entries.emplace_back(entry.level,
+                           std::u16string(static_cast<char16_t*>(entry.text), entry.length));
       deleteWChars(static_cast<char16_t*>(entry.text));
     }
     return entries;
@@ -88,7 +89,8 @@ std::vector<Received> received16;
 
 void recordUtf8(NativeLogEntry entry) {
   std::lock_guard lock(receivedMutex);
-  received8.push_back({entry.level, std::string(static_cast<char*>(entry.text), entry.length), entry.length});
+  received8.push_back(
+      {entry.level, std::string(static_cast<char*>(entry.text), entry.length), entry.length});
 }
 void recordUtf16(NativeLogEntry entry) {
   std::lock_guard lock(receivedMutex);
@@ -161,7 +163,8 @@ TEST_F(NativeLogTest, MessagesOfAnotherThreadAreQueuedAndEchoed) {
   EXPECT_EQ(echoed, "[STDOUT] from B\n[STDOUT] Grüße \xF0\x9F\x98\x80\n");
   EXPECT_TRUE(received8.empty());
   EXPECT_EQ(probe.drainUtf8(), (std::vector<std::pair<int, std::string>>{{2, "from B"}}));
-  EXPECT_EQ(probe.drainUtf16(), (std::vector<std::pair<int, std::u16string>>{{4, u"Grüße \U0001F600"}}));
+  EXPECT_EQ(probe.drainUtf16(),
+            (std::vector<std::pair<int, std::u16string>>{{4, u"Grüße \U0001F600"}}));
 }
 
 TEST_F(NativeLogTest, ClearingDropsThePairsOfEveryThread) {
@@ -173,7 +176,8 @@ TEST_F(NativeLogTest, ClearingDropsThePairsOfEveryThread) {
   EXPECT_TRUE(received8.empty());
   EXPECT_TRUE(received16.empty());
   EXPECT_EQ(probe.drainUtf8().size(), 1u);
-  EXPECT_EQ(probe.drainUtf16(), (std::vector<std::pair<int, std::u16string>>{{0, u"Log callbacks cleared"}}));
+  EXPECT_EQ(probe.drainUtf16(),
+            (std::vector<std::pair<int, std::u16string>>{{0, u"Log callbacks cleared"}}));
 }
 
 TEST_F(NativeLogTest, PopRefusesANullRecordAndLeavesTheRecordAloneWhenEmpty) {

@@ -42,19 +42,19 @@ extern "C" {
 /* ---- Enumerations (passed as 32-bit integers; the numbers are part of the interface) ---- */
 
 typedef enum nrv_rocl_result_e {
-    nrv_rocl_res_ok = 0,
-    nrv_rocl_res_error = 1,                  /* unexpected failure, e.g. out of host memory */
-    nrv_rocl_res_cl_error = 2,               /* an OpenCL call failed (details in the log) */
-    nrv_rocl_res_format_not_supported = 3,   /* pixel format none or unknown */
-    nrv_rocl_res_no_device_selected = 4,     /* no OpenCL device of the wanted kind */
-    nrv_rocl_res_no_frame = 5,               /* GetPixelData before the first frame: no error */
-    nrv_rocl_res_invalid_coordinates = 6,    /* GetPixelData outside the last frame */
-    nrv_rocl_res_invalid_parameters = 7,     /* bad id, null pointer, size, count or enum */
-    nrv_rocl_res_missing_kernel_source = 8,  /* kernel file missing or unreadable */
-    nrv_rocl_res_kernel_not_loaded = 9,      /* a call needing the program before LoadProgram */
-    nrv_rocl_res_kernel_not_built = 10,      /* the kernel file did not build (log has why) */
-    nrv_rocl_res_kernel_not_found = 11,      /* the built program lacks a kernel */
-    nrv_rocl_res_failed_to_fill_buffer = 12  /* the device could not deliver an image */
+  nrv_rocl_res_ok = 0,
+  nrv_rocl_res_error = 1,                 /* unexpected failure, e.g. out of host memory */
+  nrv_rocl_res_cl_error = 2,              /* an OpenCL call failed (details in the log) */
+  nrv_rocl_res_format_not_supported = 3,  /* pixel format none or unknown */
+  nrv_rocl_res_no_device_selected = 4,    /* no OpenCL device of the wanted kind */
+  nrv_rocl_res_no_frame = 5,              /* GetPixelData before the first frame: no error */
+  nrv_rocl_res_invalid_coordinates = 6,   /* GetPixelData outside the last frame */
+  nrv_rocl_res_invalid_parameters = 7,    /* bad id, null pointer, size, count or enum */
+  nrv_rocl_res_missing_kernel_source = 8, /* kernel file missing or unreadable */
+  nrv_rocl_res_kernel_not_loaded = 9,     /* a call needing the program before LoadProgram */
+  nrv_rocl_res_kernel_not_built = 10,     /* the kernel file did not build (log has why) */
+  nrv_rocl_res_kernel_not_found = 11,     /* the built program lacks a kernel */
+  nrv_rocl_res_failed_to_fill_buffer = 12 /* the device could not deliver an image */
 } nrv_rocl_result_e;
 
 /* Frame memory layouts. Every layout is tight (no row padding) and top-down unless noted;
@@ -78,130 +78,130 @@ typedef enum nrv_rocl_result_e {
  * are kept for the scopes. RGB formats are full range. Alpha of the picture comes from
  * the frame for rgba_8888, bgra_8888 and argb_8888, and is 255 otherwise. */
 typedef enum nrv_rocl_pixfmt_e {
-    nrv_rocl_pixfmt_none = 0,
-    nrv_rocl_pixfmt_rgba_8888 = 1,
-    nrv_rocl_pixfmt_bgra_8888 = 2,
-    nrv_rocl_pixfmt_argb_8888 = 3,
-    nrv_rocl_pixfmt_bgrx_8888 = 4,
-    nrv_rocl_pixfmt_bgr_888_inverse_y = 5,
-    nrv_rocl_pixfmt_rgb_888 = 6,
-    nrv_rocl_pixfmt_uyvy_422 = 7,
-    nrv_rocl_pixfmt_yuyv_422 = 8,
-    nrv_rocl_pixfmt_nv12 = 9,
-    nrv_rocl_pixfmt_uyvy_10bit_422 = 10
+  nrv_rocl_pixfmt_none = 0,
+  nrv_rocl_pixfmt_rgba_8888 = 1,
+  nrv_rocl_pixfmt_bgra_8888 = 2,
+  nrv_rocl_pixfmt_argb_8888 = 3,
+  nrv_rocl_pixfmt_bgrx_8888 = 4,
+  nrv_rocl_pixfmt_bgr_888_inverse_y = 5,
+  nrv_rocl_pixfmt_rgb_888 = 6,
+  nrv_rocl_pixfmt_uyvy_422 = 7,
+  nrv_rocl_pixfmt_yuyv_422 = 8,
+  nrv_rocl_pixfmt_nv12 = 9,
+  nrv_rocl_pixfmt_uyvy_10bit_422 = 10
 } nrv_rocl_pixfmt_e;
 
 /* none: BT.709 when w > 720 or h > 576, else BT.601; then BT.2020 when w > 1920 or
  * h > 1080 (the rule the vectorscope graticule uses, so traces meet their targets). */
 typedef enum nrv_rocl_colorspace_e {
-    nrv_rocl_colorspace_none = 0,
-    nrv_rocl_colorspace_bt601 = 1,
-    nrv_rocl_colorspace_bt709 = 2,
-    nrv_rocl_colorspace_bt2020 = 3
+  nrv_rocl_colorspace_none = 0,
+  nrv_rocl_colorspace_bt601 = 1,
+  nrv_rocl_colorspace_bt709 = 2,
+  nrv_rocl_colorspace_bt2020 = 3
 } nrv_rocl_colorspace_e;
 
 typedef enum nrv_rocl_edge_detection_method_e {
-    nrv_rocl_edgedet_sobel = 0,
-    nrv_rocl_edgedet_laplacian = 1
+  nrv_rocl_edgedet_sobel = 0,
+  nrv_rocl_edgedet_laplacian = 1
 } nrv_rocl_edge_detection_method_e;
 
 typedef enum nrv_com_log_level_e {
-    nrv_com_log_level_success = 0,
-    nrv_com_log_level_info = 1,
-    nrv_com_log_level_warning = 2,
-    nrv_com_log_level_error = 3,
-    nrv_com_log_level_fatal = 4
+  nrv_com_log_level_success = 0,
+  nrv_com_log_level_info = 1,
+  nrv_com_log_level_warning = 2,
+  nrv_com_log_level_error = 3,
+  nrv_com_log_level_fatal = 4
 } nrv_com_log_level_e;
 
 /* ---- Records passed by value ---- */
 
 /* Frame size in pixels; each side 1..8192. */
 typedef struct FrameSize {
-    int32_t width;
-    int32_t height;
+  int32_t width;
+  int32_t height;
 } FrameSize;
 
 /* The ten output images. A null pointer means "not wanted". Sizes in bytes:
  * pRGBA, pFalseC: width*height*4; pWF, pWFRgb, pWFParade, pBlacklevel, pYUVParade:
  * 580*256*4 = 593920; pVScope, pChroma, pDiamond: 256*256*4 = 262144. */
 typedef struct OutputBuffers {
-    uint8_t* pRGBA;       /* picture, with zebra and peaking */
-    uint8_t* pFalseC;     /* false colour by the instance's map */
-    uint8_t* pWF;         /* luma waveform */
-    uint8_t* pWFRgb;      /* R, G and B waveforms overlaid */
-    uint8_t* pWFParade;   /* R, G, B parade in thirds */
-    uint8_t* pBlacklevel; /* R, G, B waveforms of 0..15 % of full range */
-    uint8_t* pYUVParade;  /* Y, Cb, Cr parade in thirds */
-    uint8_t* pVScope;     /* Cb/Cr vectorscope */
-    uint8_t* pChroma;     /* CIE 1931 xy, 0..0.9 on both axes */
-    uint8_t* pDiamond;    /* double diamond */
+  uint8_t* pRGBA;       /* picture, with zebra and peaking */
+  uint8_t* pFalseC;     /* false colour by the instance's map */
+  uint8_t* pWF;         /* luma waveform */
+  uint8_t* pWFRgb;      /* R, G and B waveforms overlaid */
+  uint8_t* pWFParade;   /* R, G, B parade in thirds */
+  uint8_t* pBlacklevel; /* R, G, B waveforms of 0..15 % of full range */
+  uint8_t* pYUVParade;  /* Y, Cb, Cr parade in thirds */
+  uint8_t* pVScope;     /* Cb/Cr vectorscope */
+  uint8_t* pChroma;     /* CIE 1931 xy, 0..0.9 on both axes */
+  uint8_t* pDiamond;    /* double diamond */
 } OutputBuffers;
 
 /* Region of the frame (display pixels) the scopes look at. The picture and false colour
  * are never masked. The rectangle is clamped to the frame; an empty result leaves the
  * scopes empty. active 0: the whole frame. */
 typedef struct MaskRect {
-    uint8_t active;
-    int32_t left;
-    int32_t top;
-    int32_t width;
-    int32_t height;
+  uint8_t active;
+  int32_t left;
+  int32_t top;
+  int32_t width;
+  int32_t height;
 } MaskRect;
 
 /* Focus peaking drawn into pRGBA. edgeDetectionMethod: a nrv_rocl_edge_detection_method_e.
  * threshold 0..1 and gain 0..10: a pixel is marked when edge strength * gain >= threshold;
  * a marked pixel is mixed toward (r, g, b) by a/255. */
 typedef struct PeakingSettings {
-    uint8_t enabled;
-    int32_t edgeDetectionMethod;
-    uint8_t r;
-    uint8_t g;
-    uint8_t b;
-    uint8_t a;
-    float threshold;
-    float gain;
+  uint8_t enabled;
+  int32_t edgeDetectionMethod;
+  uint8_t r;
+  uint8_t g;
+  uint8_t b;
+  uint8_t a;
+  float threshold;
+  float gain;
 } PeakingSettings;
 
 /* Zebra stripes drawn into pRGBA where (Y - 16) / 219 >= threshold (fraction of 100 IRE). */
 typedef struct ZebraSettings {
-    uint8_t enabled;
-    float threshold;
+  uint8_t enabled;
+  float threshold;
 } ZebraSettings;
 
 /* One false-colour stop: pixels whose level (IRE) is at or above `level`, up to the next
  * stop, get this colour; below the first stop nothing is painted. */
 typedef struct FalseColorStop {
-    float level;
-    uint8_t r;
-    uint8_t g;
-    uint8_t b;
-    uint8_t a;
+  float level;
+  uint8_t r;
+  uint8_t g;
+  uint8_t b;
+  uint8_t a;
 } FalseColorStop;
 
 /* The 7 bytes of a pixel read-back, in the order GetPixelData writes them: the RGBA
  * buffer receives r, g, b, a and the YUV buffer y, u, v. */
 typedef struct PixelColor {
-    uint8_t r;
-    uint8_t g;
-    uint8_t b;
-    uint8_t a;
-    uint8_t y;
-    uint8_t u;
-    uint8_t v;
+  uint8_t r;
+  uint8_t g;
+  uint8_t b;
+  uint8_t a;
+  uint8_t y;
+  uint8_t u;
+  uint8_t v;
 } PixelColor;
 
 /* Log entry handed to the log callbacks. `text` is NUL-terminated, `length` counts its
  * units (bytes, or 16-bit units) without the terminator; it is valid during the call only. */
 typedef struct RendererLogEntry {
-    uint8_t level; /* a nrv_com_log_level_e */
-    const char* text;
-    int64_t length;
+  uint8_t level; /* a nrv_com_log_level_e */
+  const char* text;
+  int64_t length;
 } RendererLogEntry;
 
 typedef struct RendererLogEntryUtf16 {
-    uint8_t level; /* a nrv_com_log_level_e */
-    const uint16_t* text;
-    int64_t length;
+  uint8_t level; /* a nrv_com_log_level_e */
+  const uint16_t* text;
+  int64_t length;
 } RendererLogEntryUtf16;
 
 typedef void (*nrv_rocl_log_callback_utf8)(RendererLogEntry entry);
@@ -256,8 +256,8 @@ NRV_ROCL_API nrv_rocl_result_e RenderPipeline(uint8_t id, const uint8_t* frame, 
  * outRgba (4 bytes) gets the picture before zebra and peaking, outYuv (3 bytes) the 8-bit
  * studio-range Y, Cb, Cr the scopes plot. no_frame before the first frame and
  * invalid_coordinates outside it; both leave the buffers unchanged. */
-NRV_ROCL_API nrv_rocl_result_e GetPixelData(uint8_t id, uint32_t x, uint32_t y,
-                                            uint8_t* outRgba, uint8_t* outYuv);
+NRV_ROCL_API nrv_rocl_result_e GetPixelData(uint8_t id, uint32_t x, uint32_t y, uint8_t* outRgba,
+                                            uint8_t* outYuv);
 
 /* Converts `source` (sourceSize, pixelFormat) into an RGBA image of destinationSize,
  * averaging each destination pixel's source area. When the aspect ratios differ by more

@@ -41,7 +41,8 @@
 #define NRV_OUT_PARADES (NRV_OUT_RGB_PARADE | NRV_OUT_YUV_PARADE)
 #define NRV_OUT_SQUARE_SCOPES (NRV_OUT_VECTORSCOPE | NRV_OUT_CHROMA | NRV_OUT_DIAMOND)
 /* The images the row pass makes pixel by pixel, visiting every row of the frame. */
-#define NRV_OUT_PIXEL_IMAGES (NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE)
+#define NRV_OUT_PIXEL_IMAGES \
+  (NRV_OUT_PICTURE | NRV_OUT_FALSE_COLOR | NRV_OUT_LUMA_PLANE | NRV_OUT_SIGNAL_PLANE)
 
 /* Histogram channels per waveform column. Cb and Cr feed only the YUV parade, which (like
  * the RGB parade) frames at least 580 wide add up from these columns. */
@@ -78,42 +79,42 @@
 #define NRV_EDGE_LAPLACIAN 1
 
 typedef struct FrameParams {
-    int width;
-    int height;
-    int layout;          /* NRV_LAYOUT_* */
-    int frameBytes;      /* readable bytes of the frame */
-    int maskLeft;        /* scope region, clamped to the frame; right and bottom exclusive */
-    int maskTop;
-    int maskRight;
-    int maskBottom;
-    int outputs;         /* NRV_OUT_* bits */
-    int lutSize;         /* edge of the LUT, 0 when no LUT applies */
-    float lutIntensity;  /* 0..1 */
-    int stopCount;       /* false-colour stops */
-    int zebraEnabled;
-    float zebraLuma;     /* luma code (8-bit units) from which stripes are drawn */
-    int peakingMethod;   /* NRV_EDGE_* */
-    float peakingThreshold;
-    float peakingGain;
-    float peakingRed;    /* 0..255 */
-    float peakingGreen;
-    float peakingBlue;
-    float peakingMix;    /* alpha / 255 */
-    float lumaRed;       /* Kr, Kg, Kb of the colour space */
-    float lumaGreen;
-    float lumaBlue;
-    /* The same matrix as factors, so no pixel needs a division. */
-    float cbPerBlueDifference; /* 224/255 / (2 (1 - Kb)) */
-    float crPerRedDifference;  /* 224/255 / (2 (1 - Kr)) */
-    float blueDifferencePerCb; /* its inverse */
-    float redDifferencePerCr;
-    float greenPerLuma;        /* 1 / Kg */
-    float rgbToXyz[9];   /* linear R'G'B' to CIE XYZ, row-major */
-    float xyzToRgb[9];   /* its inverse */
-    int tileColumns;     /* waveform columns per waveform-pass tile */
-    int bandRows;        /* frame rows per waveform-pass band */
-    int bandCount;
-    int rowOwners;       /* row-pass work-items, each with its own square-scope planes */
+  int width;
+  int height;
+  int layout;     /* NRV_LAYOUT_* */
+  int frameBytes; /* readable bytes of the frame */
+  int maskLeft;   /* scope region, clamped to the frame; right and bottom exclusive */
+  int maskTop;
+  int maskRight;
+  int maskBottom;
+  int outputs;        /* NRV_OUT_* bits */
+  int lutSize;        /* edge of the LUT, 0 when no LUT applies */
+  float lutIntensity; /* 0..1 */
+  int stopCount;      /* false-colour stops */
+  int zebraEnabled;
+  float zebraLuma;   /* luma code (8-bit units) from which stripes are drawn */
+  int peakingMethod; /* NRV_EDGE_* */
+  float peakingThreshold;
+  float peakingGain;
+  float peakingRed; /* 0..255 */
+  float peakingGreen;
+  float peakingBlue;
+  float peakingMix; /* alpha / 255 */
+  float lumaRed;    /* Kr, Kg, Kb of the colour space */
+  float lumaGreen;
+  float lumaBlue;
+  /* The same matrix as factors, so no pixel needs a division. */
+  float cbPerBlueDifference; /* 224/255 / (2 (1 - Kb)) */
+  float crPerRedDifference;  /* 224/255 / (2 (1 - Kr)) */
+  float blueDifferencePerCb; /* its inverse */
+  float redDifferencePerCr;
+  float greenPerLuma; /* 1 / Kg */
+  float rgbToXyz[9];  /* linear R'G'B' to CIE XYZ, row-major */
+  float xyzToRgb[9];  /* its inverse */
+  int tileColumns;    /* waveform columns per waveform-pass tile */
+  int bandRows;       /* frame rows per waveform-pass band */
+  int bandCount;
+  int rowOwners; /* row-pass work-items, each with its own square-scope planes */
 } FrameParams;
 
 #endif

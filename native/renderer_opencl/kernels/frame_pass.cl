@@ -7,20 +7,21 @@
  * (Its tiles are neighbours: handed out one by one from a counter instead, the pass took
  * a sixth longer.) */
 
-__kernel void renderFrame(FrameParams argument, NRV_ROW_PASS_ARGUMENTS, __global const ushort8* columns,
-                          __global const int* folded, __global uint* overlay, __global uint* parade)
-{
-    const FrameParams params = argument; /* private: the compiler keeps it in registers */
-    const int worker = get_global_id(0);
-    const int workers = get_global_size(0);
-    if (params.outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
-        const int tiles = nrvTileCount(params.tileColumns);
-        for (int tile = worker * tiles / workers; tile < (worker + 1) * tiles / workers; ++tile) {
-            const TilePlan plan = planTile(tile, &params);
-            clearTileHistograms(&plan, 0, &params, columns, overlay, parade);
-            addTileRows(&plan, 0, 0, params.height, tile, &params, frame, lut, columns, folded, overlay, parade);
-        }
+__kernel void renderFrame(FrameParams argument, NRV_ROW_PASS_ARGUMENTS,
+                          __global const ushort8* columns, __global const int* folded,
+                          __global uint* overlay, __global uint* parade) {
+  const FrameParams params = argument; /* private: the compiler keeps it in registers */
+  const int worker = get_global_id(0);
+  const int workers = get_global_size(0);
+  if (params.outputs & (NRV_OUT_OVERLAY_WAVEFORMS | NRV_OUT_PARADES)) {
+    const int tiles = nrvTileCount(params.tileColumns);
+    for (int tile = worker * tiles / workers; tile < (worker + 1) * tiles / workers; ++tile) {
+      const TilePlan plan = planTile(tile, &params);
+      clearTileHistograms(&plan, 0, &params, columns, overlay, parade);
+      addTileRows(&plan, 0, 0, params.height, tile, &params, frame, lut, columns, folded, overlay,
+                  parade);
     }
-    renderRowOwner(worker, &params, frame, lut, stopLumas, stopColors, picture, falseColor, lumaPlane,
-                   signalPlane, squarePlanes, nextChunk, snapshot);
+  }
+  renderRowOwner(worker, &params, frame, lut, stopLumas, stopColors, picture, falseColor, lumaPlane,
+                 signalPlane, squarePlanes, nextChunk, snapshot);
 }

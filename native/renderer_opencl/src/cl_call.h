@@ -26,12 +26,11 @@ void checkCl(cl_int status, const char* call, nrv_rocl_result_e code);
 
 template <typename Handle, cl_int (*Release)(Handle)>
 struct ClRelease {
-    void operator()(Handle handle) const
-    {
-        if (handle != nullptr) {
-            Release(handle);
-        }
+  void operator()(Handle handle) const {
+    if (handle != nullptr) {
+      Release(handle);
     }
+  }
 };
 
 template <typename Handle, cl_int (*Release)(Handle)>
@@ -47,14 +46,14 @@ using ClEvent = ClOwned<cl_event, clReleaseEvent>;
 // Waits for a queue when it goes out of scope, so no command still touches memory the
 // caller is about to free or reuse, whichever way the scope is left.
 class QueueDrain {
-public:
-    explicit QueueDrain(cl_command_queue queue) : queue_(queue) {}
-    ~QueueDrain() { clFinish(queue_); }
-    QueueDrain(const QueueDrain&) = delete;
-    QueueDrain& operator=(const QueueDrain&) = delete;
+ public:
+  explicit QueueDrain(cl_command_queue queue) : queue_(queue) {}
+  ~QueueDrain() { clFinish(queue_); }
+  QueueDrain(const QueueDrain&) = delete;
+  QueueDrain& operator=(const QueueDrain&) = delete;
 
-private:
-    cl_command_queue queue_;
+ private:
+  cl_command_queue queue_;
 };
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

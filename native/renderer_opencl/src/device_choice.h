@@ -10,17 +10,17 @@
 namespace nrv::renderer {
 
 struct DeviceChoice {
-    cl_platform_id platform = nullptr;
-    cl_device_id device = nullptr;
-    std::string name;         // "<device> (<platform>)"
-    bool isCpu = false;
-    // Use the caller's memory in place: the device shares host memory (CPU devices,
-    // integrated GPUs) and NRV_OPENCL_ZERO_COPY is not "0".
-    bool usesHostMemoryInPlace = false;
-    cl_uint computeUnits = 1;
+  cl_platform_id platform = nullptr;
+  cl_device_id device = nullptr;
+  std::string name;  // "<device> (<platform>)"
+  bool isCpu = false;
+  // Use the caller's memory in place: the device shares host memory (CPU devices,
+  // integrated GPUs) and NRV_OPENCL_ZERO_COPY is not "0".
+  bool usesHostMemoryInPlace = false;
+  cl_uint computeUnits = 1;
 };
 
 // Throws RendererError(no_device_selected) when no device of the wanted kind exists.
 DeviceChoice chooseDevice();
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

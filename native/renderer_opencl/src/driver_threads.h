@@ -12,4 +12,4 @@ namespace nrv::renderer {
 // whatever the process's own mask), and never over the environment's own POCL_AFFINITY.
 void keepDriverWorkersOnTheirCores();
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

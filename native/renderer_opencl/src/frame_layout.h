@@ -18,4 +18,4 @@ bool isValidFrameSize(FrameSize size);
 // Bytes of an RGBA image of `size` (0 for an invalid size).
 size_t rgbaByteCount(FrameSize size);
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

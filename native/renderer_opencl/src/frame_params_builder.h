@@ -15,10 +15,10 @@ namespace nrv::renderer {
 // so more of them means more partial histograms to add up afterwards; but small pieces of
 // work keep every core busy to the end, also when other programs take some of them.
 struct WorkPlan {
-    int tileColumns = 10; // waveform columns per waveform-pass tile
-    int bandCount = 1;
-    int bandRows = 1;
-    int rowOwners = 1; // row-pass work-items
+  int tileColumns = 10;  // waveform columns per waveform-pass tile
+  int bandCount = 1;
+  int bandRows = 1;
+  int rowOwners = 1;  // row-pass work-items
 };
 
 // Whether the row pass and the waveform pass run as one launch: both are wanted, and the
@@ -34,6 +34,7 @@ int requestedOutputs(const RenderRequest& request, const InstanceSettings& setti
 // Kr, Kg, Kb and the factors the kernels use in place of divisions.
 void setColorFactors(FrameParams& p, const ColorCoefficients& color);
 
-FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings, const WorkPlan& plan);
+FrameParams makeFrameParams(const RenderRequest& request, const InstanceSettings& settings,
+                            const WorkPlan& plan);
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

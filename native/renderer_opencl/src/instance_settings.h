@@ -12,15 +12,15 @@
 namespace nrv::renderer {
 
 struct LutTable {
-    int size = 0;                  // edge N, 0 when no LUT is loaded
-    std::vector<cl_float4> entries; // N^3 entries, red fastest; NaN replaced by 0
+  int size = 0;                    // edge N, 0 when no LUT is loaded
+  std::vector<cl_float4> entries;  // N^3 entries, red fastest; NaN replaced by 0
 };
 
 // Stops as the luma codes where they begin (16 + level * 2.19, worked out in double), so
 // the device compares exact values: a 100 IRE stop catches Y = 235 on every device.
 struct FalseColorMap {
-    std::vector<cl_float> startLumas; // ascending
-    std::vector<cl_uchar4> colors;
+  std::vector<cl_float> startLumas;  // ascending
+  std::vector<cl_uchar4> colors;
 };
 
 // Luma code (8-bit units) of an IRE level.
@@ -38,27 +38,27 @@ LutTable copyLut(const float* triples, uint32_t size);
 FalseColorMap copyFalseColorMap(const FalseColorStop* stops, uint32_t count);
 
 class InstanceSettings {
-public:
-    void setLut(LutTable lut);
-    void setLutIntensity(float intensity); // clamped to 0..1, NaN taken as 0
-    void setLutEnabled(bool enabled);
-    void setFalseColorMap(FalseColorMap map);
+ public:
+  void setLut(LutTable lut);
+  void setLutIntensity(float intensity);  // clamped to 0..1, NaN taken as 0
+  void setLutEnabled(bool enabled);
+  void setFalseColorMap(FalseColorMap map);
 
-    const LutTable& lut() const { return lut_; }
-    const FalseColorMap& falseColorMap() const { return falseColorMap_; }
-    float lutIntensity() const { return lutIntensity_; }
-    // The LUT applies when it is switched on and loaded.
-    bool lutApplies() const { return lutEnabled_ && lut_.size > 0; }
-    uint64_t lutVersion() const { return lutVersion_; }
-    uint64_t falseColorVersion() const { return falseColorVersion_; }
+  const LutTable& lut() const { return lut_; }
+  const FalseColorMap& falseColorMap() const { return falseColorMap_; }
+  float lutIntensity() const { return lutIntensity_; }
+  // The LUT applies when it is switched on and loaded.
+  bool lutApplies() const { return lutEnabled_ && lut_.size > 0; }
+  uint64_t lutVersion() const { return lutVersion_; }
+  uint64_t falseColorVersion() const { return falseColorVersion_; }
 
-private:
-    LutTable lut_;
-    FalseColorMap falseColorMap_;
-    float lutIntensity_ = 1.0f;
-    bool lutEnabled_ = false;
-    uint64_t lutVersion_ = 1;
-    uint64_t falseColorVersion_ = 1;
+ private:
+  LutTable lut_;
+  FalseColorMap falseColorMap_;
+  float lutIntensity_ = 1.0f;
+  bool lutEnabled_ = false;
+  uint64_t lutVersion_ = 1;
+  uint64_t falseColorVersion_ = 1;
 };
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

@@ -9,8 +9,8 @@
 namespace nrv::renderer {
 
 struct KernelCacheFolder {
-    std::string path;    // the folder the driver uses (its own choice, or the one set for it)
-    std::string problem; // why no folder could be written; empty when one could
+  std::string path;     // the folder the driver uses (its own choice, or the one set for it)
+  std::string problem;  // why no folder could be written; empty when one could
 };
 
 // Chooses the folder once, before the library's first OpenCL call: the driver's own choice
@@ -25,4 +25,4 @@ const KernelCacheFolder& prepareDriverKernelCache();
 // written is never empty for long, so it is not taken.
 void removeDriverProbeFiles();
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

@@ -15,4 +15,4 @@ std::filesystem::path kernelFilePath();
 // The file's text; throws RendererError(missing_kernel_source) when it cannot be read.
 std::string readKernelFile(const std::filesystem::path& path);
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

@@ -12,27 +12,27 @@
 namespace nrv::renderer {
 
 class PassTimer {
-public:
-    // Read once a process; queues need CL_QUEUE_PROFILING_ENABLE for it.
-    static bool enabled();
+ public:
+  // Read once a process; queues need CL_QUEUE_PROFILING_ENABLE for it.
+  static bool enabled();
 
-    PassTimer() = default;
-    ~PassTimer();
-    PassTimer(const PassTimer&) = delete;
-    PassTimer& operator=(const PassTimer&) = delete;
+  PassTimer() = default;
+  ~PassTimer();
+  PassTimer(const PassTimer&) = delete;
+  PassTimer& operator=(const PassTimer&) = delete;
 
-    // Times `pass` by the event of its launch, which the caller keeps (retained here when
-    // timing is on).
-    void record(const char* pass, cl_event event);
-    // After the queue has finished a frame: adds up its passes, logs every 120 frames.
-    void frameDone();
+  // Times `pass` by the event of its launch, which the caller keeps (retained here when
+  // timing is on).
+  void record(const char* pass, cl_event event);
+  // After the queue has finished a frame: adds up its passes, logs every 120 frames.
+  void frameDone();
 
-private:
-    void releasePending();
+ private:
+  void releasePending();
 
-    std::vector<std::pair<const char*, cl_event>> pending_;
-    std::vector<std::pair<std::string, double>> totalsMs_; // in first-seen order
-    int frames_ = 0;
+  std::vector<std::pair<const char*, cl_event>> pending_;
+  std::vector<std::pair<std::string, double>> totalsMs_;  // in first-seen order
+  int frames_ = 0;
 };
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

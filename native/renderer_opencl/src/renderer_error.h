@@ -10,19 +10,18 @@
 namespace nrv::renderer {
 
 class RendererError : public std::runtime_error {
-public:
-    RendererError(nrv_rocl_result_e code, const std::string& message)
-        : std::runtime_error(message), code_(code) {}
+ public:
+  RendererError(nrv_rocl_result_e code, const std::string& message)
+      : std::runtime_error(message), code_(code) {}
 
-    nrv_rocl_result_e code() const { return code_; }
+  nrv_rocl_result_e code() const { return code_; }
 
-private:
-    nrv_rocl_result_e code_;
+ private:
+  nrv_rocl_result_e code_;
 };
 
-[[noreturn]] inline void fail(nrv_rocl_result_e code, const std::string& message)
-{
-    throw RendererError(code, message);
+[[noreturn]] inline void fail(nrv_rocl_result_e code, const std::string& message) {
+  throw RendererError(code, message);
 }
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

@@ -14,25 +14,25 @@
 namespace nrv::renderer {
 
 class RendererInstance {
-public:
-    // Creates the instance's queue and kernels once; later calls change nothing.
-    void load(const std::shared_ptr<const RendererProgram>& program);
+ public:
+  // Creates the instance's queue and kernels once; later calls change nothing.
+  void load(const std::shared_ptr<const RendererProgram>& program);
 
-    // Settings are kept also before load, and apply from the next render on.
-    void setFalseColorMap(const FalseColorStop* stops, uint32_t count);
-    void setLut(const float* triples, uint32_t size);
-    void setLutIntensity(float intensity);
-    void setLutEnabled(bool enabled);
+  // Settings are kept also before load, and apply from the next render on.
+  void setFalseColorMap(const FalseColorStop* stops, uint32_t count);
+  void setLut(const float* triples, uint32_t size);
+  void setLutIntensity(float intensity);
+  void setLutEnabled(bool enabled);
 
-    // Throws RendererError(kernel_not_loaded) before load.
-    void render(const RenderRequest& request);
-    PixelReading readPixel(uint32_t x, uint32_t y);
+  // Throws RendererError(kernel_not_loaded) before load.
+  void render(const RenderRequest& request);
+  PixelReading readPixel(uint32_t x, uint32_t y);
 
-private:
-    std::mutex mutex_;
-    // Everything below is guarded by mutex_.
-    InstanceSettings settings_;
-    std::unique_ptr<FramePipeline> pipeline_;
+ private:
+  std::mutex mutex_;
+  // Everything below is guarded by mutex_.
+  InstanceSettings settings_;
+  std::unique_ptr<FramePipeline> pipeline_;
 };
 
-} // namespace nrv::renderer
+}  // namespace nrv::renderer

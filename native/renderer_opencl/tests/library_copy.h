@@ -15,29 +15,34 @@ std::filesystem::path builtKernelFile();
 std::string builtKernelText();
 
 class LibraryCopy {
-public:
-    // kernelText: none leaves the kernel file out.
-    explicit LibraryCopy(const std::optional<std::string>& kernelText);
-    ~LibraryCopy();
-    LibraryCopy(const LibraryCopy&) = delete;
-    LibraryCopy& operator=(const LibraryCopy&) = delete;
+ public:
+  // kernelText: none leaves the kernel file out.
+  explicit LibraryCopy(const std::optional<std::string>& kernelText);
+  ~LibraryCopy();
+  LibraryCopy(const LibraryCopy&) = delete;
+  LibraryCopy& operator=(const LibraryCopy&) = delete;
 
-    // Address of an export, or null.
-    void* symbol(const char* name) const;
+  // Address of an export, or null.
+  void* symbol(const char* name) const;
 
-    template <typename Function>
-    Function* function(const char* name) const
-    {
-        return reinterpret_cast<Function*>(symbol(name));
-    }
+  template <typename Function>
+  Function* function(const char* name) const {
+    return reinterpret_cast<Function*>(symbol(name));
+  }
 
-    decltype(&LoadProgram) loadProgram() const { return function<decltype(LoadProgram)>("LoadProgram"); }
-    decltype(&setLogCallbacks) setCallbacks() const { return function<decltype(setLogCallbacks)>("setLogCallbacks"); }
-    decltype(&RenderPipeline) renderPipeline() const { return function<decltype(RenderPipeline)>("RenderPipeline"); }
+  decltype(&LoadProgram) loadProgram() const {
+    return function<decltype(LoadProgram)>("LoadProgram");
+  }
+  decltype(&setLogCallbacks) setCallbacks() const {
+    return function<decltype(setLogCallbacks)>("setLogCallbacks");
+  }
+  decltype(&RenderPipeline) renderPipeline() const {
+    return function<decltype(RenderPipeline)>("RenderPipeline");
+  }
 
-private:
-    std::filesystem::path folder_;
-    void* handle_ = nullptr;
+ private:
+  std::filesystem::path folder_;
+  void* handle_ = nullptr;
 };
 
-} // namespace nrv::renderer::testing
+}  // namespace nrv::renderer::testing

@@ -19,7 +19,8 @@ std::uint32_t* prefixOf(BSTR text) {
 }  // namespace
 
 BSTR SysAllocStringLen(const char16_t* text, std::uint32_t length) {
-  const std::size_t bytes = kPrefixBytes + (static_cast<std::size_t>(length) + 1) * sizeof(char16_t);
+  const std::size_t bytes =
+      kPrefixBytes + (static_cast<std::size_t>(length) + 1) * sizeof(char16_t);
   auto* block = static_cast<char*>(CoTaskMemAlloc(bytes));
   if (block == nullptr) return nullptr;
   const std::uint32_t byteLength = length * sizeof(char16_t);

@@ -81,7 +81,9 @@ ClassFactory findOrLoad(const Clsid& clsid) {
 
 }  // namespace
 
-void registerClass(const Clsid& clsid, ClassFactory factory) { registry().add(clsid, std::move(factory)); }
+void registerClass(const Clsid& clsid, ClassFactory factory) {
+  registry().add(clsid, std::move(factory));
+}
 
 void unregisterClass(const Clsid& clsid) { registry().remove(clsid); }
 

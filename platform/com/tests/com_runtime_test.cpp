@@ -133,7 +133,9 @@ TEST(Apartment, EachThreadEntersAndLeavesOnItsOwn) {
 
 class CoCreateInstanceTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(succeeded(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
+  void SetUp() override {
+    ASSERT_TRUE(succeeded(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  }
   void TearDown() override {
     unregisterClass(kGreeterClass);
     CoUninitialize();
@@ -146,29 +148,36 @@ TEST_F(CoCreateInstanceTest, CreatesARegisteredClass) {
     return greeter->QueryInterface(iid, out);
   });
   ComPtr<IGreeter> greeter;
-  ASSERT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, greeter.putVoid()), S_OK);
+  ASSERT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, greeter.putVoid()),
+            S_OK);
   EXPECT_EQ(greeter->greet(), 42);
   ComPtr<IOther> other;
-  EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IOther::iid, other.putVoid()), E_NOINTERFACE);
+  EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IOther::iid, other.putVoid()),
+            E_NOINTERFACE);
 }
 
 TEST_F(CoCreateInstanceTest, RefusesWhatItCannotServe) {
   ComPtr<IGreeter> greeter;
   EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, greeter.putVoid()),
             REGDB_E_CLASSNOTREG);
-  EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, nullptr), E_POINTER);
+  EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, nullptr),
+            E_POINTER);
 
-  registerClass(kGreeterClass, [](const Iid&, void**) -> HRESULT { throw std::runtime_error("driver bug"); });
-  EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, greeter.putVoid()), E_UNEXPECTED);
+  registerClass(kGreeterClass,
+                [](const Iid&, void**) -> HRESULT { throw std::runtime_error("driver bug"); });
+  EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, greeter.putVoid()),
+            E_UNEXPECTED);
   EXPECT_FALSE(greeter);
 
   ComPtr<IGreeter> outer = makeComObject<Greeter>();
-  EXPECT_EQ(CoCreateInstance(kGreeterClass, outer.get(), CLSCTX_ALL, IGreeter::iid, greeter.putVoid()),
-            CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(
+      CoCreateInstance(kGreeterClass, outer.get(), CLSCTX_ALL, IGreeter::iid, greeter.putVoid()),
+      CLASS_E_NOAGGREGATION);
 
   std::thread([] {
     void* out = reinterpret_cast<void*>(1);
-    EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, &out), CO_E_NOTINITIALIZED);
+    EXPECT_EQ(CoCreateInstance(kGreeterClass, nullptr, CLSCTX_ALL, IGreeter::iid, &out),
+              CO_E_NOTINITIALIZED);
     EXPECT_EQ(out, nullptr);
   }).join();
 }

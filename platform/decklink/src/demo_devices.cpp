@@ -12,8 +12,8 @@ using nrv::decklink::fourcc;
 
 namespace {
 
-SimDevice demoDevice(std::int64_t persistentId, std::string name, std::string model, DisplayMode mode,
-                     ColorModel colorModel, int bitDepth) {
+SimDevice demoDevice(std::int64_t persistentId, std::string name, std::string model,
+                     DisplayMode mode, ColorModel colorModel, int bitDepth) {
   SimDevice device = captureDevice(persistentId, std::move(name));
   device.modelName = std::move(model);
   device.signal.mode = mode;
@@ -28,10 +28,10 @@ SimDevice demoDevice(std::int64_t persistentId, std::string name, std::string mo
 
 std::vector<SimDevice> demoDevices() {
   std::vector<SimDevice> devices;
-  devices.push_back(demoDevice(0x4E520001, "DeckLink Sim HD (1)", "DeckLink Sim HD", DisplayMode::hd1080i50,
-                               ColorModel::yCbCr422, 8));
-  devices.push_back(demoDevice(0x4E520002, "DeckLink Sim HD 10-bit (1)", "DeckLink Sim HD", DisplayMode::hd1080p25,
-                               ColorModel::yCbCr422, 10));
+  devices.push_back(demoDevice(0x4E520001, "DeckLink Sim HD (1)", "DeckLink Sim HD",
+                               DisplayMode::hd1080i50, ColorModel::yCbCr422, 8));
+  devices.push_back(demoDevice(0x4E520002, "DeckLink Sim HD 10-bit (1)", "DeckLink Sim HD",
+                               DisplayMode::hd1080p25, ColorModel::yCbCr422, 10));
   devices.push_back(demoDevice(0x4E520003, "DeckLink Sim UHD RGB (1)", "DeckLink Sim 4K",
                                static_cast<DisplayMode>(fourcc("4k50")), ColorModel::rgb444, 8));
   SimDevice usb = demoDevice(0x4E520004, "DeckLink Sim UHD 10-bit RGB (1)", "DeckLink Sim 4K Mini",
@@ -40,8 +40,8 @@ std::vector<SimDevice> demoDevices() {
   devices.push_back(usb);
 
   // The second half of a duplex pair, whose connectors the first half uses.
-  SimDevice inactive = demoDevice(0x4E520005, "DeckLink Sim Duo (2)", "DeckLink Sim Duo", DisplayMode::hd1080i50,
-                                  ColorModel::yCbCr422, 8);
+  SimDevice inactive = demoDevice(0x4E520005, "DeckLink Sim Duo (2)", "DeckLink Sim Duo",
+                                  DisplayMode::hd1080i50, ColorModel::yCbCr422, 8);
   inactive.attributes[AttributeId::duplex] = static_cast<std::int64_t>(DuplexMode::inactive);
   inactive.attributes[AttributeId::numberOfSubDevices] = std::int64_t{2};
   inactive.attributes[AttributeId::subDeviceIndex] = std::int64_t{1};

@@ -36,15 +36,23 @@ constexpr Dominance kLower = Dominance::lowerFieldFirst;
 #define RATE_120 1000, 120000
 
 // A family of progressive modes of one size at the fifteen standard rates.
-#define PROGRESSIVE_FAMILY(prefix, label, w, h)                                                   \
-  {code(prefix "23"), label "p23.98", w, h, RATE_2398, kP}, {code(prefix "24"), label "p24", w, h, RATE_24, kP},     \
-      {code(prefix "25"), label "p25", w, h, RATE_25, kP}, {code(prefix "29"), label "p29.97", w, h, RATE_2997, kP}, \
-      {code(prefix "30"), label "p30", w, h, RATE_30, kP}, {code(prefix "47"), label "p47.95", w, h, RATE_4795, kP}, \
-      {code(prefix "48"), label "p48", w, h, RATE_48, kP}, {code(prefix "50"), label "p50", w, h, RATE_50, kP},       \
-      {code(prefix "59"), label "p59.94", w, h, RATE_5994, kP}, {code(prefix "60"), label "p60", w, h, RATE_60, kP}, \
-      {code(prefix "95"), label "p95.90", w, h, RATE_9590, kP}, {code(prefix "96"), label "p96", w, h, RATE_96, kP}, \
-      {code(prefix "10"), label "p100", w, h, RATE_100, kP},                                                         \
-      {code(prefix "11"), label "p119.88", w, h, RATE_11988, kP}, {code(prefix "12"), label "p120", w, h, RATE_120, kP}
+#define PROGRESSIVE_FAMILY(prefix, label, w, h)                     \
+  {code(prefix "23"), label "p23.98", w, h, RATE_2398, kP},         \
+      {code(prefix "24"), label "p24", w, h, RATE_24, kP},          \
+      {code(prefix "25"), label "p25", w, h, RATE_25, kP},          \
+      {code(prefix "29"), label "p29.97", w, h, RATE_2997, kP},     \
+      {code(prefix "30"), label "p30", w, h, RATE_30, kP},          \
+      {code(prefix "47"), label "p47.95", w, h, RATE_4795, kP},     \
+      {code(prefix "48"), label "p48", w, h, RATE_48, kP},          \
+      {code(prefix "50"), label "p50", w, h, RATE_50, kP},          \
+      {code(prefix "59"), label "p59.94", w, h, RATE_5994, kP},     \
+      {code(prefix "60"), label "p60", w, h, RATE_60, kP},          \
+      {code(prefix "95"), label "p95.90", w, h, RATE_9590, kP},     \
+      {code(prefix "96"), label "p96", w, h, RATE_96, kP},          \
+      {code(prefix "10"), label "p100", w, h, RATE_100, kP},        \
+      {code(prefix "11"), label "p119.88", w, h, RATE_11988, kP}, { \
+    code(prefix "12"), label "p120", w, h, RATE_120, kP             \
+  }
 
 const DisplayModeInfo kModes[] = {
     {code("ntsc"), "NTSC", 720, 486, RATE_2997, kLower},
@@ -72,8 +80,9 @@ const DisplayModeInfo kModes[] = {
 std::span<const DisplayModeInfo> displayModes() { return kModes; }
 
 const DisplayModeInfo* findDisplayMode(DisplayMode mode) {
-  const auto found = std::find_if(std::begin(kModes), std::end(kModes),
-                                  [mode](const DisplayModeInfo& info) { return info.code == mode; });
+  const auto found =
+      std::find_if(std::begin(kModes), std::end(kModes),
+                   [mode](const DisplayModeInfo& info) { return info.code == mode; });
   return found == std::end(kModes) ? nullptr : &*found;
 }
 

@@ -24,7 +24,8 @@ void FailureTable::clear() {
   failures_.clear();
 }
 
-std::optional<HRESULT> FailureTable::take(SimCall call, std::int64_t persistentId, AttributeId attribute) {
+std::optional<HRESULT> FailureTable::take(SimCall call, std::int64_t persistentId,
+                                          AttributeId attribute) {
   std::lock_guard lock(mutex_);
   for (auto it = failures_.begin(); it != failures_.end(); ++it) {
     if (it->call != call) continue;

@@ -17,7 +17,8 @@ class FailureTable {
   void clear();
 
   // The result that this call must give instead of working, counting down a limited failure.
-  std::optional<HRESULT> take(SimCall call, std::int64_t persistentId, AttributeId attribute = AttributeId{});
+  std::optional<HRESULT> take(SimCall call, std::int64_t persistentId,
+                              AttributeId attribute = AttributeId{});
 
  private:
   std::mutex mutex_;

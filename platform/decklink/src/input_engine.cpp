@@ -25,13 +25,19 @@ struct FormatTraits {
 
 std::optional<FormatTraits> traitsOf(api::PixelFormat format) {
   switch (format) {
-    case api::PixelFormat::yuv8: return FormatTraits{ColorModel::yCbCr422, 8};
-    case api::PixelFormat::yuv10: return FormatTraits{ColorModel::yCbCr422, 10};
+    case api::PixelFormat::yuv8:
+      return FormatTraits{ColorModel::yCbCr422, 8};
+    case api::PixelFormat::yuv10:
+      return FormatTraits{ColorModel::yCbCr422, 10};
     case api::PixelFormat::bgra8:
-    case api::PixelFormat::argb8: return FormatTraits{ColorModel::rgb444, 8};
-    case api::PixelFormat::rgb10: return FormatTraits{ColorModel::rgb444, 10};
-    case api::PixelFormat::rgb12: return FormatTraits{ColorModel::rgb444, 12};
-    case api::PixelFormat::unspecified: break;
+    case api::PixelFormat::argb8:
+      return FormatTraits{ColorModel::rgb444, 8};
+    case api::PixelFormat::rgb10:
+      return FormatTraits{ColorModel::rgb444, 10};
+    case api::PixelFormat::rgb12:
+      return FormatTraits{ColorModel::rgb444, 12};
+    case api::PixelFormat::unspecified:
+      break;
   }
   return std::nullopt;
 }
@@ -45,8 +51,9 @@ std::uint32_t detectedFlagsOf(const SimSignal& signal) {
 
 SimTimecode advance(SimTimecode start, std::uint64_t frames, int framesPerSecond) {
   const std::uint64_t fps = static_cast<std::uint64_t>(std::max(1, framesPerSecond));
-  std::uint64_t total = ((static_cast<std::uint64_t>(start.hours) * 60 + start.minutes) * 60 + start.seconds) * fps +
-                        start.frames + frames;
+  std::uint64_t total =
+      ((static_cast<std::uint64_t>(start.hours) * 60 + start.minutes) * 60 + start.seconds) * fps +
+      start.frames + frames;
   SimTimecode result;
   result.frames = static_cast<std::uint8_t>(total % fps);
   total /= fps;
@@ -62,7 +69,8 @@ SimTimecode advance(SimTimecode start, std::uint64_t frames, int framesPerSecond
 InputEngine::InputEngine(std::int64_t persistentId, SimSignal signal, bool freeRunning)
     : persistentId_(persistentId), signal_(signal), freeRunning_(freeRunning) {}
 
-std::shared_ptr<InputEngine> InputEngine::start(std::int64_t persistentId, SimSignal signal, bool freeRunning) {
+std::shared_ptr<InputEngine> InputEngine::start(std::int64_t persistentId, SimSignal signal,
+                                                bool freeRunning) {
   auto engine = std::make_shared<InputEngine>(persistentId, signal, freeRunning);
   std::unique_lock lock(engine->mutex_);
   engine->thread_ = std::thread([engine] {
@@ -180,12 +188,14 @@ std::int64_t InputEngine::framesSent() const {
 
 SimInputStatus InputEngine::status() const {
   std::lock_guard lock(mutex_);
-  return SimInputStatus{enabled_, streaming_, static_cast<bool>(callback_), mode_, format_, flags_,
+  return SimInputStatus{enabled_,     streaming_, static_cast<bool>(callback_),
+                        mode_,        format_,    flags_,
                         enableCount_, startCount_};
 }
 
 std::optional<InputEngine::FormatNotice> InputEngine::takeFormatNotice() {
-  if (!enabled_ || !streaming_ || !callback_ || (flags_ & api::video_input_flags::enableFormatDetection) == 0) {
+  if (!enabled_ || !streaming_ || !callback_ ||
+      (flags_ & api::video_input_flags::enableFormatDetection) == 0) {
     return std::nullopt;
   }
   if (notifiedSignal_ == signal_) return std::nullopt;
@@ -206,14 +216,16 @@ std::optional<InputEngine::FormatNotice> InputEngine::takeFormatNotice() {
   return FormatNotice{events, signal_.mode, detectedFlagsOf(signal_)};
 }
 
-void InputEngine::callbackDone(std::unique_lock<std::mutex>& lock, com::ComPtr<api::IDeckLinkInputCallback>& callback) {
+void InputEngine::callbackDone(std::unique_lock<std::mutex>& lock,
+                               com::ComPtr<api::IDeckLinkInputCallback>& callback) {
   callback.reset();  // may free the callback: never under the lock
   lock.lock();
   --callbacksInFlight_;
   idle_.notify_all();
 }
 
-void InputEngine::reportFormatChange(std::unique_lock<std::mutex>& lock, const FormatNotice& notice) {
+void InputEngine::reportFormatChange(std::unique_lock<std::mutex>& lock,
+                                     const FormatNotice& notice) {
   com::ComPtr<api::IDeckLinkInputCallback> callback = callback_;
   ++callbacksInFlight_;
   lock.unlock();
@@ -238,12 +250,14 @@ bool InputEngine::deliverOneFrame(std::unique_lock<std::mutex>& lock) {
 
   std::optional<SimFrameTimecode> timecode;
   if (signal.hasTimecode && info != nullptr) {
-    const int fps = static_cast<int>(std::lround(static_cast<double>(info->timeScale) / static_cast<double>(info->frameDuration)));
+    const int fps = static_cast<int>(std::lround(static_cast<double>(info->timeScale) /
+                                                 static_cast<double>(info->frameDuration)));
     timecode = SimFrameTimecode{advance(signal.startTimecode, index, fps),
                                 signal.fieldMark ? api::timecode_flags::fieldMark : 0u};
   }
-  auto frame = com::makeComObject<SimVideoFrame>(pattern->width(), pattern->height(), pattern->rowBytes(),
-                                                 pattern->format(), pattern->render(index), timecode, persistentId_);
+  auto frame = com::makeComObject<SimVideoFrame>(pattern->width(), pattern->height(),
+                                                 pattern->rowBytes(), pattern->format(),
+                                                 pattern->render(index), timecode, persistentId_);
   callback->VideoInputFrameArrived(frame.get(), nullptr);
   frame.reset();
   callbackDone(lock, callback);
@@ -271,8 +285,8 @@ void InputEngine::run() {
     }
     const DisplayModeInfo* info = findDisplayMode(mode_);
     if (freeRunning_ && streaming_ && info != nullptr) {
-      const auto period = std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(static_cast<double>(info->frameDuration) / static_cast<double>(info->timeScale)));
+      const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+          static_cast<double>(info->frameDuration) / static_cast<double>(info->timeScale)));
       const Clock::time_point now = Clock::now();
       if (now >= nextTick) {
         // A callback that held the thread past whole periods made the device skip their frames:

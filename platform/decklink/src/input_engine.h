@@ -28,7 +28,8 @@ namespace api = nrv::decklink;
 class InputEngine {
  public:
   // The thread holds the engine too, so the engine outlives a shutdown begun on its thread.
-  static std::shared_ptr<InputEngine> start(std::int64_t persistentId, SimSignal signal, bool freeRunning);
+  static std::shared_ptr<InputEngine> start(std::int64_t persistentId, SimSignal signal,
+                                            bool freeRunning);
   // Ends the thread: joins it, or lets it finish alone when called on it.
   void shutdown();
 
@@ -63,7 +64,8 @@ class InputEngine {
   std::optional<FormatNotice> takeFormatNotice();
   void reportFormatChange(std::unique_lock<std::mutex>& lock, const FormatNotice& notice);
   bool deliverOneFrame(std::unique_lock<std::mutex>& lock);
-  void callbackDone(std::unique_lock<std::mutex>& lock, com::ComPtr<api::IDeckLinkInputCallback>& callback);
+  void callbackDone(std::unique_lock<std::mutex>& lock,
+                    com::ComPtr<api::IDeckLinkInputCallback>& callback);
 
   const std::int64_t persistentId_;
   std::thread thread_;

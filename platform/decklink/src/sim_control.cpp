@@ -33,11 +33,15 @@ SimDevice captureDevice(std::int64_t persistentId, std::string displayName) {
   return device;
 }
 
-void setDevices(std::vector<SimDevice> devices) { SimDriver::instance().setDevices(std::move(devices)); }
+void setDevices(std::vector<SimDevice> devices) {
+  SimDriver::instance().setDevices(std::move(devices));
+}
 
 void setDriverInstalled(bool installed) { SimDriver::instance().setInstalled(installed); }
 
-void setApiVersion(std::int64_t packedVersion) { SimDriver::instance().setApiVersion(packedVersion); }
+void setApiVersion(std::int64_t packedVersion) {
+  SimDriver::instance().setApiVersion(packedVersion);
+}
 
 void failCall(SimFailure failure) { FailureTable::instance().add(failure); }
 

@@ -1,7 +1,7 @@
 #include "sim_device.h"
 
-#include "nrv_text/utf_text.h"
 #include "nrv_sim_decklink/display_modes.h"
+#include "nrv_text/utf_text.h"
 #include "sim_objects.h"
 
 namespace nrv::sim::decklink {
@@ -45,8 +45,10 @@ HRESULT SimDeckLink::QueryInterface(const com::Iid& iid, void** out) {
     return std::nullopt;
   };
   std::optional<HRESULT> refusal;
-  if (iid == api::IDeckLinkProfileAttributes::iid) refusal = refuse(SimCall::queryAttributes, config_.hasAttributesInterface);
-  if (iid == api::IDeckLinkInput::iid) refusal = refuse(SimCall::queryInput, config_.hasInputInterface);
+  if (iid == api::IDeckLinkProfileAttributes::iid)
+    refusal = refuse(SimCall::queryAttributes, config_.hasAttributesInterface);
+  if (iid == api::IDeckLinkInput::iid)
+    refusal = refuse(SimCall::queryInput, config_.hasInputInterface);
   if (refusal) return *refusal;
   return ComObject::QueryInterface(iid, out);
 }
@@ -100,7 +102,8 @@ HRESULT SimDeckLink::SetCallback(api::IDeckLinkInputCallback* callback) {
   return engine_->setCallback(callback);
 }
 
-HRESULT SimDeckLink::EnableVideoInput(api::DisplayMode mode, api::PixelFormat format, std::uint32_t flags) {
+HRESULT SimDeckLink::EnableVideoInput(api::DisplayMode mode, api::PixelFormat format,
+                                      std::uint32_t flags) {
   if (auto failure = forcedFailure(SimCall::enableVideoInput)) return *failure;
   return engine_->enable(mode, format, flags);
 }
@@ -125,7 +128,8 @@ HRESULT SimDeckLink::FlushStreams() {
   return engine_->flushStreams();
 }
 
-HRESULT SimDeckLink::GetDisplayMode(api::DisplayMode mode, api::IDeckLinkDisplayMode** displayMode) {
+HRESULT SimDeckLink::GetDisplayMode(api::DisplayMode mode,
+                                    api::IDeckLinkDisplayMode** displayMode) {
   if (displayMode == nullptr) return E_POINTER;
   *displayMode = nullptr;
   if (auto failure = forcedFailure(SimCall::inputGetDisplayMode)) return *failure;

@@ -33,7 +33,8 @@ class SimDeckLink final
 
   // IDeckLinkInput
   HRESULT SetCallback(api::IDeckLinkInputCallback* callback) override;
-  HRESULT EnableVideoInput(api::DisplayMode mode, api::PixelFormat format, std::uint32_t flags) override;
+  HRESULT EnableVideoInput(api::DisplayMode mode, api::PixelFormat format,
+                           std::uint32_t flags) override;
   HRESULT DisableVideoInput() override;
   HRESULT StartStreams() override;
   HRESULT StopStreams() override;
@@ -41,7 +42,8 @@ class SimDeckLink final
   HRESULT GetDisplayMode(api::DisplayMode mode, api::IDeckLinkDisplayMode** displayMode) override;
 
  private:
-  std::optional<HRESULT> forcedFailure(SimCall call, api::AttributeId attribute = api::AttributeId{}) const {
+  std::optional<HRESULT> forcedFailure(SimCall call,
+                                       api::AttributeId attribute = api::AttributeId{}) const {
     return FailureTable::instance().take(call, persistentId_, attribute);
   }
   template <class T>

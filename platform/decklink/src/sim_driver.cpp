@@ -14,7 +14,8 @@ namespace {
 constexpr std::int64_t kDefaultApiVersion = (12 << 24) | (4 << 16) | (1 << 8);
 
 HRESULT createIterator(const com::Iid& iid, void** out) {
-  if (auto failure = FailureTable::instance().take(SimCall::createIterator, kAnyDevice)) return *failure;
+  if (auto failure = FailureTable::instance().take(SimCall::createIterator, kAnyDevice))
+    return *failure;
   SimDriver& driver = SimDriver::instance();
   auto iterator = com::makeComObject<SimIterator>(driver.devices(), driver.apiVersion());
   return iterator->QueryInterface(iid, out);
@@ -29,7 +30,8 @@ SimDriver& SimDriver::instance() {
 }
 
 SimDriver::SimDriver() : apiVersion_(kDefaultApiVersion) {
-  for (SimDevice& device : demoDevices()) devices_.push_back(com::makeComObject<SimDeckLink>(std::move(device)));
+  for (SimDevice& device : demoDevices())
+    devices_.push_back(com::makeComObject<SimDeckLink>(std::move(device)));
 }
 
 void SimDriver::registerClasses() {
@@ -51,7 +53,8 @@ void SimDriver::setInstalled(bool installed) {
 
 void SimDriver::setDevices(std::vector<SimDevice> devices) {
   std::vector<com::ComPtr<SimDeckLink>> created;
-  for (SimDevice& device : devices) created.push_back(com::makeComObject<SimDeckLink>(std::move(device)));
+  for (SimDevice& device : devices)
+    created.push_back(com::makeComObject<SimDeckLink>(std::move(device)));
   std::vector<com::ComPtr<SimDeckLink>> previous;
   {
     std::lock_guard lock(mutex_);
@@ -70,7 +73,8 @@ com::ComPtr<SimDeckLink> SimDriver::device(std::int64_t persistentId) const {
   for (const auto& device : devices_) {
     if (device->persistentId() == persistentId) return device;
   }
-  throw std::invalid_argument("no simulated DeckLink device with persistent ID " + std::to_string(persistentId));
+  throw std::invalid_argument("no simulated DeckLink device with persistent ID " +
+                              std::to_string(persistentId));
 }
 
 void SimDriver::setApiVersion(std::int64_t version) {

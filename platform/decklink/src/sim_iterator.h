@@ -10,7 +10,8 @@
 
 namespace nrv::sim::decklink {
 
-class SimIterator final : public com::ComObject<api::IDeckLinkIterator, api::IDeckLinkAPIInformation> {
+class SimIterator final
+    : public com::ComObject<api::IDeckLinkIterator, api::IDeckLinkAPIInformation> {
  public:
   SimIterator(std::vector<com::ComPtr<SimDeckLink>> devices, std::int64_t apiVersion)
       : devices_(std::move(devices)), apiVersion_(apiVersion) {}

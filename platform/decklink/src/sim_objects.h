@@ -17,7 +17,8 @@ namespace api = nrv::decklink;
 
 class SimDisplayMode final : public com::ComObject<api::IDeckLinkDisplayMode> {
  public:
-  SimDisplayMode(const DisplayModeInfo& info, std::int64_t persistentId) : info_(info), persistentId_(persistentId) {}
+  SimDisplayMode(const DisplayModeInfo& info, std::int64_t persistentId)
+      : info_(info), persistentId_(persistentId) {}
 
   HRESULT GetName(api::BSTR* name) override;
   api::DisplayMode GetDisplayMode() override { return info_.code; }
@@ -55,9 +56,9 @@ struct SimFrameTimecode {
 
 class SimVideoFrame final : public com::ComObject<api::IDeckLinkVideoInputFrame> {
  public:
-  SimVideoFrame(std::int32_t width, std::int32_t height, std::int32_t rowBytes, api::PixelFormat format,
-                std::vector<std::uint8_t> pixels, std::optional<SimFrameTimecode> timecode,
-                std::int64_t persistentId)
+  SimVideoFrame(std::int32_t width, std::int32_t height, std::int32_t rowBytes,
+                api::PixelFormat format, std::vector<std::uint8_t> pixels,
+                std::optional<SimFrameTimecode> timecode, std::int64_t persistentId)
       : width_(width),
         height_(height),
         rowBytes_(rowBytes),

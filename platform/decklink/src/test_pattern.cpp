@@ -15,7 +15,8 @@ struct YCbCr10 {
 };
 
 std::uint32_t quantize(float value, float low, float high) {
-  return static_cast<std::uint32_t>(std::lround(low + std::clamp(value, 0.0f, 1.0f) * (high - low)));
+  return static_cast<std::uint32_t>(
+      std::lround(low + std::clamp(value, 0.0f, 1.0f) * (high - low)));
 }
 
 // Video-range 10-bit Y'CbCr from R'G'B' in 0..1.
@@ -46,13 +47,19 @@ void putWordBe(std::uint8_t* out, std::uint32_t word) {
 
 std::int32_t rowBytesFor(PixelFormat format, std::int32_t width) {
   switch (format) {
-    case PixelFormat::yuv8: return width * 2;
-    case PixelFormat::yuv10: return (width + 47) / 48 * 128;
+    case PixelFormat::yuv8:
+      return width * 2;
+    case PixelFormat::yuv10:
+      return (width + 47) / 48 * 128;
     case PixelFormat::bgra8:
-    case PixelFormat::argb8: return width * 4;
-    case PixelFormat::rgb10: return (width + 63) / 64 * 256;
-    case PixelFormat::rgb12: return (width + 7) / 8 * 36;
-    case PixelFormat::unspecified: return 0;
+    case PixelFormat::argb8:
+      return width * 4;
+    case PixelFormat::rgb10:
+      return (width + 63) / 64 * 256;
+    case PixelFormat::rgb12:
+      return (width + 7) / 8 * 36;
+    case PixelFormat::unspecified:
+      return 0;
   }
   return 0;
 }
@@ -78,17 +85,20 @@ TestPattern::TestPattern(std::int32_t width, std::int32_t height, PixelFormat fo
 
 std::vector<TestPattern::Rgb> TestPattern::barsRow() const {
   // White, yellow, cyan, green, magenta, red, blue at 75%.
-  static constexpr Rgb kBars[] = {{0.75f, 0.75f, 0.75f}, {0.75f, 0.75f, 0}, {0, 0.75f, 0.75f}, {0, 0.75f, 0},
-                                  {0.75f, 0, 0.75f},     {0.75f, 0, 0},     {0, 0, 0.75f}};
+  static constexpr Rgb kBars[] = {{0.75f, 0.75f, 0.75f}, {0.75f, 0.75f, 0}, {0, 0.75f, 0.75f},
+                                  {0, 0.75f, 0},         {0.75f, 0, 0.75f}, {0.75f, 0, 0},
+                                  {0, 0, 0.75f}};
   std::vector<Rgb> row(static_cast<std::size_t>(width_));
-  for (std::int32_t x = 0; x < width_; ++x) row[static_cast<std::size_t>(x)] = kBars[x * 7 / width_];
+  for (std::int32_t x = 0; x < width_; ++x)
+    row[static_cast<std::size_t>(x)] = kBars[x * 7 / width_];
   return row;
 }
 
 std::int32_t TestPattern::boxLeft(std::uint64_t frameIndex) const {
   const std::int32_t travel = std::max(1, width_ - boxWidth_);
   const std::int32_t step = std::max(1, width_ / 120);
-  return static_cast<std::int32_t>((frameIndex * static_cast<std::uint64_t>(step)) % static_cast<std::uint64_t>(travel));
+  return static_cast<std::int32_t>((frameIndex * static_cast<std::uint64_t>(step)) %
+                                   static_cast<std::uint64_t>(travel));
 }
 
 std::vector<std::uint8_t> TestPattern::render(std::uint64_t frameIndex) const {
@@ -99,12 +109,14 @@ std::vector<std::uint8_t> TestPattern::render(std::uint64_t frameIndex) const {
   }
   const std::vector<std::uint8_t> packedBox = packRow(boxPixels);
 
-  std::vector<std::uint8_t> frame(static_cast<std::size_t>(rowBytes_) * static_cast<std::size_t>(height_));
+  std::vector<std::uint8_t> frame(static_cast<std::size_t>(rowBytes_) *
+                                  static_cast<std::size_t>(height_));
   for (std::int32_t y = 0; y < height_; ++y) {
     const std::vector<std::uint8_t>* row = &packedRamp_;
-    if (y < barsHeight_) row = (y >= boxTop_ && y < boxTop_ + boxHeight_) ? &packedBox : &packedBars_;
-    std::memcpy(frame.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_), row->data(),
-                static_cast<std::size_t>(rowBytes_));
+    if (y < barsHeight_)
+      row = (y >= boxTop_ && y < boxTop_ + boxHeight_) ? &packedBox : &packedBars_;
+    std::memcpy(frame.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_),
+                row->data(), static_cast<std::size_t>(rowBytes_));
   }
   return frame;
 }
@@ -164,19 +176,22 @@ std::vector<std::uint8_t> TestPattern::packRow(const std::vector<Rgb>& pixels) c
       // One big-endian word a pixel: R, G and B of 10 bits at video levels.
       for (std::int32_t x = 0; x < width_; ++x) {
         const Rgb& p = pixel(x);
-        putWordBe(out.data() + x * 4,
-                  (quantize(p.r, 64, 940) << 20) | (quantize(p.g, 64, 940) << 10) | quantize(p.b, 64, 940));
+        putWordBe(out.data() + x * 4, (quantize(p.r, 64, 940) << 20) |
+                                          (quantize(p.g, 64, 940) << 10) | quantize(p.b, 64, 940));
       }
       break;
     case PixelFormat::rgb12:
       // R, G and B of 12 bits, packed most significant bit first, 36 bits a pixel.
       for (std::int32_t x = 0; x < width_; ++x) {
         const Rgb& p = pixel(x);
-        const std::uint32_t components[] = {quantize(p.r, 0, 4095), quantize(p.g, 0, 4095), quantize(p.b, 0, 4095)};
+        const std::uint32_t components[] = {quantize(p.r, 0, 4095), quantize(p.g, 0, 4095),
+                                            quantize(p.b, 0, 4095)};
         for (int c = 0; c < 3; ++c) {
-          const std::size_t bit = static_cast<std::size_t>(x) * 36 + static_cast<std::size_t>(c) * 12;
+          const std::size_t bit =
+              static_cast<std::size_t>(x) * 36 + static_cast<std::size_t>(c) * 12;
           for (int k = 0; k < 12; ++k) {
-            if ((components[c] >> (11 - k)) & 1u) out[(bit + k) / 8] |= static_cast<std::uint8_t>(0x80u >> ((bit + k) % 8));
+            if ((components[c] >> (11 - k)) & 1u)
+              out[(bit + k) / 8] |= static_cast<std::uint8_t>(0x80u >> ((bit + k) % 8));
           }
         }
       }

@@ -17,14 +17,16 @@ namespace api = nrv::decklink;
 
 class RecordingCallback final : public ComObject<api::IDeckLinkInputCallback> {
  public:
-  HRESULT VideoInputFormatChanged(std::uint32_t events, api::IDeckLinkDisplayMode* mode, std::uint32_t flags) override {
+  HRESULT VideoInputFormatChanged(std::uint32_t events, api::IDeckLinkDisplayMode* mode,
+                                  std::uint32_t flags) override {
     lastEvents = events;
     lastMode = mode->GetDisplayMode();
     lastFlags = flags;
     ++formatChanges;
     return S_OK;
   }
-  HRESULT VideoInputFrameArrived(api::IDeckLinkVideoInputFrame* frame, api::IDeckLinkAudioInputPacket*) override {
+  HRESULT VideoInputFrameArrived(api::IDeckLinkVideoInputFrame* frame,
+                                 api::IDeckLinkAudioInputPacket*) override {
     lastWidth = frame->GetWidth();
     ComPtr<api::IDeckLinkTimecode> timecode;
     if (frame->GetTimecode(api::TimecodeFormat::rp188Any, timecode.put()) == S_OK) {
@@ -62,7 +64,9 @@ class SimDriverTest : public ::testing::Test {
 
   ComPtr<api::IDeckLinkIterator> iterator() {
     ComPtr<api::IDeckLinkIterator> result;
-    EXPECT_EQ(CoCreateInstance(api::kIteratorClass, nullptr, CLSCTX_ALL, api::IDeckLinkIterator::iid, result.putVoid()), S_OK);
+    EXPECT_EQ(CoCreateInstance(api::kIteratorClass, nullptr, CLSCTX_ALL,
+                               api::IDeckLinkIterator::iid, result.putVoid()),
+              S_OK);
     return result;
   }
   ComPtr<api::IDeckLinkInput> input(int index) {
@@ -120,7 +124,8 @@ TEST_F(SimDriverTest, ForcedFailuresHitTheirCallTheirDeviceAndCountDown) {
 
   setDriverInstalled(false);
   ComPtr<api::IDeckLinkIterator> none;
-  EXPECT_EQ(CoCreateInstance(api::kIteratorClass, nullptr, CLSCTX_ALL, api::IDeckLinkIterator::iid, none.putVoid()),
+  EXPECT_EQ(CoCreateInstance(api::kIteratorClass, nullptr, CLSCTX_ALL, api::IDeckLinkIterator::iid,
+                             none.putVoid()),
             REGDB_E_CLASSNOTREG);
   setDriverInstalled(true);
 }
@@ -142,7 +147,8 @@ TEST_F(SimDriverTest, FramesReachTheCallbackOnlyWhileStreamingTheSignalsMode) {
   changeSignal(7, SimSignal{api::DisplayMode::hd1080p25});
   EXPECT_EQ(deliverFrames(7, 1), 0);  // no detection: the mode no longer matches
   EXPECT_EQ(callback->formatChanges.load(), 0);
-  EXPECT_EQ(in->EnableVideoInput(static_cast<api::DisplayMode>(api::fourcc("zzzz")), api::PixelFormat::yuv8, 0),
+  EXPECT_EQ(in->EnableVideoInput(static_cast<api::DisplayMode>(api::fourcc("zzzz")),
+                                 api::PixelFormat::yuv8, 0),
             E_INVALIDARG);
   in->SetCallback(nullptr);
   EXPECT_FALSE(inputStatus(7).hasCallback);
@@ -152,7 +158,8 @@ TEST_F(SimDriverTest, WithDetectionAChangedSignalIsReportedOnceBeforeTheNextFram
   ComPtr<api::IDeckLinkInput> in = input(0);
   auto callback = makeComObject<RecordingCallback>();
   in->SetCallback(callback.get());
-  in->EnableVideoInput(api::DisplayMode::hd1080i50, api::PixelFormat::yuv8, api::video_input_flags::enableFormatDetection);
+  in->EnableVideoInput(api::DisplayMode::hd1080i50, api::PixelFormat::yuv8,
+                       api::video_input_flags::enableFormatDetection);
   in->StartStreams();
   SimSignal signal;
   signal.mode = static_cast<api::DisplayMode>(api::fourcc("4k60"));
@@ -164,9 +171,11 @@ TEST_F(SimDriverTest, WithDetectionAChangedSignalIsReportedOnceBeforeTheNextFram
   using namespace api::format_changed_events;
   EXPECT_EQ(callback->lastEvents, displayModeChanged | fieldDominanceChanged | colorspaceChanged);
   EXPECT_EQ(callback->lastMode, signal.mode);
-  EXPECT_EQ(callback->lastFlags, api::detected_signal_flags::rgb444 | api::detected_signal_flags::bitDepth10);
+  EXPECT_EQ(callback->lastFlags,
+            api::detected_signal_flags::rgb444 | api::detected_signal_flags::bitDepth10);
 
-  in->EnableVideoInput(signal.mode, api::PixelFormat::rgb10, api::video_input_flags::enableFormatDetection);
+  in->EnableVideoInput(signal.mode, api::PixelFormat::rgb10,
+                       api::video_input_flags::enableFormatDetection);
   EXPECT_EQ(deliverFrames(7, 1), 1);
   EXPECT_EQ(callback->lastWidth, 3840);
   in->SetCallback(nullptr);

@@ -14,8 +14,9 @@ TEST(TestPattern, RowBytesFollowEachFormatsPacking) {
     std::int32_t rowBytes;
   };
   const Case cases[] = {
-      {PixelFormat::yuv8, 1920, 3840},  {PixelFormat::yuv10, 1920, 5120}, {PixelFormat::yuv10, 1921, 5248},
-      {PixelFormat::bgra8, 3840, 15360}, {PixelFormat::rgb10, 1920, 7680}, {PixelFormat::rgb12, 1920, 8640},
+      {PixelFormat::yuv8, 1920, 3840},     {PixelFormat::yuv10, 1920, 5120},
+      {PixelFormat::yuv10, 1921, 5248},    {PixelFormat::bgra8, 3840, 15360},
+      {PixelFormat::rgb10, 1920, 7680},    {PixelFormat::rgb12, 1920, 8640},
       {PixelFormat::unspecified, 1920, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(rowBytesFor(c.format, c.width), c.rowBytes) << c.width;
@@ -34,7 +35,9 @@ TEST(TestPattern, ShowsBarsAtVideoLevelsAndABoxThatMoves) {
   EXPECT_EQ(first[lastRow + 3838 + 1], 235);
   // The box is full white, and moves.
   const std::size_t boxRow = 3840u * 1080u / 4 + 3840u;
-  const auto boxLuma = [&](const std::vector<std::uint8_t>& frame, std::int32_t x) { return frame[boxRow + x * 2 + 1]; };
+  const auto boxLuma = [&](const std::vector<std::uint8_t>& frame, std::int32_t x) {
+    return frame[boxRow + x * 2 + 1];
+  };
   EXPECT_EQ(boxLuma(first, pattern.boxLeft(0)), 235);
   EXPECT_NE(pattern.boxLeft(0), pattern.boxLeft(10));
   const std::vector<std::uint8_t> later = pattern.render(10);
@@ -45,7 +48,8 @@ TEST(TestPattern, ShowsBarsAtVideoLevelsAndABoxThatMoves) {
 TEST(TestPattern, PacksTenBitYCbCrSixPixelsToFourWords) {
   const TestPattern pattern(1920, 1080, PixelFormat::yuv10);
   const std::vector<std::uint8_t> frame = pattern.render(0);
-  const std::uint32_t word0 = frame[0] | (frame[1] << 8) | (frame[2] << 16) | (static_cast<std::uint32_t>(frame[3]) << 24);
+  const std::uint32_t word0 =
+      frame[0] | (frame[1] << 8) | (frame[2] << 16) | (static_cast<std::uint32_t>(frame[3]) << 24);
   EXPECT_EQ(word0 & 0x3FF, 512u);          // Cb
   EXPECT_EQ((word0 >> 10) & 0x3FF, 721u);  // Y of 75% white
   EXPECT_EQ((word0 >> 20) & 0x3FF, 512u);  // Cr
@@ -63,7 +67,8 @@ TEST(TestPattern, PacksRgbWithItsOwnLevels) {
 
   const TestPattern r210(1280, 720, PixelFormat::rgb10);
   const std::vector<std::uint8_t> packed = r210.render(0);
-  const std::uint32_t word = (static_cast<std::uint32_t>(packed[0]) << 24) | (packed[1] << 16) | (packed[2] << 8) | packed[3];
+  const std::uint32_t word = (static_cast<std::uint32_t>(packed[0]) << 24) | (packed[1] << 16) |
+                             (packed[2] << 8) | packed[3];
   EXPECT_EQ((word >> 20) & 0x3FF, 721u);
   EXPECT_EQ(word & 0x3FF, 721u);
 }

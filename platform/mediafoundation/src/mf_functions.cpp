@@ -62,7 +62,8 @@ HRESULT MFEnumDeviceSources(IMFAttributes* attributes, IMFActivate*** sources, U
   if (sourceType != MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_GUID) return com::S_OK;
   const std::vector<sim::SimCamera> cameras = sim::attachedCameras();
   if (cameras.empty()) return com::S_OK;
-  auto* array = static_cast<IMFActivate**>(com::CoTaskMemAlloc(cameras.size() * sizeof(IMFActivate*)));
+  auto* array =
+      static_cast<IMFActivate**>(com::CoTaskMemAlloc(cameras.size() * sizeof(IMFActivate*)));
   if (array == nullptr) return com::E_OUTOFMEMORY;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     array[i] = com::makeComObject<sim::DeviceActivation>(cameras[i]).detach();
@@ -87,8 +88,8 @@ HRESULT MFCreateSourceReaderFromMediaSource(IMFMediaSource* source, IMFAttribute
                                                  IMFSourceReaderCallback::iid, callback.putVoid());
     if (com::failed(found) && found != MF_E_ATTRIBUTENOTFOUND) return found;
   }
-  auto made = com::makeComObject<sim::SourceReader>(
-      com::ComPtr<sim::MediaSource>::share(simulated), std::move(callback));
+  auto made = com::makeComObject<sim::SourceReader>(com::ComPtr<sim::MediaSource>::share(simulated),
+                                                    std::move(callback));
   if (made->core()->isAsync()) {
     std::lock_guard lock(simulation().mutex);
     simulation().asyncReaders[simulated->camera().symbolicLink] = made->core();

@@ -4,18 +4,22 @@
 #include <cstring>
 
 #include "media_objects.h"
-#include "sim_camera_catalog.h"
 #include "nrv_mf/test_pattern.h"
+#include "sim_camera_catalog.h"
 
 namespace nrv::sim {
 namespace {
 
 mf::DWORD flagsOf(CallbackKind kind) {
   switch (kind) {
-    case CallbackKind::streamError: return mf::MF_SOURCE_READERF_ERROR;
-    case CallbackKind::endOfStream: return mf::MF_SOURCE_READERF_ENDOFSTREAM;
-    case CallbackKind::streamTick: return mf::MF_SOURCE_READERF_STREAMTICK;
-    case CallbackKind::sample: break;
+    case CallbackKind::streamError:
+      return mf::MF_SOURCE_READERF_ERROR;
+    case CallbackKind::endOfStream:
+      return mf::MF_SOURCE_READERF_ENDOFSTREAM;
+    case CallbackKind::streamTick:
+      return mf::MF_SOURCE_READERF_STREAMTICK;
+    case CallbackKind::sample:
+      break;
   }
   return 0;
 }
@@ -28,7 +32,9 @@ mf::LONGLONG sampleTime100ns(const SimMediaType& type, std::uint64_t frameIndex)
 
 ReaderCore::ReaderCore(com::ComPtr<MediaSource> source,
                        com::ComPtr<mf::IMFSourceReaderCallback> callback)
-    : source_(std::move(source)), asyncMode_(static_cast<bool>(callback)), callback_(std::move(callback)) {
+    : source_(std::move(source)),
+      asyncMode_(static_cast<bool>(callback)),
+      callback_(std::move(callback)) {
   const auto& streams = camera().streams;
   selected_.assign(streams.size(), false);
   if (!selected_.empty()) selected_[0] = true;  // the first stream starts selected
@@ -181,9 +187,8 @@ Delivery ReaderCore::deliverNow(CallbackKind kind, const SampleOptions& options)
   if (kind == CallbackKind::sample) sample = makeSample(type, frameIndex, options);
   const bool carriesStatus = kind == CallbackKind::sample || kind == CallbackKind::streamError;
   const HRESULT status = carriesStatus ? options.status : com::S_OK;
-  const HRESULT result =
-      callback->OnReadSample(status, stream, flagsOf(kind) | options.extraFlags,
-                             sampleTime100ns(type, frameIndex), sample.get());
+  const HRESULT result = callback->OnReadSample(status, stream, flagsOf(kind) | options.extraFlags,
+                                                sampleTime100ns(type, frameIndex), sample.get());
   {
     std::lock_guard lock(mutex_);
     if (kind == CallbackKind::sample) ++delivered_;

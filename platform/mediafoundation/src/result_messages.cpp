@@ -10,10 +10,12 @@ const bool registered = [] {
   const std::pair<HRESULT, const char*> messages[] = {
       {MF_E_INVALIDREQUEST, "The request is invalid in the current state."},
       {MF_E_INVALIDSTREAMNUMBER, "The stream number provided was invalid."},
-      {MF_E_INVALIDMEDIATYPE, "The data specified for the media type is invalid, inconsistent, "
-                              "or not supported by this object."},
-      {MF_E_NO_MORE_TYPES, "An object ran out of media types to suggest therefore the requested "
-                           "chain of streaming objects cannot be completed."},
+      {MF_E_INVALIDMEDIATYPE,
+       "The data specified for the media type is invalid, inconsistent, "
+       "or not supported by this object."},
+      {MF_E_NO_MORE_TYPES,
+       "An object ran out of media types to suggest therefore the requested "
+       "chain of streaming objects cannot be completed."},
       {MF_E_INVALIDTYPE, "The requested attribute is not of the requested type."},
       {MF_E_ATTRIBUTENOTFOUND, "The requested attribute was not found."},
       {MF_E_PLATFORM_NOT_INITIALIZED, "The platform has not been started."},

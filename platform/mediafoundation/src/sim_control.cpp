@@ -97,7 +97,8 @@ Delivery deliverSample(std::size_t cameraIndex, SampleOptions options,
 
 Delivery deliverStreamError(std::size_t cameraIndex, HRESULT status,
                             std::chrono::milliseconds waitForRead) {
-  return deliverToReader(cameraIndex, CallbackKind::streamError, SampleOptions{status}, waitForRead);
+  return deliverToReader(cameraIndex, CallbackKind::streamError, SampleOptions{status},
+                         waitForRead);
 }
 
 Delivery deliverEndOfStream(std::size_t cameraIndex, std::chrono::milliseconds waitForRead) {

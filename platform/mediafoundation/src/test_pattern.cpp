@@ -18,8 +18,14 @@ struct Yuv {
 };
 
 // 75 % bars in the usual order: white, yellow, cyan, green, magenta, red, blue, black.
-constexpr std::array<Rgb, 8> kBars{{{191, 191, 191}, {191, 191, 0}, {0, 191, 191}, {0, 191, 0},
-                                    {191, 0, 191}, {191, 0, 0}, {0, 0, 191}, {0, 0, 0}}};
+constexpr std::array<Rgb, 8> kBars{{{191, 191, 191},
+                                    {191, 191, 0},
+                                    {0, 191, 191},
+                                    {0, 191, 0},
+                                    {191, 0, 191},
+                                    {191, 0, 0},
+                                    {0, 0, 191},
+                                    {0, 0, 0}}};
 constexpr Rgb kBand{255, 255, 255};
 constexpr std::uint32_t kBandStepPixels = 4;
 
@@ -90,17 +96,19 @@ void encodePacked422(const std::vector<Rgb>& row, std::uint8_t* out, bool lumaFi
 
 void renderNv12(const PatternRows& rows, std::uint32_t width, std::uint32_t height,
                 std::uint8_t* out) {
-  writeRows(rows, height, width, out,
-            [](const std::vector<Rgb>& row, std::uint8_t* p) {
-              for (std::size_t x = 0; x < row.size(); ++x) p[x] = toYuv(row[x]).y;
-            },
-            [width](std::uint32_t y) { return std::size_t{y} * width; });
+  writeRows(
+      rows, height, width, out,
+      [](const std::vector<Rgb>& row, std::uint8_t* p) {
+        for (std::size_t x = 0; x < row.size(); ++x) p[x] = toYuv(row[x]).y;
+      },
+      [width](std::uint32_t y) { return std::size_t{y} * width; });
   // A chroma row serves two picture rows; both lie in the same band except where the bands
   // meet. So there are at most three distinct chroma rows, each encoded once.
   const auto encodeChroma = [](const std::vector<Rgb>& top, const std::vector<Rgb>& bottom) {
     std::vector<std::uint8_t> row(top.size());
     for (std::size_t x = 0; x + 1 < top.size(); x += 2) {
-      const Yuv a = toYuv(top[x]), b = toYuv(top[x + 1]), c = toYuv(bottom[x]), d = toYuv(bottom[x + 1]);
+      const Yuv a = toYuv(top[x]), b = toYuv(top[x + 1]), c = toYuv(bottom[x]),
+                d = toYuv(bottom[x + 1]);
       row[x] = static_cast<std::uint8_t>((a.u + b.u + c.u + d.u + 2) / 4);
       row[x + 1] = static_cast<std::uint8_t>((a.v + b.v + c.v + d.v + 2) / 4);
     }
@@ -157,29 +165,32 @@ bool renderTestPattern(PixelLayout layout, std::uint32_t width, std::uint32_t he
     case PixelLayout::yuy2:
     case PixelLayout::uyvy: {
       const bool lumaFirst = layout == PixelLayout::yuy2;
-      writeRows(rows, height, std::size_t{width} * 2, out.data(),
-                [lumaFirst](const std::vector<Rgb>& row, std::uint8_t* p) {
-                  encodePacked422(row, p, lumaFirst);
-                },
-                topDown(2));
+      writeRows(
+          rows, height, std::size_t{width} * 2, out.data(),
+          [lumaFirst](const std::vector<Rgb>& row, std::uint8_t* p) {
+            encodePacked422(row, p, lumaFirst);
+          },
+          topDown(2));
       return true;
     }
     case PixelLayout::nv12:
       renderNv12(rows, width, height, out.data());
       return true;
     case PixelLayout::rgb24BottomUp:
-      writeRows(rows, height, std::size_t{width} * 3, out.data(),
-                [](const std::vector<Rgb>& row, std::uint8_t* p) {
-                  for (const Rgb& px : row) *p++ = px.b, *p++ = px.g, *p++ = px.r;
-                },
-                [width, height](std::uint32_t y) { return std::size_t{height - 1 - y} * width * 3; });
+      writeRows(
+          rows, height, std::size_t{width} * 3, out.data(),
+          [](const std::vector<Rgb>& row, std::uint8_t* p) {
+            for (const Rgb& px : row) *p++ = px.b, *p++ = px.g, *p++ = px.r;
+          },
+          [width, height](std::uint32_t y) { return std::size_t{height - 1 - y} * width * 3; });
       return true;
     case PixelLayout::rgb32:
-      writeRows(rows, height, std::size_t{width} * 4, out.data(),
-                [](const std::vector<Rgb>& row, std::uint8_t* p) {
-                  for (const Rgb& px : row) *p++ = px.b, *p++ = px.g, *p++ = px.r, *p++ = 255;
-                },
-                topDown(4));
+      writeRows(
+          rows, height, std::size_t{width} * 4, out.data(),
+          [](const std::vector<Rgb>& row, std::uint8_t* p) {
+            for (const Rgb& px : row) *p++ = px.b, *p++ = px.g, *p++ = px.r, *p++ = 255;
+          },
+          topDown(4));
       return true;
     case PixelLayout::opaque:
     case PixelLayout::none:

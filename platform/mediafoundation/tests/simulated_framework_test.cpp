@@ -23,7 +23,8 @@ const SimMediaType kYuy2{MFMediaType_Video, MFVideoFormat_YUY2, 64, 8, 30, 1};
 const SimMediaType kNv12{MFMediaType_Video, MFVideoFormat_NV12, 32, 4, 60, 1};
 
 SimCamera camera(std::u16string name, SampleDelivery delivery = SampleDelivery::onDemand) {
-  return SimCamera{name, u"link:" + name, {SimStream{{kYuy2, kNv12}}, SimStream{{kNv12}}}, delivery};
+  return SimCamera{
+      name, u"link:" + name, {SimStream{{kYuy2, kNv12}}, SimStream{{kNv12}}}, delivery};
 }
 
 // Records every callback; the sample hook runs inside OnReadSample on the framework thread.
@@ -37,7 +38,8 @@ class RecordingCallback final : public com::ComObject<IMFSourceReaderCallback> {
     bool onFrameworkThread;
   };
 
-  HRESULT OnReadSample(HRESULT status, DWORD stream, DWORD flags, LONGLONG, IMFSample* sample) override {
+  HRESULT OnReadSample(HRESULT status, DWORD stream, DWORD flags, LONGLONG,
+                       IMFSample* sample) override {
     Call call{status, stream, flags, {}, std::this_thread::get_id() != testThread_};
     if (sample != nullptr) {
       ComPtr<IMFMediaBuffer> buffer;
@@ -118,7 +120,8 @@ class SimulatedFramework : public ::testing::Test {
   std::vector<ComPtr<IMFActivate>> enumerate() {
     ComPtr<IMFAttributes> attributes;
     EXPECT_EQ(MFCreateAttributes(attributes.put(), 1), com::S_OK);
-    attributes->SetGUID(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE, MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_GUID);
+    attributes->SetGUID(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE,
+                        MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_GUID);
     IMFActivate** array = nullptr;
     UINT32 count = 0;
     EXPECT_EQ(MFEnumDeviceSources(attributes.get(), &array, &count), com::S_OK);
@@ -135,7 +138,8 @@ class SimulatedFramework : public ::testing::Test {
     MFCreateAttributes(attributes.put(), 2);
     if (callback) attributes->SetUnknown(MF_SOURCE_READER_ASYNC_CALLBACK, callback);
     ComPtr<IMFSourceReader> reader;
-    EXPECT_EQ(MFCreateSourceReaderFromMediaSource(source.get(), attributes.get(), reader.put()), com::S_OK);
+    EXPECT_EQ(MFCreateSourceReaderFromMediaSource(source.get(), attributes.get(), reader.put()),
+              com::S_OK);
     return reader;
   }
 
@@ -148,10 +152,13 @@ TEST_F(SimulatedFramework, ListsAttachedCamerasWithNamesAndLinks) {
   ASSERT_EQ(devices.size(), 2u);
   char16_t* name = nullptr;
   UINT32 length = 0;
-  ASSERT_EQ(devices[1]->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_FRIENDLY_NAME, &name, &length), com::S_OK);
+  ASSERT_EQ(devices[1]->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_FRIENDLY_NAME, &name, &length),
+            com::S_OK);
   EXPECT_EQ(std::u16string(name, length), u"Back");
   com::CoTaskMemFree(name);
-  ASSERT_EQ(devices[0]->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_SYMBOLIC_LINK, &name, nullptr), com::S_OK);
+  ASSERT_EQ(devices[0]->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_SYMBOLIC_LINK,
+                                           &name, nullptr),
+            com::S_OK);
   EXPECT_EQ(std::u16string(name), u"link:Front");
   com::CoTaskMemFree(name);
   EXPECT_EQ(com::liveTaskMemBlocks(), 0u);
@@ -269,9 +276,12 @@ TEST_F(SimulatedFramework, ForcedFailuresSkipCountAndMatchKeys) {
   for (const auto& device : devices) {
     char16_t* text = nullptr;
     // A different key is not affected.
-    EXPECT_EQ(device->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_SYMBOLIC_LINK, &text, nullptr), com::S_OK);
+    EXPECT_EQ(device->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_SYMBOLIC_LINK,
+                                         &text, nullptr),
+              com::S_OK);
     com::CoTaskMemFree(text);
-    results.push_back(device->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_FRIENDLY_NAME, &text, nullptr));
+    results.push_back(
+        device->GetAllocatedString(MF_DEVSOURCE_ATTRIBUTE_FRIENDLY_NAME, &text, nullptr));
     com::CoTaskMemFree(text);
   }
   EXPECT_EQ(results, (std::vector<HRESULT>{com::S_OK, com::E_ACCESSDENIED, com::S_OK}));
@@ -315,7 +325,8 @@ TEST_F(SimulatedFramework, NothingWorksBeforeStartup) {
   MFShutdown();
   ComPtr<IMFAttributes> attributes;
   MFCreateAttributes(attributes.put(), 1);
-  attributes->SetGUID(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE, MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_GUID);
+  attributes->SetGUID(MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE,
+                      MF_DEVSOURCE_ATTRIBUTE_SOURCE_TYPE_VIDCAP_GUID);
   IMFActivate** array = nullptr;
   UINT32 count = 0;
   EXPECT_EQ(MFEnumDeviceSources(attributes.get(), &array, &count), MF_E_PLATFORM_NOT_INITIALIZED);

@@ -24,11 +24,16 @@ TEST(TestPattern, FrameSizes) {
     std::size_t bytes;
   };
   const Case cases[] = {
-      {PixelLayout::yuy2, 1920, 1080, 1920 * 1080 * 2}, {PixelLayout::uyvy, 3, 2, 0},
-      {PixelLayout::nv12, 1280, 720, 1280 * 720 * 3 / 2}, {PixelLayout::nv12, 4, 3, 0},
-      {PixelLayout::rgb24BottomUp, 640, 480, 640 * 480 * 3}, {PixelLayout::rgb24BottomUp, 2, 2, 0},
-      {PixelLayout::rgb32, 5, 3, 60},  {PixelLayout::opaque, 64, 64, 1024},
-      {PixelLayout::yuy2, 0, 10, 0},   {PixelLayout::none, 16, 16, 0},
+      {PixelLayout::yuy2, 1920, 1080, 1920 * 1080 * 2},
+      {PixelLayout::uyvy, 3, 2, 0},
+      {PixelLayout::nv12, 1280, 720, 1280 * 720 * 3 / 2},
+      {PixelLayout::nv12, 4, 3, 0},
+      {PixelLayout::rgb24BottomUp, 640, 480, 640 * 480 * 3},
+      {PixelLayout::rgb24BottomUp, 2, 2, 0},
+      {PixelLayout::rgb32, 5, 3, 60},
+      {PixelLayout::opaque, 64, 64, 1024},
+      {PixelLayout::yuy2, 0, 10, 0},
+      {PixelLayout::none, 16, 16, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(patternFrameBytes(c.layout, c.w, c.h), c.bytes) << c.w << "x" << c.h;
@@ -60,9 +65,9 @@ TEST(TestPattern, PackedYuvOrderAndLevels) {
 TEST(TestPattern, Nv12HasLumaThenHalfResolutionChroma) {
   const auto nv12 = render(PixelLayout::nv12, 64, 6);
   ASSERT_EQ(nv12.size(), 64u * 6 * 3 / 2);
-  EXPECT_EQ(nv12[4], 180);            // Y of the white bar
-  EXPECT_EQ(nv12[64 * 6 + 4], 128);   // U of the white bar
-  EXPECT_EQ(nv12[64 * 6 + 5], 128);   // V
+  EXPECT_EQ(nv12[4], 180);           // Y of the white bar
+  EXPECT_EQ(nv12[64 * 6 + 4], 128);  // U of the white bar
+  EXPECT_EQ(nv12[64 * 6 + 5], 128);  // V
   // The blue bar (x 48..55) has a high U and a low V.
   EXPECT_GT(nv12[64 * 6 + 48], 200);
   EXPECT_LT(nv12[64 * 6 + 49], 128);
@@ -91,9 +96,9 @@ TEST(TestPattern, Rgb24IsBgrAndBottomUp) {
 }
 
 TEST(TestPattern, ConsecutiveFramesDifferAndRepeatExactly) {
-  for (const PixelLayout layout : {PixelLayout::yuy2, PixelLayout::uyvy, PixelLayout::nv12,
-                                   PixelLayout::rgb24BottomUp, PixelLayout::rgb32,
-                                   PixelLayout::opaque}) {
+  for (const PixelLayout layout :
+       {PixelLayout::yuy2, PixelLayout::uyvy, PixelLayout::nv12, PixelLayout::rgb24BottomUp,
+        PixelLayout::rgb32, PixelLayout::opaque}) {
     EXPECT_NE(render(layout, 64, 8, 0), render(layout, 64, 8, 1));
     EXPECT_EQ(render(layout, 64, 8, 3), render(layout, 64, 8, 3));
   }

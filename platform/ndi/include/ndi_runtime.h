@@ -159,8 +159,8 @@ NDILIB_API NDIlib_frame_type_e NDIlib_recv_capture_v3(NDIlib_recv_instance_t rec
                                                       uint32_t timeout_ms);
 NDILIB_API void NDIlib_recv_free_audio_v2(NDIlib_recv_instance_t receiver,
                                           const NDIlib_audio_frame_v2_t* frame);
-NDILIB_API void NDIlib_util_audio_to_interleaved_32f_v2(const NDIlib_audio_frame_v2_t* source,
-                                                        NDIlib_audio_frame_interleaved_32f_t* target);
+NDILIB_API void NDIlib_util_audio_to_interleaved_32f_v2(
+    const NDIlib_audio_frame_v2_t* source, NDIlib_audio_frame_interleaved_32f_t* target);
 NDILIB_API NDIlib_frame_type_e NDIlib_recv_capture_v2(NDIlib_recv_instance_t receiver,
                                                       NDIlib_video_frame_v2_t* video,
                                                       NDIlib_audio_frame_v2_t* audio,
@@ -178,7 +178,8 @@ NDILIB_API void NDIlib_find_destroy(NDIlib_find_instance_t finder);
 
 #include <cstddef>
 static_assert(sizeof(NDIlib_source_t) == 16);
-static_assert(sizeof(NDIlib_find_settings_t) == 24 && offsetof(NDIlib_find_settings_t, extraIps) == 16);
+static_assert(sizeof(NDIlib_find_settings_t) == 24 &&
+              offsetof(NDIlib_find_settings_t, extraIps) == 16);
 static_assert(sizeof(NDIlib_recv_settings_t) == 40);
 static_assert(offsetof(NDIlib_recv_settings_t, colorFormat) == 16);
 static_assert(offsetof(NDIlib_recv_settings_t, bandwidth) == 20);
@@ -197,7 +198,8 @@ static_assert(offsetof(NDIlib_audio_frame_v2_t, data) == 24);
 static_assert(offsetof(NDIlib_audio_frame_v2_t, channelStrideBytes) == 32);
 static_assert(sizeof(NDIlib_audio_frame_interleaved_32f_t) == 32);
 static_assert(offsetof(NDIlib_audio_frame_interleaved_32f_t, data) == 24);
-static_assert(sizeof(NDIlib_metadata_frame_t) == 24 && offsetof(NDIlib_metadata_frame_t, data) == 16);
+static_assert(sizeof(NDIlib_metadata_frame_t) == 24 &&
+              offsetof(NDIlib_metadata_frame_t, data) == 16);
 static_assert(sizeof(NDIlib_frame_type_e) == 4 && sizeof(NDIlib_FourCC_video_type_e) == 4);
 #endif
 

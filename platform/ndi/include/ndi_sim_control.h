@@ -59,7 +59,7 @@ typedef struct NdiSimSenderConfig {
   int32_t audioChannels;
   int32_t audioSamplesPerFrame;
   float toneFrequencyHz;
-  float toneAmplitude; /* linear peak, 0..1 */
+  float toneAmplitude;     /* linear peak, 0..1 */
   const char* metadataXml; /* null: the sender sends no metadata */
   int32_t metadataIntervalMs;
   NdiSimClock clock;

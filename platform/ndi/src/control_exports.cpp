@@ -57,7 +57,8 @@ void ndisim_load_demo_senders(void) {
 NdiSimResult ndisim_add_sender(const NdiSimSenderConfig* config) {
   return guarded(
       [config] {
-        return withConfig(config, [](auto sender) { return network().addSender(std::move(sender)); });
+        return withConfig(config,
+                          [](auto sender) { return network().addSender(std::move(sender)); });
       },
       ndisim_invalid_argument);
 }
@@ -108,7 +109,9 @@ int64_t ndisim_outstanding_frames(NdiSimFrameKind kind) {
 }
 
 int64_t ndisim_frames_sent(NdiSimFrameKind kind) {
-  return kind >= ndisim_kind_video && kind <= ndisim_kind_metadata ? network().diagnostics().framesDue(kind) : 0;
+  return kind >= ndisim_kind_video && kind <= ndisim_kind_metadata
+             ? network().diagnostics().framesDue(kind)
+             : 0;
 }
 
 int64_t ndisim_invalid_free_count(void) { return network().diagnostics().invalidFrees(); }

@@ -34,7 +34,9 @@ int64_t audioFramePeriodNs(const SenderConfig& s) {
   return int64_t{1'000'000'000} * s.audioSamplesPerFrame / s.audioSampleRate;
 }
 
-int64_t metadataPeriodNs(const SenderConfig& s) { return int64_t{1'000'000} * s.metadataIntervalMs; }
+int64_t metadataPeriodNs(const SenderConfig& s) {
+  return int64_t{1'000'000} * s.metadataIntervalMs;
+}
 
 std::unique_ptr<uint8_t[]> makeVideoFrame(const SenderConfig& s, StreamPoint point,
                                           NDIlib_video_frame_v2_t& record) {
@@ -57,7 +59,8 @@ std::unique_ptr<uint8_t[]> makeVideoFrame(const SenderConfig& s, StreamPoint poi
   record.timecode100ns =
       point.timecodeOrigin100ns + point.index * kUnitsPerSecond * s.frameRateD / s.frameRateN;
   record.data = buffer.get();
-  record.lineStrideBytes = static_cast<int32_t>(layout.paddedLineStrideBytes(s.width, s.height, s.rowPaddingBytes));
+  record.lineStrideBytes =
+      static_cast<int32_t>(layout.paddedLineStrideBytes(s.width, s.height, s.rowPaddingBytes));
   record.timestamp100ns = wallClockNow100ns();
   return buffer;
 }
@@ -71,8 +74,8 @@ std::unique_ptr<uint8_t[]> makeAudioFrame(const SenderConfig& s, StreamPoint poi
   const int64_t firstSample = point.index * samples;
   const double step = 2.0 * std::numbers::pi * s.toneFrequencyHz / s.audioSampleRate;
   for (int64_t i = 0; i < samples; ++i) {
-    const auto value = static_cast<float>(
-        s.toneAmplitude * std::sin(step * static_cast<double>(firstSample + i)));
+    const auto value =
+        static_cast<float>(s.toneAmplitude * std::sin(step * static_cast<double>(firstSample + i)));
     for (int64_t c = 0; c < s.audioChannels; ++c) {
       data[c * samples + i] = value;
     }
@@ -82,7 +85,8 @@ std::unique_ptr<uint8_t[]> makeAudioFrame(const SenderConfig& s, StreamPoint poi
   record.sampleRate = s.audioSampleRate;
   record.channelCount = s.audioChannels;
   record.samplesPerChannel = s.audioSamplesPerFrame;
-  record.timecode100ns = point.timecodeOrigin100ns + firstSample * kUnitsPerSecond / s.audioSampleRate;
+  record.timecode100ns =
+      point.timecodeOrigin100ns + firstSample * kUnitsPerSecond / s.audioSampleRate;
   record.data = data;
   record.channelStrideBytes = static_cast<int32_t>(samples * static_cast<int64_t>(sizeof(float)));
   return buffer;

@@ -188,8 +188,8 @@ int64_t PixelLayout::paddedFrameBytes(int32_t width, int32_t height, int32_t pad
   return total;
 }
 
-void padFrameRows(const PixelLayout& layout, int32_t width, int32_t height, int32_t padding, const uint8_t* tight,
-                  uint8_t* out) {
+void padFrameRows(const PixelLayout& layout, int32_t width, int32_t height, int32_t padding,
+                  const uint8_t* tight, uint8_t* out) {
   const std::vector<Plane> planes = layout.planesFor(width, height);
   const int64_t firstStride = planes.front().rowBytes + padding;
   for (const Plane& plane : planes) {

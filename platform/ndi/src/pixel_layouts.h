@@ -48,8 +48,8 @@ int64_t planeStride(const std::vector<Plane>& planes, const Plane& plane, int64_
 // Copies a tightly packed frame (frameBytes long) into out (paddedFrameBytes long) with the
 // padding after every row; the padding bytes are 0xEE, so a reader that ignores the stride
 // shows them.
-void padFrameRows(const PixelLayout& layout, int32_t width, int32_t height, int32_t padding, const uint8_t* tight,
-                  uint8_t* out);
+void padFrameRows(const PixelLayout& layout, int32_t width, int32_t height, int32_t padding,
+                  const uint8_t* tight, uint8_t* out);
 
 // Writes the pattern into out, which holds pixelLayoutFor(fourCC).frameBytes(w, h) bytes.
 void writePatternFrame(uint32_t fourCC, const PatternFrame& pattern, uint8_t* out);

@@ -92,16 +92,23 @@ const char* NDIlib_version(void) {
 bool NDIlib_is_supported_CPU(void) { return !network().diagnostics().fails(ndisim_fail_cpu_check); }
 
 const NDIlib_v5_table* NDIlib_v5_load(void) {
-  static const NDIlib_v5_table table{
-      NDIlib_initialize,         NDIlib_destroy,
-      NDIlib_version,            NDIlib_is_supported_CPU,
-      NDIlib_find_create2,       NDIlib_find_destroy,
-      NDIlib_find_get_current_sources, NDIlib_find_wait_for_sources,
-      NDIlib_recv_create_v3,     NDIlib_recv_destroy,
-      NDIlib_recv_connect,       NDIlib_recv_capture_v2,
-      NDIlib_recv_capture_v3,    NDIlib_recv_free_video_v2,
-      NDIlib_recv_free_audio_v2, NDIlib_recv_free_metadata,
-      NDIlib_util_audio_to_interleaved_32f_v2};
+  static const NDIlib_v5_table table{NDIlib_initialize,
+                                     NDIlib_destroy,
+                                     NDIlib_version,
+                                     NDIlib_is_supported_CPU,
+                                     NDIlib_find_create2,
+                                     NDIlib_find_destroy,
+                                     NDIlib_find_get_current_sources,
+                                     NDIlib_find_wait_for_sources,
+                                     NDIlib_recv_create_v3,
+                                     NDIlib_recv_destroy,
+                                     NDIlib_recv_connect,
+                                     NDIlib_recv_capture_v2,
+                                     NDIlib_recv_capture_v3,
+                                     NDIlib_recv_free_video_v2,
+                                     NDIlib_recv_free_audio_v2,
+                                     NDIlib_recv_free_metadata,
+                                     NDIlib_util_audio_to_interleaved_32f_v2};
   return &table;
 }
 
@@ -162,8 +169,9 @@ NDIlib_recv_instance_t NDIlib_recv_create_v3(const NDIlib_recv_settings_t* setti
           return nullptr;
         }
         auto receiver = std::make_shared<nrv::sim::SimReceiver>(network());
-        const bool connectNow = settings != nullptr && (settings->sourceToConnectTo.name != nullptr ||
-                                                        settings->sourceToConnectTo.urlAddress != nullptr);
+        const bool connectNow =
+            settings != nullptr && (settings->sourceToConnectTo.name != nullptr ||
+                                    settings->sourceToConnectTo.urlAddress != nullptr);
         if (connectNow) {
           receiver->connect(&settings->sourceToConnectTo);
         }
@@ -194,27 +202,38 @@ NDIlib_frame_type_e NDIlib_recv_capture_v2(NDIlib_recv_instance_t receiver,
                                            NDIlib_video_frame_v2_t* video,
                                            NDIlib_audio_frame_v2_t* audio,
                                            NDIlib_metadata_frame_t* metadata, uint32_t timeout_ms) {
-  return guarded([&] { return capture(receiver, {video, audio, metadata}, timeout_ms); },
-                 NDIlib_frame_type_error);
+  return guarded(
+      [&] {
+        return capture(receiver, {video, audio, metadata}, timeout_ms);
+      },
+      NDIlib_frame_type_error);
 }
 
 NDIlib_frame_type_e NDIlib_recv_capture_v3(NDIlib_recv_instance_t receiver,
                                            NDIlib_video_frame_v2_t* video, NDIlib_audio_frame_v3_t*,
                                            NDIlib_metadata_frame_t* metadata, uint32_t timeout_ms) {
   // Audio is delivered through capture_v2 only; a v3 audio record is never filled.
-  return guarded([&] { return capture(receiver, {video, nullptr, metadata}, timeout_ms); },
-                 NDIlib_frame_type_error);
+  return guarded(
+      [&] {
+        return capture(receiver, {video, nullptr, metadata}, timeout_ms);
+      },
+      NDIlib_frame_type_error);
 }
 
-void NDIlib_recv_free_video_v2(NDIlib_recv_instance_t receiver, const NDIlib_video_frame_v2_t* frame) {
-  guardedVoid([&] { release(receiver, ndisim_kind_video, frame == nullptr ? nullptr : frame->data); });
+void NDIlib_recv_free_video_v2(NDIlib_recv_instance_t receiver,
+                               const NDIlib_video_frame_v2_t* frame) {
+  guardedVoid(
+      [&] { release(receiver, ndisim_kind_video, frame == nullptr ? nullptr : frame->data); });
 }
 
-void NDIlib_recv_free_audio_v2(NDIlib_recv_instance_t receiver, const NDIlib_audio_frame_v2_t* frame) {
-  guardedVoid([&] { release(receiver, ndisim_kind_audio, frame == nullptr ? nullptr : frame->data); });
+void NDIlib_recv_free_audio_v2(NDIlib_recv_instance_t receiver,
+                               const NDIlib_audio_frame_v2_t* frame) {
+  guardedVoid(
+      [&] { release(receiver, ndisim_kind_audio, frame == nullptr ? nullptr : frame->data); });
 }
 
-void NDIlib_recv_free_metadata(NDIlib_recv_instance_t receiver, const NDIlib_metadata_frame_t* frame) {
+void NDIlib_recv_free_metadata(NDIlib_recv_instance_t receiver,
+                               const NDIlib_metadata_frame_t* frame) {
   guardedVoid(
       [&] { release(receiver, ndisim_kind_metadata, frame == nullptr ? nullptr : frame->data); });
 }

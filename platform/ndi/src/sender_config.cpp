@@ -25,7 +25,8 @@ bool videoIsValid(const SenderConfig& c) {
   if (c.width % layout.widthMultiple != 0 || c.height % layout.heightMultiple != 0) {
     return false;
   }
-  if (c.rowPaddingBytes < 0 || c.rowPaddingBytes > kMaxRowPaddingBytes || c.rowPaddingBytes % 2 != 0) {
+  if (c.rowPaddingBytes < 0 || c.rowPaddingBytes > kMaxRowPaddingBytes ||
+      c.rowPaddingBytes % 2 != 0) {
     return false;
   }
   return layout.paddedFrameBytes(c.width, c.height, c.rowPaddingBytes) <= kMaxSimulatedFrameBytes;

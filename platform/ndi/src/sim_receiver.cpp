@@ -110,7 +110,8 @@ std::optional<SimReceiver::Pending> SimReceiver::takeDueFrameLocked(
     if (!requested(request, kind) || !sends(*sender, kind)) {
       continue;
     }
-    const bool due = sender->clock == ndisim_clock_manual ? stream.credits > 0 : stream.nextDue <= now;
+    const bool due =
+        sender->clock == ndisim_clock_manual ? stream.credits > 0 : stream.nextDue <= now;
     if (!due) {
       if (sender->clock == ndisim_clock_real_time) {
         wake = std::min(wake, stream.nextDue);

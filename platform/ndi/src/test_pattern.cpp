@@ -50,8 +50,9 @@ void addBand(PatternFrame& frame, int32_t first, int32_t end, std::vector<Rgba> 
 }  // namespace
 
 const PatternBand& PatternFrame::bandAt(int32_t y) const {
-  const auto it = std::upper_bound(bands.begin(), bands.end(), y,
-                                   [](int32_t row, const PatternBand& b) { return row < b.endRow; });
+  const auto it =
+      std::upper_bound(bands.begin(), bands.end(), y,
+                       [](int32_t row, const PatternBand& b) { return row < b.endRow; });
   return it == bands.end() ? bands.back() : *it;
 }
 

@@ -24,7 +24,8 @@ void captureFrames(benchmark::State& state, uint32_t fourCC, int32_t width, int3
   for (auto _ : state) {
     ndisim_emit_frames("BENCH", ndisim_kind_video, 1);
     NDIlib_video_frame_v2_t frame{};
-    if (NDIlib_recv_capture_v3(receiver, &frame, nullptr, nullptr, 1000) != NDIlib_frame_type_video) {
+    if (NDIlib_recv_capture_v3(receiver, &frame, nullptr, nullptr, 1000) !=
+        NDIlib_frame_type_video) {
       state.SkipWithError("no frame");
       break;
     }

@@ -27,9 +27,10 @@ TEST_F(CaptureTest, VideoRecordDescribesTheSendersFormat) {
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   const ReceiverPtr receiver = connectTo("CAM");
 
-  const int64_t before100ns =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(
-          std::chrono::system_clock::now().time_since_epoch()).count() / 100;
+  const int64_t before100ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count() /
+                              100;
   const VideoFrame first = VideoFrame::captureOne(receiver.get(), "CAM");
   const VideoFrame second = VideoFrame::captureOne(receiver.get(), "CAM");
   EXPECT_EQ(first->xres, 640);
@@ -174,8 +175,9 @@ TEST_F(CaptureTest, PaddedRowsCarryTheStrideAndThePictureBesideIt) {
   // Rows the moving box (top half) leaves alone: luma rows 2 and 3, the second chroma row.
   for (int row : {2, 3, 5}) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(std::vector<uint8_t>(padded->data + row * 80, padded->data + row * 80 + 64),
-              std::vector<uint8_t>(tightBytes.begin() + row * 64, tightBytes.begin() + row * 64 + 64));
+    EXPECT_EQ(
+        std::vector<uint8_t>(padded->data + row * 80, padded->data + row * 80 + 64),
+        std::vector<uint8_t>(tightBytes.begin() + row * 64, tightBytes.begin() + row * 64 + 64));
   }
 }
 
@@ -202,8 +204,9 @@ TEST_F(CaptureTest, InjectedFrameTypesReachOnlyTheirKind) {
   EXPECT_EQ(ndisim_inject_frame_type("CAM", ndisim_kind_video, -1), ndisim_invalid_argument);
 
   NDIlib_video_frame_v2_t video{};
-  EXPECT_EQ(static_cast<int32_t>(NDIlib_recv_capture_v3(receiver.get(), &video, nullptr, nullptr, 20)),
-            5);
+  EXPECT_EQ(
+      static_cast<int32_t>(NDIlib_recv_capture_v3(receiver.get(), &video, nullptr, nullptr, 20)),
+      5);
   EXPECT_EQ(video.data, nullptr);
   EXPECT_EQ(NDIlib_recv_capture_v3(receiver.get(), &video, nullptr, nullptr, 20),
             NDIlib_frame_type_none);
@@ -299,7 +302,8 @@ TEST_F(CaptureTest, ThreeReadersShareOneReceiver) {
   std::thread videoReader([&] {
     for (int i = 0; i < 10; ++i) {
       NDIlib_video_frame_v2_t f{};
-      if (NDIlib_recv_capture_v3(receiver.get(), &f, nullptr, nullptr, 1000) == NDIlib_frame_type_video) {
+      if (NDIlib_recv_capture_v3(receiver.get(), &f, nullptr, nullptr, 1000) ==
+          NDIlib_frame_type_video) {
         ++video;
         NDIlib_recv_free_video_v2(receiver.get(), &f);
       }
@@ -308,7 +312,8 @@ TEST_F(CaptureTest, ThreeReadersShareOneReceiver) {
   std::thread audioReader([&] {
     for (int i = 0; i < 10; ++i) {
       NDIlib_audio_frame_v2_t f{};
-      if (NDIlib_recv_capture_v2(receiver.get(), nullptr, &f, nullptr, 1000) == NDIlib_frame_type_audio) {
+      if (NDIlib_recv_capture_v2(receiver.get(), nullptr, &f, nullptr, 1000) ==
+          NDIlib_frame_type_audio) {
         ++audio;
         NDIlib_recv_free_audio_v2(receiver.get(), &f);
       }
@@ -331,7 +336,8 @@ TEST_F(CaptureTest, ThreeReadersShareOneReceiver) {
   EXPECT_EQ(audio.load(), 10);
   EXPECT_EQ(metadata.load(), 10);
   EXPECT_EQ(ndisim_invalid_free_count(), 0);
-  EXPECT_EQ(ndisim_outstanding_frames(ndisim_kind_video) + ndisim_outstanding_frames(ndisim_kind_audio) +
+  EXPECT_EQ(ndisim_outstanding_frames(ndisim_kind_video) +
+                ndisim_outstanding_frames(ndisim_kind_audio) +
                 ndisim_outstanding_frames(ndisim_kind_metadata),
             0);
 }

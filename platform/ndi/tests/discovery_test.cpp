@@ -37,7 +37,8 @@ TEST_F(DiscoveryTest, FinderFollowsSendersThatComeAndGo) {
   EXPECT_EQ(names(sources, count), (std::vector<std::string>{"CAM A", "CAM B"}));
   EXPECT_STREQ(sources[0].urlAddress, "10.0.0.1:5961");
   EXPECT_EQ(sources[1].urlAddress, nullptr);
-  EXPECT_FALSE(NDIlib_find_wait_for_sources(finder.get(), 20)) << "list handed out, no change since";
+  EXPECT_FALSE(NDIlib_find_wait_for_sources(finder.get(), 20))
+      << "list handed out, no change since";
 
   ASSERT_EQ(ndisim_remove_sender("CAM A"), ndisim_ok);
   ASSERT_TRUE(NDIlib_find_wait_for_sources(finder.get(), 1000));

@@ -35,7 +35,8 @@ NdiSimSenderConfig senderConfig(const char* name, const char* url, NdiSimClock c
 VideoFrame VideoFrame::captureOne(NDIlib_recv_instance_t receiver, const char* sender) {
   EXPECT_EQ(ndisim_emit_frames(sender, ndisim_kind_video, 1), ndisim_ok);
   NDIlib_video_frame_v2_t frame{};
-  EXPECT_EQ(NDIlib_recv_capture_v3(receiver, &frame, nullptr, nullptr, 1000), NDIlib_frame_type_video);
+  EXPECT_EQ(NDIlib_recv_capture_v3(receiver, &frame, nullptr, nullptr, 1000),
+            NDIlib_frame_type_video);
   return VideoFrame(receiver, frame);
 }
 

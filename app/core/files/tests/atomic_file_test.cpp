@@ -26,7 +26,8 @@ std::string contentsOf(const fs::path& path) {
 
 std::vector<std::string> entriesOf(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -46,7 +47,8 @@ TEST_F(AtomicFile, ANewFileNeverReplacesOneOfTheSameName) {
   EXPECT_EQ(second.filename(), "still_1.gz");
   EXPECT_EQ(contentsOf(first), "one");
   EXPECT_EQ(contentsOf(second), "two");
-  EXPECT_EQ(entriesOf(folder_), (std::vector<std::string>{"still.gz", "still_1.gz"})) << "no temporary file left";
+  EXPECT_EQ(entriesOf(folder_), (std::vector<std::string>{"still.gz", "still_1.gz"}))
+      << "no temporary file left";
   EXPECT_EQ(fs::status(first).permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
@@ -56,7 +58,9 @@ TEST_F(AtomicFile, WritersRacingForOneNameEachGetAFileOfTheirOwn) {
   {
     std::vector<std::jthread> threads;
     for (int i = 0; i < writers; ++i) {
-      threads.emplace_back([&, i] { paths[i] = writeNewFileAtomically(folder_, numbered, bytesOf(std::to_string(i))); });
+      threads.emplace_back([&, i] {
+        paths[i] = writeNewFileAtomically(folder_, numbered, bytesOf(std::to_string(i)));
+      });
     }
   }
   for (int i = 0; i < writers; ++i) EXPECT_EQ(contentsOf(paths[i]), std::to_string(i));
@@ -78,7 +82,8 @@ TEST_F(AtomicFile, AFileThatIsGoneIsNotMadeAgain) {
 }
 
 TEST_F(AtomicFile, AFolderThatCannotBeWrittenIsAnError) {
-  EXPECT_THROW(writeNewFileAtomically(folder_ / "missing", numbered, bytesOf("x")), fs::filesystem_error);
+  EXPECT_THROW(writeNewFileAtomically(folder_ / "missing", numbered, bytesOf("x")),
+               fs::filesystem_error);
 }
 
 }  // namespace

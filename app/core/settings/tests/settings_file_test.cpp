@@ -94,8 +94,7 @@ TEST_F(SettingsFileTest, OnlyARegularFileWithinTheSizeLimitIsRead) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a FIFO",
-       [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0); },
+      {"a FIFO", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0); },
        "it is not a regular file"},
       {"a link to /dev/zero",
        [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
@@ -122,7 +121,8 @@ TEST_F(SettingsFileTest, OnlyARegularFileWithinTheSizeLimitIsRead) {
     EXPECT_EQ(std::get<QString>(kept).isEmpty(), std::string_view(c.reason) != "more than 16777216")
         << c.name;
     EXPECT_FALSE(writeSettingsFile(path_, defaultSettings(), JsonLayout::indented).has_value());
-    EXPECT_TRUE(std::holds_alternative<AppSettings>(readOrCreateSettingsFile(path_, defaultSettings())))
+    EXPECT_TRUE(
+        std::holds_alternative<AppSettings>(readOrCreateSettingsFile(path_, defaultSettings())))
         << c.name;
     QFile::remove(path_ + ".bad");
   }

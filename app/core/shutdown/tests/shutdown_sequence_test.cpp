@@ -78,14 +78,16 @@ TEST_F(ShutdownSequenceTest, PhasesRunInOrderEachAfterItsStatusTextAndTheLastWor
   phases.push_back(phase("c", recording("c")));
   phases.back().before = [this] { events_.push_back("before:c"); };
   ASSERT_TRUE(run(std::move(phases)));
-  EXPECT_EQ(events_, (std::vector<std::string>{"status:", "begin", "status:text of a", "work:a", "after:a",
-                                               "status:text of b", "work:b", "after:b", "before:c",
-                                               "status:text of c", "work:c", "after:c"}));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"status:", "begin", "status:text of a", "work:a", "after:a",
+                                      "status:text of b", "work:b", "after:b", "before:c",
+                                      "status:text of c", "work:c", "after:c"}));
 }
 
 TEST_F(ShutdownSequenceTest, APhaseThatThrowsIsLoggedAndTheOthersStillRun) {
   std::vector<ShutdownPhase> phases;
-  phases.push_back(phase("breaks", [](const std::function<void()>&) { throw std::runtime_error("device gone"); }));
+  phases.push_back(phase(
+      "breaks", [](const std::function<void()>&) { throw std::runtime_error("device gone"); }));
   phases.push_back(phase("after-work-breaks", recording("x")));
   phases.back().after = [] { throw std::runtime_error("log line failed"); };
   phases.push_back(phase("last", recording("last")));
@@ -105,7 +107,8 @@ TEST_F(ShutdownSequenceTest, APhaseThatNeverFinishesIsGivenUpAfterItsLimit) {
   phases.push_back(phase("next", recording("next")));
   ASSERT_TRUE(run(std::move(phases)));
   EXPECT_EQ(events_.back(), "after:next");
-  EXPECT_EQ(logService().history().back().text.find("Shutdown phase hangs did not finish in time"), 0U)
+  EXPECT_EQ(logService().history().back().text.find("Shutdown phase hangs did not finish in time"),
+            0U)
       << logService().history().back().text;
 }
 

@@ -63,7 +63,8 @@ class UpdateCheckTest : public ::testing::Test {
     EXPECT_TRUE(nrv::testing::processEventsUntil([&] { return done; }, 20000));
     const auto& history = logService().history();
     lines_.clear();
-    for (std::size_t i = history.size() - (logService().entryCount() - before); i < history.size(); ++i) {
+    for (std::size_t i = history.size() - (logService().entryCount() - before); i < history.size();
+         ++i) {
       lines_.push_back(history[i]);
     }
     return checker.state().value();
@@ -96,28 +97,33 @@ TEST_F(UpdateCheckTest, AnswersFromTheServiceDecideTheUpdateNotice) {
   };
   const Case cases[] = {
       {"newer", 200, R"({"version":"2.2.0","date":"2026-05-01"})", true, "2.2.0", LogLevel::info,
-       LogServices::versionControl, "Looked up latest version: 2.2.0 \nA newer version is available: 2.2.0"},
+       LogServices::versionControl,
+       "Looked up latest version: 2.2.0 \nA newer version is available: 2.2.0"},
       {"same", 200, R"({"version":"2.1.1","date":"2026-05-01"})", false, "2.1.1", LogLevel::info,
-       LogServices::versionControl, "Looked up latest version: 2.1.1 \nSoftware is up to date: 2.1.1-beta"},
+       LogServices::versionControl,
+       "Looked up latest version: 2.1.1 \nSoftware is up to date: 2.1.1-beta"},
       {"older", 200, R"({"version":"1.9","date":"x"})", false, "1.9", LogLevel::info,
-       LogServices::versionControl, "Looked up latest version: 1.9 \nSoftware is up to date: 2.1.1-beta"},
+       LogServices::versionControl,
+       "Looked up latest version: 1.9 \nSoftware is up to date: 2.1.1-beta"},
       {"status is not looked at", 503, R"({"version":"3.0.0-rc1","date":"x"})", true, "3.0.0-rc1",
        LogLevel::info, LogServices::versionControl, "Looked up latest version: 3.0.0-rc1 "},
-      {"not JSON", 200, "<html>busy</html>", false, nullptr, LogLevel::warning, LogServices::versionControl,
+      {"not JSON", 200, "<html>busy</html>", false, nullptr, LogLevel::warning,
+       LogServices::versionControl, "Failed to parse version data: "},
+      {"empty", 404, "", false, nullptr, LogLevel::warning, LogServices::versionControl,
        "Failed to parse version data: "},
-      {"empty", 404, "", false, nullptr, LogLevel::warning, LogServices::versionControl, "Failed to parse version data: "},
       {"no date", 200, R"({"version":"9.0"})", false, nullptr, LogLevel::warning, LogServices::main,
        R"(Failed Versioncheck: Received invalid JSON {"version":"9.0"})"},
       {"a list", 200, R"(["9.0"])", false, nullptr, LogLevel::warning, LogServices::main,
        R"(Failed Versioncheck: Received invalid JSON ["9.0"])"},
-      {"too long", 200, std::string(200 * 1024, ' ') + R"({"version":"9.0","date":"x"})", false, nullptr,
-       LogLevel::warning, LogServices::versionControl, "Failed Versioncheck: "},
+      {"too long", 200, std::string(200 * 1024, ' ') + R"({"version":"9.0","date":"x"})", false,
+       nullptr, LogLevel::warning, LogServices::versionControl, "Failed Versioncheck: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VersionService service(c.status, c.body);
-    const UpdateState expected{c.updateAvailable,
-                               c.latestVersion ? std::optional<std::string>(c.latestVersion) : std::nullopt};
+    const UpdateState expected{c.updateAvailable, c.latestVersion
+                                                      ? std::optional<std::string>(c.latestVersion)
+                                                      : std::nullopt};
     EXPECT_EQ(check(service.url()), expected);
     expectOneLine(c.level, c.module, c.line);
     EXPECT_EQ(service.requests(), 1);
@@ -131,11 +137,13 @@ TEST_F(UpdateCheckTest, NoServiceToReachIsAWarningAndNoUpdate) {
     std::string line;
   };
   const Case cases[] = {
-      {"host unknown", [](const VersionService&) { return QUrl("http://downloads.example.invalid"); },
+      {"host unknown",
+       [](const VersionService&) { return QUrl("http://downloads.example.invalid"); },
        "No internet connection"},
       {"nobody listening", [](const VersionService&) { return QUrl("http://127.0.0.1:9"); },
        "Failed Versioncheck: Connection refused"},
-      {"TLS refused", [](const VersionService& s) { return s.url("https"); }, "Failed Versioncheck: "},
+      {"TLS refused", [](const VersionService& s) { return s.url("https"); },
+       "Failed Versioncheck: "},
       {"no address", [](const VersionService&) { return QUrl(); },
        "Failed Versioncheck: no download service address"},
   };

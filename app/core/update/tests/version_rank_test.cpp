@@ -26,7 +26,7 @@ TEST(VersionRank, RanksMajorMinorAndPatchIgnoringWhatSurroundsThem) {
       {"2", -1},
       {"", -1},
       {"beta", -1},
-      {".1.2", 1'002'000},  // a leading dot is one of the non-digits
+      {".1.2", 1'002'000},   // a leading dot is one of the non-digits
       {"1234567890.0", -1},  // too long to rank: never newer
       {"2.1.9999999999", -1},
       {"2.1.1\nbeta", -1},  // the rest holds no line break
@@ -42,7 +42,8 @@ TEST(VersionRank, AVeryLongTextIsRankedWithoutExhaustingTheStack) {
 
 TEST(VersionRank, OnlyHigherVersionsAreNewerThanThisOne) {
   const std::int64_t ours = versionRank("2.1.1-beta");
-  for (const char* newer : {"2.1.2", "v2.2", "3.0.0-rc1"}) EXPECT_LT(ours, versionRank(newer)) << newer;
+  for (const char* newer : {"2.1.2", "v2.2", "3.0.0-rc1"})
+    EXPECT_LT(ours, versionRank(newer)) << newer;
   for (const char* older : {"2.1.1", "2.1.0", "2.0.9", "1.99.99", "nonsense"}) {
     EXPECT_GE(ours, versionRank(older)) << older;
   }

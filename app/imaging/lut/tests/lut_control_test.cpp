@@ -57,7 +57,8 @@ struct RefusedCase {
   std::string logged;
 };
 
-class LutControlRefuses : public LutControlTest, public ::testing::WithParamInterface<RefusedCase> {};
+class LutControlRefuses : public LutControlTest,
+                          public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(LutControlRefuses, ClearsThePathAndKeepsTheUploadedLut) {
   RendererService renderer(testing::builtLibraryFolder());

@@ -158,7 +158,8 @@ TEST_F(OutputSetPoolSlots, ShownImagesGoBackWhenTheSlotsLetGoOfThem) {
     }
     sendOutputsToSlots(std::move(*outputs), 64, 36, SlotSide::live);
   }
-  EXPECT_EQ(pool.allocationCount(), 3 * kWanted.size()) << "no frame allocated once the sets held memory";
+  EXPECT_EQ(pool.allocationCount(), 3 * kWanted.size())
+      << "no frame allocated once the sets held memory";
   EXPECT_GE(pool.setsOut(), 1u) << "the slots show the last frame";
   shutdownTextures();
   EXPECT_TRUE(testing::processEventsUntil([&] { return pool.setsOut() == 0; }, 2000));

@@ -24,9 +24,10 @@ StillEntry uyvyStill() {
     bytes[i + 2] = 200;  // V
     bytes[i + 3] = 120;  // Y1
   }
-  return {ReferenceFrame{64, 36, nrv_rocl_pixfmt_uyvy_422, std::chrono::system_clock::now(),
-                         std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), nullptr},
-          "still.nrvstill.gz"};
+  return {
+      ReferenceFrame{64, 36, nrv_rocl_pixfmt_uyvy_422, std::chrono::system_clock::now(),
+                     std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), nullptr},
+      "still.nrvstill.gz"};
 }
 
 class ReferenceStillTest : public ::testing::Test {
@@ -44,7 +45,8 @@ class ReferenceStillTest : public ::testing::Test {
   // The reference picture's image once it differs from the given one.
   std::shared_ptr<const QImage> nextPicture(const std::shared_ptr<const QImage>& before) const {
     const auto* picture = textureRegistry().find(texture_ids::pictureReference);
-    testing::processEventsUntil([&] { return picture->value().image && picture->value().image != before; });
+    testing::processEventsUntil(
+        [&] { return picture->value().image && picture->value().image != before; });
     return picture->value().image;
   }
 
@@ -66,7 +68,8 @@ TEST_F(ReferenceStillTest, AShownStillIsRenderedIntoTheReferenceSlotsAndAgainOnE
   const auto first = nextPicture(nullptr);
   ASSERT_TRUE(first);
   EXPECT_EQ(picture->value().width, 64);
-  EXPECT_EQ(textureRegistry().find(texture_ids::picture)->value().image, nullptr) << "the live slot is untouched";
+  EXPECT_EQ(textureRegistry().find(texture_ids::picture)->value().image, nullptr)
+      << "the live slot is untouched";
 
   core::broadcastEvent(displayChanged_);
   const auto second = nextPicture(first);

@@ -23,12 +23,14 @@ using std::chrono::system_clock;
 constexpr long long takenAtUs = 1798761600123456;
 constexpr long long takenAtMs = 1798761600123;
 
-system_clock::time_point atMicroseconds(long long us) { return system_clock::time_point(microseconds(us)); }
+system_clock::time_point atMicroseconds(long long us) {
+  return system_clock::time_point(microseconds(us));
+}
 
 struct FormatCase {
   nrv_rocl_pixfmt_e format;
-  int code;                // the stored index
-  std::size_t bytes4x2;    // bytes of a 4 x 2 frame, from the layout table of the renderer
+  int code;              // the stored index
+  std::size_t bytes4x2;  // bytes of a 4 x 2 frame, from the layout table of the renderer
 };
 
 const FormatCase formatCases[] = {
@@ -47,8 +49,13 @@ const FormatCase formatCases[] = {
 
 ReferenceFrame frameOf(nrv_rocl_pixfmt_e format, std::vector<std::uint8_t> bytes, long long us,
                        const std::vector<std::uint8_t>* thumbnail) {
-  return ReferenceFrame{4, 2, format, atMicroseconds(us), std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)),
-                        thumbnail ? std::make_shared<const std::vector<std::uint8_t>>(*thumbnail) : nullptr};
+  return ReferenceFrame{
+      4,
+      2,
+      format,
+      atMicroseconds(us),
+      std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)),
+      thumbnail ? std::make_shared<const std::vector<std::uint8_t>>(*thumbnail) : nullptr};
 }
 
 TEST(StillFile, EveryPixelFormatIsWrittenAndReadExactlyAsTheFormatLaysItOut) {
@@ -81,13 +88,15 @@ TEST(StillFile, TimestampsAreMillisecondsRoundedDown) {
   for (const auto& c : cases) {
     const ReferenceFrame frame = frameOf(nrv_rocl_pixfmt_uyvy_422, pattern(16), c.us, nullptr);
     EXPECT_EQ(stillToJson(frame)["timestamp"].get<long long>(), c.ms) << c.us << " us";
-    EXPECT_EQ(decodeStillFile(encodeStillFile(frame)).takenAt, atMicroseconds(c.ms * 1000)) << c.us << " us";
+    EXPECT_EQ(decodeStillFile(encodeStillFile(frame)).takenAt, atMicroseconds(c.ms * 1000))
+        << c.us << " us";
   }
 }
 
 TEST(StillFile, NumbersWithAFractionAreCutToWholeOnes) {
-  const std::string json = "{\"width\":4.9,\"height\":2.2,\"format\":7.5,\"timestamp\":12.7,\"bytes\":\"" +
-                           base64(pattern(16)) + "\",\"thumbnail\":null}";
+  const std::string json =
+      "{\"width\":4.9,\"height\":2.2,\"format\":7.5,\"timestamp\":12.7,\"bytes\":\"" +
+      base64(pattern(16)) + "\",\"thumbnail\":null}";
   const ReferenceFrame frame = decodeStillFile(gzip(json));
   EXPECT_EQ(frame.width, 4);
   EXPECT_EQ(frame.height, 2);
@@ -103,9 +112,12 @@ struct Damage {
 
 std::string stillWith(const std::string& replacedKey, const std::string& value) {
   const std::vector<std::pair<std::string, std::string>> keys = {
-      {"width", "4"},      {"height", "2"},
-      {"format", "7"},     {"timestamp", "0"},
-      {"bytes", "\"" + base64(pattern(16)) + "\""}, {"thumbnail", "null"}};
+      {"width", "4"},
+      {"height", "2"},
+      {"format", "7"},
+      {"timestamp", "0"},
+      {"bytes", "\"" + base64(pattern(16)) + "\""},
+      {"thumbnail", "null"}};
   std::string json = "{";
   for (const auto& [key, normal] : keys) {
     if (key == replacedKey && value.empty()) continue;  // left out
@@ -117,7 +129,8 @@ std::string stillWith(const std::string& replacedKey, const std::string& value) 
 
 std::vector<Damage> damagedFiles() {
   const std::vector<std::uint8_t> good = gzip(stillWith("", ""));
-  std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  std::vector<std::uint8_t> truncated(good.begin(),
+                                      good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
   std::vector<std::uint8_t> trailing = good;
   trailing.push_back(0);
   std::vector<std::uint8_t> corrupted = good;
@@ -140,14 +153,19 @@ std::vector<Damage> damagedFiles() {
       {"format 11", gzip(stillWith("format", "11")), "Invalid value for nrv_rocl_pixfmt_e"},
       {"format -1", gzip(stillWith("format", "-1")), "Invalid value for nrv_rocl_pixfmt_e"},
       {"bad Base64", gzip(stillWith("bytes", "\"AAA*\"")), "\"bytes\" is not valid Base64"},
-      {"Base64 without padding", gzip(stillWith("bytes", "\"AAA\"")), "\"bytes\" is not valid Base64"},
-      {"fewer bytes than the format needs", gzip(stillWith("bytes", "\"" + base64(pattern(15)) + "\"")),
-       "\"bytes\" holds 15 bytes, but a 4x2 frame in nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_uyvy_422 needs 16"},
+      {"Base64 without padding", gzip(stillWith("bytes", "\"AAA\"")),
+       "\"bytes\" is not valid Base64"},
+      {"fewer bytes than the format needs",
+       gzip(stillWith("bytes", "\"" + base64(pattern(15)) + "\"")),
+       "\"bytes\" holds 15 bytes, but a 4x2 frame in nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_uyvy_422 "
+       "needs 16"},
       {"huge declared size", gzip(stillWith("width", "100000")), "cannot be rendered"},
       {"width 0", gzip(stillWith("width", "0")), "cannot be rendered"},
       {"width beyond 32 bits", gzip(stillWith("width", "1e300")), "\"width\" is out of range"},
-      {"timestamp beyond the clock", gzip(stillWith("timestamp", "1e19")), "\"timestamp\" is out of range"},
-      {"thumbnail of the wrong size", gzip(stillWith("thumbnail", "\"" + base64(pattern(100)) + "\"")),
+      {"timestamp beyond the clock", gzip(stillWith("timestamp", "1e19")),
+       "\"timestamp\" is out of range"},
+      {"thumbnail of the wrong size",
+       gzip(stillWith("thumbnail", "\"" + base64(pattern(100)) + "\"")),
        "\"thumbnail\" holds 100 bytes instead of 57600"},
   };
 }
@@ -166,7 +184,8 @@ TEST(StillFile, DamagedFilesAreRefusedWithTheirReason) {
 
 TEST(StillFile, AFileThatUnpacksBeyondTheLimitIsRefusedBeforeItTakesTheMemory) {
   // 16 MiB of spaces inside a still pack into a few kilobytes.
-  const std::string padded = "{\"width\":4," + std::string(std::size_t{16} << 20, ' ') + stillWith("", "").substr(1);
+  const std::string padded =
+      "{\"width\":4," + std::string(std::size_t{16} << 20, ' ') + stillWith("", "").substr(1);
   const std::vector<std::uint8_t> bomb = gzip(padded, 9);
   ASSERT_LT(bomb.size(), std::size_t{1} << 20);
   EXPECT_NO_THROW(decodeStillFile(bomb)) << "under the default limit it is a still";
@@ -174,7 +193,9 @@ TEST(StillFile, AFileThatUnpacksBeyondTheLimitIsRefusedBeforeItTakesTheMemory) {
     decodeStillFile(bomb, std::size_t{1} << 20);
     ADD_FAILURE() << "read past the limit";
   } catch (const StillFileError& error) {
-    EXPECT_NE(std::string(error.what()).find("unpacks to more than 1048576 bytes"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("unpacks to more than 1048576 bytes"),
+              std::string::npos)
+        << error.what();
   }
 }
 

@@ -14,10 +14,13 @@
 
 namespace nrv::imaging::testing {
 
-inline std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> bytesOf(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 inline std::string base64(const std::vector<std::uint8_t>& bytes) {
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()))
       .toBase64()
       .toStdString();
 }
@@ -25,7 +28,8 @@ inline std::string base64(const std::vector<std::uint8_t>& bytes) {
 // One gzip member, deflate level 8, window bits 15, memory level 8, default strategy.
 inline std::vector<std::uint8_t> gzip(const std::string& text, int level = 8) {
   z_stream stream{};
-  if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("zlib");
+  if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("zlib");
   std::vector<std::uint8_t> out(deflateBound(&stream, text.size()) + 64);
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
   stream.avail_in = static_cast<uInt>(text.size());
@@ -58,7 +62,8 @@ inline std::string gunzip(const std::vector<std::uint8_t>& data) {
 
 // The JSON text of a still: the six keys in their order, no spaces.
 inline std::string stillJson(int width, int height, int format, long long timestampMs,
-                             const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>* thumbnail) {
+                             const std::vector<std::uint8_t>& bytes,
+                             const std::vector<std::uint8_t>* thumbnail) {
   return "{\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
          ",\"format\":" + std::to_string(format) + ",\"timestamp\":" + std::to_string(timestampMs) +
          ",\"bytes\":\"" + base64(bytes) + "\",\"thumbnail\":" +

@@ -49,7 +49,8 @@ TEST(StillNames, StampsAreTheLocalDateAndTimeWithLeadingZeros) {
     const char* dateTime;
   } cases[] = {
       {utcTime(2027, 1, 2, 3, 4, 5), "20270102", "20270102_030405"},
-      {utcTime(2026, 12, 31, 23, 59, 59) + std::chrono::milliseconds(999), "20261231", "20261231_235959"},
+      {utcTime(2026, 12, 31, 23, 59, 59) + std::chrono::milliseconds(999), "20261231",
+       "20261231_235959"},
       {utcTime(1970, 1, 1, 0, 0, 0) - std::chrono::seconds(1), "19691231", "19691231_235959"},
   };
   for (const auto& c : cases) {
@@ -61,7 +62,8 @@ TEST(StillNames, StampsAreTheLocalDateAndTimeWithLeadingZeros) {
 }
 
 TEST(StillNames, SevenToNineDigitsMakeADatedFolder) {
-  for (const char* dated : {"1234567", "20270101", "123456789"}) EXPECT_TRUE(isDatedFolderName(dated)) << dated;
+  for (const char* dated : {"1234567", "20270101", "123456789"})
+    EXPECT_TRUE(isDatedFolderName(dated)) << dated;
   for (const char* named : {"123456", "1234567890", "2027-01-01", "20270101 ", "Grade", ""}) {
     EXPECT_FALSE(isDatedFolderName(named)) << named;
   }
@@ -75,7 +77,8 @@ class StillsRoot : public ::testing::Test {
 };
 
 TEST_F(StillsRoot, FolderNamesThatCouldReachOutsideTheRootAreRefused) {
-  for (const char* name : {"", "a/b", "a\\b", "..", ".", ".hidden", "/tmp/x", "../outside", "tab\there"}) {
+  for (const char* name :
+       {"", "a/b", "a\\b", "..", ".", ".hidden", "/tmp/x", "../outside", "tab\there"}) {
     const FolderCreation creation = createStillsFolder(root_, name);
     EXPECT_EQ(creation.outcome, FolderCreation::Outcome::refused) << name;
     EXPECT_FALSE(creation.message.empty()) << name;
@@ -122,8 +125,12 @@ TEST_F(StillsRoot, AStillGoesToItsDatedFolderUnlessANamedOneIsSelected) {
 TEST_F(StillsRoot, TwoStillsOfTheSameSecondAreBothKept) {
   const system_clock::time_point takenAt = utcTime(2027, 1, 2, 3, 4, 5);
   const auto frame = [&](std::uint8_t fill, std::chrono::milliseconds later) {
-    return ReferenceFrame{2, 1, nrv_rocl_pixfmt_uyvy_422, takenAt + later,
-                          std::make_shared<const std::vector<std::uint8_t>>(4, fill), nullptr};
+    return ReferenceFrame{2,
+                          1,
+                          nrv_rocl_pixfmt_uyvy_422,
+                          takenAt + later,
+                          std::make_shared<const std::vector<std::uint8_t>>(4, fill),
+                          nullptr};
   };
   const fs::path first = saveStill(root_, std::nullopt, frame(1, {}));
   const fs::path second = saveStill(root_, std::nullopt, frame(2, std::chrono::milliseconds(500)));
@@ -142,16 +149,18 @@ TEST_F(StillsRoot, TwoStillsOfTheSameSecondAreBothKept) {
 TEST_F(StillsRoot, UnreadableFilesAreSkippedWithTheirReasonAndTheRestLoad) {
   const fs::path folder = root_ / "mixed";
   fs::create_directories(folder);
-  const std::vector<std::uint8_t> good = testing::gzip(testing::stillJson(2, 1, 7, 0, testing::pattern(4), nullptr));
-  std::ofstream(folder / "good.nrvstill.gz", std::ios::binary).write(reinterpret_cast<const char*>(good.data()),
-                                                                      static_cast<std::streamsize>(good.size()));
+  const std::vector<std::uint8_t> good =
+      testing::gzip(testing::stillJson(2, 1, 7, 0, testing::pattern(4), nullptr));
+  std::ofstream(folder / "good.nrvstill.gz", std::ios::binary)
+      .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
   std::ofstream(folder / "notes.txt") << "not a still";
   const StillFolderContents contents = loadStillFolder(folder);
   ASSERT_EQ(contents.stills.size(), 1u);
   EXPECT_EQ(contents.stills[0].file, folder / "good.nrvstill.gz");
   ASSERT_EQ(contents.skipped.size(), 1u);
   EXPECT_EQ(contents.skipped[0].file, folder / "notes.txt");
-  EXPECT_NE(contents.skipped[0].error.find("damaged"), std::string::npos) << contents.skipped[0].error;
+  EXPECT_NE(contents.skipped[0].error.find("damaged"), std::string::npos)
+      << contents.skipped[0].error;
 
   EXPECT_TRUE(loadStillFolder(root_ / "missing").stills.empty());
   EXPECT_FALSE(loadStillFile(folder / "missing").frame);
@@ -159,8 +168,12 @@ TEST_F(StillsRoot, UnreadableFilesAreSkippedWithTheirReasonAndTheRestLoad) {
 }
 
 TEST_F(StillsRoot, AnUpdateRewritesAStillButNeverMakesADeletedOneAgain) {
-  const ReferenceFrame frame{2, 1, nrv_rocl_pixfmt_uyvy_422, system_clock::time_point{},
-                             std::make_shared<const std::vector<std::uint8_t>>(4, 1), nullptr};
+  const ReferenceFrame frame{2,
+                             1,
+                             nrv_rocl_pixfmt_uyvy_422,
+                             system_clock::time_point{},
+                             std::make_shared<const std::vector<std::uint8_t>>(4, 1),
+                             nullptr};
   const fs::path file = saveStill(root_, "Grade", frame);
   ReferenceFrame withThumbnail = frame;
   withThumbnail.thumbnail = std::make_shared<const std::vector<std::uint8_t>>(thumbnailBytes, 5);

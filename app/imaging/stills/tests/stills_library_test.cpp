@@ -18,8 +18,9 @@ using testing::LogWatch;
 using testing::processEventsUntil;
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // A 4 x 2 UYVY still as the format lays it out, written by hand.
@@ -28,8 +29,12 @@ std::vector<std::uint8_t> handWrittenStill(long long timestampMs) {
 }
 
 ReferenceFrame frameOf(nrv_rocl_pixfmt_e format, int width, int height, std::size_t bytes) {
-  return ReferenceFrame{width, height, format, std::chrono::system_clock::now(),
-                        std::make_shared<const std::vector<std::uint8_t>>(testing::pattern(bytes)), nullptr};
+  return ReferenceFrame{width,
+                        height,
+                        format,
+                        std::chrono::system_clock::now(),
+                        std::make_shared<const std::vector<std::uint8_t>>(testing::pattern(bytes)),
+                        nullptr};
 }
 
 class StillsLibraryTest : public ::testing::Test {
@@ -93,15 +98,16 @@ TEST_F(StillsLibraryTest, ASavedStillIsListedAndABadFileIsSkippedWithALogLine) {
   library_->createFolder("Grade");
   writeFile(root_ / "Grade" / "broken.nrvstill.gz", {0x1F, 0x8B, 0x08});
   std::optional<fs::path> saved;
-  library_->saveReferenceFrame(frameOf(nrv_rocl_pixfmt_uyvy_422, 4, 2, 16), [&](std::optional<fs::path> file) {
-    saved = file;
-  });
+  library_->saveReferenceFrame(frameOf(nrv_rocl_pixfmt_uyvy_422, 4, 2, 16),
+                               [&](std::optional<fs::path> file) { saved = file; });
   ASSERT_TRUE(processEventsUntil([&] { return saved && stillCount() == 1; })) << log.dump();
   EXPECT_EQ(saved->parent_path(), root_ / "Grade");
   EXPECT_EQ(library_->stills().value().stills[0].file, *saved);
-  EXPECT_TRUE(log.has(core::LogLevel::info, core::LogServices::main, "Saved frame at " + saved->string() + " (4x2 "));
-  const auto failure = log.find(core::LogLevel::error, core::LogServices::main,
-                                "Failed to load reference frame from " + (root_ / "Grade" / "broken.nrvstill.gz").string());
+  EXPECT_TRUE(log.has(core::LogLevel::info, core::LogServices::main,
+                      "Saved frame at " + saved->string() + " (4x2 "));
+  const auto failure = log.find(
+      core::LogLevel::error, core::LogServices::main,
+      "Failed to load reference frame from " + (root_ / "Grade" / "broken.nrvstill.gz").string());
   ASSERT_TRUE(failure) << log.dump();
 }
 
@@ -125,13 +131,17 @@ TEST(StillsLibraryWithoutRoot, SaysWhyAndSavesNothing) {
   EXPECT_FALSE(library.folders().value().error.empty());
   EXPECT_EQ(library.createFolder("Grade").outcome, FolderCreation::Outcome::failed);
   bool answered = false;
-  library.saveReferenceFrame(frameOf(nrv_rocl_pixfmt_uyvy_422, 4, 2, 16), [&](std::optional<fs::path> file) {
-    answered = true;
-    EXPECT_FALSE(file);
-  });
+  library.saveReferenceFrame(frameOf(nrv_rocl_pixfmt_uyvy_422, 4, 2, 16),
+                             [&](std::optional<fs::path> file) {
+                               answered = true;
+                               EXPECT_FALSE(file);
+                             });
   EXPECT_TRUE(answered);
-  EXPECT_TRUE(log.has(core::LogLevel::error, core::LogServices::main, "Failed to save reference frame: ")) << log.dump();
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator{}), 1)
+  EXPECT_TRUE(
+      log.has(core::LogLevel::error, core::LogServices::main, "Failed to save reference frame: "))
+      << log.dump();
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator{}), 1)
       << "nothing made beside the blocking file";
 }
 
@@ -144,18 +154,19 @@ struct ThumbnailCase {
 TEST_F(StillsLibraryTest, EachFormatThatCanHaveAThumbnailGetsOneWrittenBackIntoItsFile) {
   ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
   const ThumbnailCase cases[] = {
-      {nrv_rocl_pixfmt_uyvy_422, 288, true},       {nrv_rocl_pixfmt_yuyv_422, 288, true},
-      {nrv_rocl_pixfmt_bgra_8888, 576, true},      {nrv_rocl_pixfmt_bgrx_8888, 576, true},
-      {nrv_rocl_pixfmt_argb_8888, 576, true},      {nrv_rocl_pixfmt_bgr_888_inverse_y, 432, true},
-      {nrv_rocl_pixfmt_nv12, 216, true},           {nrv_rocl_pixfmt_uyvy_10bit_422, 1152, true},
-      {nrv_rocl_pixfmt_rgba_8888, 576, false},     {nrv_rocl_pixfmt_rgb_888, 432, false},
+      {nrv_rocl_pixfmt_uyvy_422, 288, true},   {nrv_rocl_pixfmt_yuyv_422, 288, true},
+      {nrv_rocl_pixfmt_bgra_8888, 576, true},  {nrv_rocl_pixfmt_bgrx_8888, 576, true},
+      {nrv_rocl_pixfmt_argb_8888, 576, true},  {nrv_rocl_pixfmt_bgr_888_inverse_y, 432, true},
+      {nrv_rocl_pixfmt_nv12, 216, true},       {nrv_rocl_pixfmt_uyvy_10bit_422, 1152, true},
+      {nrv_rocl_pixfmt_rgba_8888, 576, false}, {nrv_rocl_pixfmt_rgb_888, 432, false},
       {nrv_rocl_pixfmt_none, 10, false},
   };
   library_->createFolder("Thumbnails");
   for (const ThumbnailCase& c : cases) {
     SCOPED_TRACE("format " + std::to_string(c.format));
     std::optional<fs::path> file;
-    library_->saveReferenceFrame(frameOf(c.format, 16, 9, c.bytes16x9), [&](std::optional<fs::path> f) { file = f; });
+    library_->saveReferenceFrame(frameOf(c.format, 16, 9, c.bytes16x9),
+                                 [&](std::optional<fs::path> f) { file = f; });
     ASSERT_TRUE(processEventsUntil([&] { return file.has_value(); }));
     const StillLoad before = loadStillFile(*file);
     ASSERT_TRUE(before.frame) << before.error;
@@ -183,12 +194,14 @@ TEST_F(StillsLibraryTest, EachFormatThatCanHaveAThumbnailGetsOneWrittenBackIntoI
     EXPECT_EQ(*after.frame->bytes, *before.frame->bytes) << "the frame itself is kept";
     // The pattern is not black: some pixel of the picture has colour.
     std::size_t lit = 0;
-    for (std::size_t i = 0; i < pixels->size(); i += 4) lit += ((*pixels)[i] | (*pixels)[i + 1] | (*pixels)[i + 2]) != 0;
+    for (std::size_t i = 0; i < pixels->size(); i += 4)
+      lit += ((*pixels)[i] | (*pixels)[i + 1] | (*pixels)[i + 2]) != 0;
     EXPECT_GT(lit, 0u);
 
     // A still that already has its thumbnail gives it at once.
     bool again = false;
-    library_->thumbnail(StillEntry{*after.frame, *file}, [&](FrameBytes p) { again = p == after.frame->thumbnail; });
+    library_->thumbnail(StillEntry{*after.frame, *file},
+                        [&](FrameBytes p) { again = p == after.frame->thumbnail; });
     EXPECT_TRUE(again);
   }
 }

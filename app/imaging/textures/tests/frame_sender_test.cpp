@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "imaging/renderer/tests/imaging_test_support.h"
+#include "imaging/textures/tests/registered_textures.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
-#include "imaging/textures/tests/registered_textures.h"
 #include "imaging/textures/texture_startup.h"
 
 namespace nrv::imaging {

@@ -53,7 +53,9 @@ class RawConnection {
   }
   ~RawConnection() { ::close(fd_); }
   bool connected() const { return connected_; }
-  void send(const std::string& bytes) { (void)!::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  void send(const std::string& bytes) {
+    (void)!::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
   // With headOnly, stops once the status line and headers of an answer are in.
   std::string readUntilClosed(bool headOnly = false) {
     std::string received;
@@ -206,7 +208,8 @@ TEST_F(ApiServerTest, ASecondStartIsRefusedWithAWarningAndTheServerKeepsRunning)
   EXPECT_FALSE(server.startApiListening());
   EXPECT_TRUE(logHolds("API server is already running"));
   int status = 0;
-  whileServing([&] { status = httplib::Client("127.0.0.1", server.port()).Get("/sources")->status; });
+  whileServing(
+      [&] { status = httplib::Client("127.0.0.1", server.port()).Get("/sources")->status; });
   EXPECT_EQ(status, 200);
 }
 
@@ -231,14 +234,17 @@ TEST_F(ApiServerTest, ATakenPortIsAnErrorLineAndAStatusNoteAndTheStepGoesOn) {
   core::Observable<core::UIState> ui;
   startApiServer(third, ui);  // returns: start-up goes on
   EXPECT_TRUE(ui.value().isStatusError);
-  EXPECT_EQ(ui.value().statusText.rfind("ERROR starting API server:\nUnable to listen on 127.0.0.1:", 0), 0U)
+  EXPECT_EQ(
+      ui.value().statusText.rfind("ERROR starting API server:\nUnable to listen on 127.0.0.1:", 0),
+      0U)
       << ui.value().statusText;
   EXPECT_EQ(core::logService().history().back().level, core::LogLevel::error);
   EXPECT_EQ(core::logService().history().back().text.rfind("Failed to start API server.", 0), 0U);
 
   // The first server still has the port to itself and answers.
   int status = 0;
-  whileServing([&] { status = httplib::Client("127.0.0.1", first.port()).Get("/sources")->status; });
+  whileServing(
+      [&] { status = httplib::Client("127.0.0.1", first.port()).Get("/sources")->status; });
   EXPECT_EQ(status, 200);
 }
 
@@ -287,11 +293,17 @@ TEST_F(ApiServerTest, BadRequestsGetClientErrorsAndNeverReachTheRoutes) {
   };
   const Case cases[] = {
       {"not HTTP", "HELLO\r\n\r\n", "HTTP/1.1 400"},
-      {"target too long", "GET /" + std::string(9000, 'a') + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 414"},
+      {"target too long",
+       "GET /" + std::string(9000, 'a') + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+       "HTTP/1.1 414"},
       {"body too large",
-       "POST /source/ndi/0 HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, 'x'),
+       "POST /source/ndi/0 HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: "
+       "100000\r\n\r\n" +
+           std::string(100000, 'x'),
        "HTTP/1.1 413"},
-      {"header too long", "GET /sources HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Big: " + std::string(9000, 'b') + "\r\n\r\n",
+      {"header too long",
+       "GET /sources HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Big: " + std::string(9000, 'b') +
+           "\r\n\r\n",
        "HTTP/1.1 400"},
   };
   for (const Case& c : cases) {
@@ -313,7 +325,8 @@ TEST_F(ApiServerTest, ASlowClientIsCutOffAndDoesNotHoldUpOthers) {
   ASSERT_TRUE(slow.connected());
   slow.send("GET /sour");  // and nothing more
   int status = 0;
-  whileServing([&] { status = httplib::Client("127.0.0.1", server.port()).Get("/sources")->status; });
+  whileServing(
+      [&] { status = httplib::Client("127.0.0.1", server.port()).Get("/sources")->status; });
   EXPECT_EQ(status, 200);
   // The server gives up on the slow one after its read time-out and closes the connection.
   EXPECT_EQ(slow.readUntilClosed(), "");

@@ -26,21 +26,22 @@ TEST(SourcesDocument, EverySourceKindIsNamedByItsPositionWithKeysInOrder) {
   lists.deckLink.push_back(DeckLinkSource{DeckLinkDevice{}});
   lists.deckLink.push_back(DeckLinkSource{deckLink});
 
-  EXPECT_EQ(buildSourcesJson(lists),
-            R"js({"ndi":[{"id":0,"name":"STUDIO (Cam 1)","ip":"10.0.0.7:5961","url":"10.0.0.7:5961"},)js"
-            R"js({"id":1,"name":"NO ADDRESS","ip":"Unknown","url":"Unknown"}],)js"
-            R"js("camera":[{"deviceID":0,"name":"USB Cam","streams":[{"mediaTypeID":0,"streamID":0,)js"
-            R"js("pixelFormat":"MJPG","width":640,"height":320,"frameRateNum":30000,"frameRateDen":1001,)js"
-            R"js("supported":false}]}],)js"
-            R"js("decklink":[{"id":0,"name":"Unknown"},{"id":1,"name":"DeckLink \"Duo\" (2)"}]})js");
+  EXPECT_EQ(
+      buildSourcesJson(lists),
+      R"js({"ndi":[{"id":0,"name":"STUDIO (Cam 1)","ip":"10.0.0.7:5961","url":"10.0.0.7:5961"},)js"
+      R"js({"id":1,"name":"NO ADDRESS","ip":"Unknown","url":"Unknown"}],)js"
+      R"js("camera":[{"deviceID":0,"name":"USB Cam","streams":[{"mediaTypeID":0,"streamID":0,)js"
+      R"js("pixelFormat":"MJPG","width":640,"height":320,"frameRateNum":30000,"frameRateDen":1001,)js"
+      R"js("supported":false}]}],)js"
+      R"js("decklink":[{"id":0,"name":"Unknown"},{"id":1,"name":"DeckLink \"Duo\" (2)"}]})js");
 }
 
 TEST(SourcesDocument, CameraStreamsAreFlatWithTheirPositionsAndCapturableFormats) {
   using F = nrv_cam_video_format_e;
-  const CameraStream first{{mediaType(1920, F::vf_NV12), mediaType(1280, F::vf_H264),
-                            mediaType(640, F::vf_RGB24)}};
-  const CameraStream second{{mediaType(1920, F::vf_YUY2), mediaType(1280, F::vf_UYVY),
-                             mediaType(640, F::vf_RGB32)}};
+  const CameraStream first{
+      {mediaType(1920, F::vf_NV12), mediaType(1280, F::vf_H264), mediaType(640, F::vf_RGB24)}};
+  const CameraStream second{
+      {mediaType(1920, F::vf_YUY2), mediaType(1280, F::vf_UYVY), mediaType(640, F::vf_RGB32)}};
   SourceLists lists;
   lists.cameras.push_back(CameraSource{CameraDevice{"Two streams", {first, second}}});
 

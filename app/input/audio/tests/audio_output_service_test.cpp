@@ -33,14 +33,16 @@ std::filesystem::path fakeAudioFolder() {
 
 bool hasLogLine(const std::string& text, LogLevel level) {
   for (const core::LogEntry& entry : core::logService().history()) {
-    if (entry.module == LogServices::audio && entry.level == level && entry.text == text) return true;
+    if (entry.module == LogServices::audio && entry.level == level && entry.text == text)
+      return true;
   }
   return false;
 }
 
 bool hasLogLineContaining(const std::string& text, LogLevel level = LogLevel::info) {
   for (const core::LogEntry& entry : core::logService().history()) {
-    if (entry.module == LogServices::audio && entry.level == level && entry.text.find(text) != std::string::npos) {
+    if (entry.module == LogServices::audio && entry.level == level &&
+        entry.text.find(text) != std::string::npos) {
       return true;
     }
   }
@@ -85,10 +87,12 @@ TEST_F(AudioOutputServiceTest, AMachineWithoutAnyOutputDeviceWarnsAndStartUpGoes
   fake_pa::reset({});
   AudioOutputService service(holders_, fakeAudioFolder());
   EXPECT_TRUE(startUp(holders_, service));
-  EXPECT_TRUE(hasLogLine("There is no default audio output device; audio output is off.", LogLevel::warning));
+  EXPECT_TRUE(hasLogLine("There is no default audio output device; audio output is off.",
+                         LogLevel::warning));
   EXPECT_EQ(holders_.audioDevices.value(), core::AudioDeviceState{});
   EXPECT_EQ(holders_.settings.value().audioDeviceName, "");
-  EXPECT_EQ(statuses_, (std::vector<std::pair<std::string, bool>>{{"Loading audio devices...", false}}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::pair<std::string, bool>>{{"Loading audio devices...", false}}));
 }
 
 TEST_F(AudioOutputServiceTest, WithNothingSavedTheDefaultDeviceIsSelectedAndSaved) {
@@ -102,13 +106,16 @@ TEST_F(AudioOutputServiceTest, WithNothingSavedTheDefaultDeviceIsSelectedAndSave
   EXPECT_EQ(state.selectedHostApi, "ALSA");
   EXPECT_EQ(holders_.settings.value().audioDeviceName, headphones.name);
   EXPECT_EQ(holders_.settings.value().audioAPIName, "ALSA");
-  EXPECT_TRUE(hasLogLine("Selecting the default audio device [ALSA] USB Audio: Headphones (hw:1,0) as the audio output.",
-                         LogLevel::info));
+  EXPECT_TRUE(
+      hasLogLine("Selecting the default audio device [ALSA] USB Audio: Headphones (hw:1,0) as the "
+                 "audio output.",
+                 LogLevel::info));
   EXPECT_TRUE(hasLogLine("Found the following Audio Outputs:", LogLevel::success));
   EXPECT_TRUE(hasLogLineContaining("[2] [OSS] /dev/dsp"));
   // Lines the library queued before the callbacks were registered arrive through its log worker.
   EXPECT_TRUE(service.isLogWorkerRunning());
-  EXPECT_TRUE(QTest::qWaitFor([] { return hasLogLine("[ASYNC] PortAudio initialized", LogLevel::info); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] { return hasLogLine("[ASYNC] PortAudio initialized", LogLevel::info); }, 5000));
 }
 
 TEST_F(AudioOutputServiceTest, TheSavedDeviceIsFoundByNameAndHostApi) {
@@ -116,8 +123,10 @@ TEST_F(AudioOutputServiceTest, TheSavedDeviceIsFoundByNameAndHostApi) {
   holders_.settings.setAudioApiNameSetting("OSS");
   AudioOutputService service(holders_, fakeAudioFolder());
   ASSERT_TRUE(startUp(holders_, service));
-  EXPECT_EQ(holders_.audioDevices.value().selectedDevice, (core::AudioOutputDevice{"/dev/dsp", 2, "OSS", 2}));
-  EXPECT_TRUE(hasLogLine("Set the audio output device to [OSS] /dev/dsp from settings.", LogLevel::success));
+  EXPECT_EQ(holders_.audioDevices.value().selectedDevice,
+            (core::AudioOutputDevice{"/dev/dsp", 2, "OSS", 2}));
+  EXPECT_TRUE(hasLogLine("Set the audio output device to [OSS] /dev/dsp from settings.",
+                         LogLevel::success));
 }
 
 TEST_F(AudioOutputServiceTest, ASavedNameUnderAnotherHostApiIsNotFoundAndNothingIsSelected) {
@@ -126,7 +135,8 @@ TEST_F(AudioOutputServiceTest, ASavedNameUnderAnotherHostApiIsNotFoundAndNothing
   AudioOutputService service(holders_, fakeAudioFolder());
   ASSERT_TRUE(startUp(holders_, service));
   EXPECT_EQ(holders_.audioDevices.value().selectedDevice, std::nullopt);
-  EXPECT_TRUE(hasLogLine("Couldn't find an audio device matching the name saved in the settings.", LogLevel::warning));
+  EXPECT_TRUE(hasLogLine("Couldn't find an audio device matching the name saved in the settings.",
+                         LogLevel::warning));
   EXPECT_EQ(holders_.settings.value().audioAPIName, "ALSA") << "the saved choice is kept";
 }
 
@@ -136,7 +146,9 @@ TEST_F(AudioOutputServiceTest, ALibraryThatCannotStartIsShownAndLogged) {
   AudioOutputService service(holders_, fakeAudioFolder());
   EXPECT_FALSE(startUp(holders_, service));
   ASSERT_EQ(statuses_.size(), 2u);
-  EXPECT_EQ(statuses_[1], (std::pair<std::string, bool>{"ERROR loading audio devices:\nFailed to initialize audio service", true}));
+  EXPECT_EQ(statuses_[1],
+            (std::pair<std::string, bool>{
+                "ERROR loading audio devices:\nFailed to initialize audio service", true}));
   EXPECT_TRUE(hasLogLineContaining("Failed to enumerate audio devices:", LogLevel::fatal));
   EXPECT_EQ(service.service(), nullptr);
   bool disposed = false;
@@ -186,7 +198,8 @@ class AudioPlaybackTest : public AudioOutputServiceTest {
   static std::vector<float> frames(int count, int channels) {
     std::vector<float> samples(static_cast<std::size_t>(count * channels));
     for (int f = 0; f < count; ++f) {
-      for (int c = 0; c < channels; ++c) samples[f * channels + c] = static_cast<float>(c) + f / 1000.0f;
+      for (int c = 0; c < channels; ++c)
+        samples[f * channels + c] = static_cast<float>(c) + f / 1000.0f;
     }
     return samples;
   }
@@ -204,18 +217,24 @@ class AudioPlaybackTest : public AudioOutputServiceTest {
 
 TEST_F(AudioPlaybackTest, OpensAt48kHzAndPlaysAStereoSourceAsItCame) {
   ASSERT_TRUE(playback_->open(1));
-  EXPECT_TRUE(reported(LogLevel::success, "audio device USB Audio: Headphones (hw:1,0) opened with 2 channels and 48000 Hz sampleRate"));
+  EXPECT_TRUE(reported(LogLevel::success,
+                       "audio device USB Audio: Headphones (hw:1,0) opened with 2 channels and "
+                       "48000 Hz sampleRate"));
   const std::vector<float> block = frames(480, 2);
   ASSERT_TRUE(playback_->play(block.data(), 480, 2, 48000, true));
   EXPECT_EQ(fake_pa::playNext(480), block);
-  EXPECT_FALSE(reported(LogLevel::info, "Audio format doesn't match the default or previous format. Reopening with new format..."));
+  EXPECT_FALSE(reported(
+      LogLevel::info,
+      "Audio format doesn't match the default or previous format. Reopening with new format..."));
 }
 
 TEST_F(AudioPlaybackTest, ASourceThatChangesChannelsOrRateIsFollowed) {
   ASSERT_TRUE(playback_->open(1));
   const std::vector<float> six = frames(100, 6);
   ASSERT_TRUE(playback_->play(six.data(), 100, 6, 48000, true));
-  EXPECT_TRUE(reported(LogLevel::info, "Audio channel count doesn't match the default or previous channel count. Changing channel mapping..."));
+  EXPECT_TRUE(reported(LogLevel::info,
+                       "Audio channel count doesn't match the default or previous channel count. "
+                       "Changing channel mapping..."));
   EXPECT_EQ(playback_->mapping(), ChannelRemap(6, 2, {0, 1}));
   const std::vector<float> played = fake_pa::playNext(100);
   EXPECT_EQ(played[0], 0.0f);
@@ -234,9 +253,10 @@ TEST_F(AudioPlaybackTest, ARateTheDeviceRefusesEndsPlaying) {
   ASSERT_TRUE(playback_->open(1));
   const std::vector<float> block = frames(96, 2);
   EXPECT_FALSE(playback_->play(block.data(), 96, 2, 96000, true));
-  EXPECT_TRUE(reported(LogLevel::error,
-                       "couldn't set new audio device [ALSA] USB Audio: Headphones (hw:1,0) with sampleRate 96000: "
-                       "[nrv_audio_result_e.la_invalid_sample_rate]: The provided sample rate is invalid"));
+  EXPECT_TRUE(reported(
+      LogLevel::error,
+      "couldn't set new audio device [ALSA] USB Audio: Headphones (hw:1,0) with sampleRate 96000: "
+      "[nrv_audio_result_e.la_invalid_sample_rate]: The provided sample rate is invalid"));
 }
 
 TEST_F(AudioPlaybackTest, ADeviceWithMoreChannelsGetsAMappingOfItsWidth) {

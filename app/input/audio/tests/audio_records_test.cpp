@@ -57,7 +57,8 @@ TEST(AudioResult, ParsesStrictlyWithItsMessagesAndTextForm) {
   EXPECT_EQ(parseAudioResult(0), la_ok);
   EXPECT_EQ(parseAudioResult(10), la_buffer_overrun);
   EXPECT_EQ(audioResultMessage(la_ok), "OK");
-  EXPECT_EQ(audioResultMessage(la_buffer_overrun), "The Audio Buffer is full and cannot accept more data");
+  EXPECT_EQ(audioResultMessage(la_buffer_overrun),
+            "The Audio Buffer is full and cannot accept more data");
   EXPECT_EQ(toString(la_invalid_sample_rate), "nrv_audio_result_e.la_invalid_sample_rate");
   for (std::int64_t code : {-1, 11, 1 << 20}) {
     try {

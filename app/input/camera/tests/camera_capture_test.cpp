@@ -45,15 +45,17 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 constexpr std::uint32_t kWidth = 64;
 constexpr std::uint32_t kHeight = 8;
 
-sim::SimMediaType simType(const mf::Guid& subtype, std::uint32_t width = kWidth, std::uint32_t height = kHeight,
-                          std::uint32_t numerator = 30, std::uint32_t denominator = 1) {
+sim::SimMediaType simType(const mf::Guid& subtype, std::uint32_t width = kWidth,
+                          std::uint32_t height = kHeight, std::uint32_t numerator = 30,
+                          std::uint32_t denominator = 1) {
   return sim::SimMediaType{mf::MFMediaType_Video, subtype, width, height, numerator, denominator};
 }
 
 // Camera 0, stream 0: the media types the tests open, by index.
 enum DeskType : std::int64_t { yuy2, uyvy, nv12, rgb24, yuy2NoRate, mjpg, rgb32, yuy2NoWidth };
 
-std::vector<sim::SimCamera> testCameras(sim::SampleDelivery delivery = sim::SampleDelivery::onDemand) {
+std::vector<sim::SimCamera> testCameras(
+    sim::SampleDelivery delivery = sim::SampleDelivery::onDemand) {
   const sim::SimStream desk{{simType(mf::MFVideoFormat_YUY2), simType(mf::MFVideoFormat_UYVY),
                              simType(mf::MFVideoFormat_NV12), simType(mf::MFVideoFormat_RGB24),
                              simType(mf::MFVideoFormat_YUY2, kWidth, kHeight, 30, 0),
@@ -129,15 +131,18 @@ class CameraCaptureTest : public ::testing::Test {
   }
 
   bool started(const LogWatch& log) const {
-    return waitFor([&] { return log.has(LogLevel::info, LogServices::camera, "Start Capturing device: 0"); });
+    return waitFor(
+        [&] { return log.has(LogLevel::info, LogServices::camera, "Start Capturing device: 0"); });
   }
   bool ended(const LogWatch& log) const {
-    return waitFor([&] { return log.has(LogLevel::info, LogServices::camera, "Ended Capture Isolate"); });
+    return waitFor(
+        [&] { return log.has(LogLevel::info, LogServices::camera, "Ended Capture Isolate"); });
   }
 
   // Hands samples to camera 0 until `arrived` holds: a sample that comes while the worker is
   // not waiting (just started, or rendering) is not copied, as with a real camera.
-  std::vector<std::uint64_t> deliverUntil(const std::function<bool()>& arrived, sim::SampleOptions options = {}) {
+  std::vector<std::uint64_t> deliverUntil(const std::function<bool()>& arrived,
+                                          sim::SampleOptions options = {}) {
     std::vector<std::uint64_t> delivered;
     for (int attempt = 0; attempt < 50 && !arrived(); ++attempt) {
       const sim::Delivery delivery = sim::deliverSample(0, options);
@@ -150,7 +155,9 @@ class CameraCaptureTest : public ::testing::Test {
   std::uint64_t frameCount() const { return holders_.frameTiming.value().frameCount; }
   bool frameArrived(std::uint64_t before) const { return frameCount() > before; }
 
-  static const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
+  static const imaging::TextureSlot& slot(int id) {
+    return imaging::textureRegistry().find(id)->value();
+  }
 
   QTemporaryDir supportFolder_;  // config.json of the settings the tests change
   core::StateHolders holders_{[this] { return std::optional<QString>(supportFolder_.path()); }};
@@ -158,7 +165,8 @@ class CameraCaptureTest : public ::testing::Test {
   std::unique_ptr<CameraService> service_;
 };
 
-void expectColor(const QImage& image, int x, int y, QColor expected, int tolerance, const char* format) {
+void expectColor(const QImage& image, int x, int y, QColor expected, int tolerance,
+                 const char* format) {
   const QColor got = image.pixelColor(x, y);
   EXPECT_NEAR(got.red(), expected.red(), tolerance) << format << " at " << x << "," << y;
   EXPECT_NEAR(got.green(), expected.green(), tolerance) << format << " at " << x << "," << y;
@@ -173,7 +181,7 @@ TEST_F(CameraCaptureTest, EachRenderableFormatShowsAsPictureAndStops) {
     double frameRate;
   };
   const Case cases[] = {
-      {yuy2, "YUY2", 12, 30.0}, {uyvy, "UYVY", 12, 30.0},      {nv12, "NV12", 12, 30.0},
+      {yuy2, "YUY2", 12, 30.0},  {uyvy, "UYVY", 12, 30.0},           {nv12, "NV12", 12, 30.0},
       {rgb24, "RGB24", 1, 30.0}, {yuy2NoRate, "YUY2 30/0", 12, 0.0},
   };
   for (const Case& c : cases) {
@@ -200,8 +208,9 @@ TEST_F(CameraCaptureTest, EachRenderableFormatShowsAsPictureAndStops) {
     const core::SourceStats stats = holders_.sourceStats.value();
     EXPECT_EQ(stats.frameSize, (core::SizeF{double(kWidth), double(kHeight)}));
     EXPECT_EQ(stats.frameRate, c.frameRate) << c.name;
-    EXPECT_EQ(stats.fourCC, static_cast<std::uint32_t>(
-                                service_->devices()[0].device.streams[0].mediaTypes[c.type].format));
+    EXPECT_EQ(stats.fourCC,
+              static_cast<std::uint32_t>(
+                  service_->devices()[0].device.streams[0].mediaTypes[c.type].format));
     EXPECT_EQ(stats.aspectRatio, 8.0);
     EXPECT_EQ(holders_.timecode.value(), std::nullopt);
     ASSERT_TRUE(switcher_.selected().value().has_value());
@@ -219,7 +228,8 @@ TEST_F(CameraCaptureTest, FormatsTheScopesCannotReadStartNoWorker) {
   for (const DeskType type : {mjpg, rgb32}) {
     LogWatch log;
     open(type);
-    const auto refusal = log.find(LogLevel::error, LogServices::camera, "Cannot capture MediaType 64x8 30.0fps ");
+    const auto refusal =
+        log.find(LogLevel::error, LogServices::camera, "Cannot capture MediaType 64x8 30.0fps ");
     ASSERT_TRUE(refusal.has_value()) << log.dump();
     EXPECT_NE(refusal->text.find("(UYVY, YUY2, NV12, RGB24)"), std::string::npos) << refusal->text;
     EXPECT_FALSE(service_->isCaptureRunning());
@@ -228,7 +238,8 @@ TEST_F(CameraCaptureTest, FormatsTheScopesCannotReadStartNoWorker) {
     ASSERT_TRUE(switcher_.selected().value().has_value());
     EXPECT_EQ(switcher_.selected().value()->key, SourceKey(CameraSourceKey{0, 0, type}));
     EXPECT_EQ(holders_.sourceStats.value().fourCC,
-              static_cast<std::uint32_t>(service_->devices()[0].device.streams[0].mediaTypes[type].format));
+              static_cast<std::uint32_t>(
+                  service_->devices()[0].device.streams[0].mediaTypes[type].format));
     EXPECT_EQ(sim::readerState(0).open, false);
   }
 }
@@ -270,14 +281,17 @@ TEST_F(CameraCaptureTest, TheWorkerRefusesWhatItCannotCapture) {
   const Case cases[] = {
       {mjpg, "Format not supported"},
       {yuy2NoWidth,
-       "Failed to get frame size for format: nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_yuyv_422 (A frame of 0 x 8 cannot "
+       "Failed to get frame size for format: nrv_rocl_pixfmt_e.nrv_rocl_pixfmt_yuyv_422 (A frame "
+       "of 0 x 8 cannot "
        "be rendered"},
   };
   for (const Case& c : cases) {
     LogWatch log;
-    const CameraCaptureStart start{binFolder(), imaging::testing::builtLibraryFolder(), CameraID{0, 0, c.type},
-                                   service_->devices()[0].device.streams[0].mediaTypes[c.type], CaptureSettings{}};
-    service_->capture().start([start](CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
+    const CameraCaptureStart start{
+        binFolder(), imaging::testing::builtLibraryFolder(), CameraID{0, 0, c.type},
+        service_->devices()[0].device.streams[0].mediaTypes[c.type], CaptureSettings{}};
+    service_->capture().start(
+        [start](CaptureWorkerPort& port) { cameraCaptureWorkerMain(port, start); });
     ASSERT_TRUE(ended(log)) << log.dump();
     EXPECT_TRUE(log.has(LogLevel::error, LogServices::camera, c.error)) << log.dump();
     EXPECT_FALSE(log.has(LogLevel::info, LogServices::camera, "Start Capturing")) << log.dump();
@@ -291,9 +305,11 @@ TEST_F(CameraCaptureTest, AStartTheLibraryRefusesEndsTheWorker) {
     sim::forceFailure({call, com::E_FAIL, 0, 1, {}});
     open(yuy2);
     ASSERT_TRUE(ended(log)) << static_cast<int>(call) << "\n" << log.dump();
-    EXPECT_TRUE(log.has(LogLevel::error, LogServices::camera, "Failed to initialize stream, device: 0 stream: 0."))
+    EXPECT_TRUE(log.has(LogLevel::error, LogServices::camera,
+                        "Failed to initialize stream, device: 0 stream: 0."))
         << log.dump();
-    EXPECT_FALSE(log.has(LogLevel::error, LogServices::camera, "Failed to stop capture")) << log.dump();
+    EXPECT_FALSE(log.has(LogLevel::error, LogServices::camera, "Failed to stop capture"))
+        << log.dump();
     EXPECT_EQ(sim::activeMediaSourceCount(), 0u);
     sim::clearForcedFailures();
   }
@@ -306,12 +322,12 @@ TEST_F(CameraCaptureTest, AFailedWaitIsLoggedAndEndsTheCapture) {
     const char* error;
   };
   const auto untilEnded = [this](sim::SampleOptions options) {
-    return [this, options] {
-      deliverUntil([&] { return !service_->isCaptureRunning(); }, options);
-    };
+    return
+        [this, options] { deliverUntil([&] { return !service_->isCaptureRunning(); }, options); };
   };
   const Case cases[] = {
-      {"stream error", [] { sim::deliverStreamError(0); }, "Error on waitReceiveFrame: Error device: 0 stream: 0"},
+      {"stream error", [] { sim::deliverStreamError(0); },
+       "Error on waitReceiveFrame: Error device: 0 stream: 0"},
       {"end of stream", [] { sim::deliverEndOfStream(0); },
        "Error on waitReceiveFrame: Capture not running device: 0 stream: 0"},
       {"sample larger than the buffer", untilEnded({.bytes = kWidth * kHeight * 2 + 1}),
@@ -329,7 +345,8 @@ TEST_F(CameraCaptureTest, AFailedWaitIsLoggedAndEndsTheCapture) {
     ASSERT_TRUE(started(log)) << c.name << "\n" << log.dump();
     c.fail();
     ASSERT_TRUE(ended(log)) << c.name << "\n" << log.dump();
-    EXPECT_TRUE(log.has(LogLevel::error, LogServices::camera, c.error)) << c.name << "\n" << log.dump();
+    EXPECT_TRUE(log.has(LogLevel::error, LogServices::camera, c.error)) << c.name << "\n"
+                                                                        << log.dump();
     EXPECT_EQ(sim::activeMediaSourceCount(), 0u) << c.name;
     // The camera stays selected: the user sees why it stopped in the log.
     EXPECT_TRUE(switcher_.selected().value().has_value());
@@ -347,7 +364,8 @@ TEST_F(CameraCaptureTest, AnEndDuringAWaitEndsWithoutAnotherResult) {
   EXPECT_EQ(frameCount(), 0u);
   EXPECT_EQ(slot(ids::picture).image, nullptr);
   EXPECT_FALSE(sim::readerState(0).open);
-  EXPECT_FALSE(log.has(LogLevel::error, LogServices::camera, "Failed to stop capture")) << log.dump();
+  EXPECT_FALSE(log.has(LogLevel::error, LogServices::camera, "Failed to stop capture"))
+      << log.dump();
 }
 
 TEST_F(CameraCaptureTest, ControlMessagesChangeWhatTheNextFrameComputes) {
@@ -360,8 +378,8 @@ TEST_F(CameraCaptureTest, ControlMessagesChangeWhatTheNextFrameComputes) {
   std::uint64_t before = frameCount();
   deliverUntil([&] { return frameArrived(before); });
   ASSERT_TRUE(frameArrived(before)) << log.dump();
-  for (const int id : {ids::lumaWaveform, ids::rgbWaveform, ids::rgbParade, ids::yuvParade, ids::blackLevel,
-                       ids::chromaticity, ids::diamond}) {
+  for (const int id : {ids::lumaWaveform, ids::rgbWaveform, ids::rgbParade, ids::yuvParade,
+                       ids::blackLevel, ids::chromaticity, ids::diamond}) {
     EXPECT_EQ(slot(id).image, nullptr) << "slot " << id;
   }
   EXPECT_NE(slot(ids::vectorscope).image, nullptr);
@@ -382,7 +400,8 @@ TEST_F(CameraCaptureTest, ASingleFrameIsTheNextFrameAsTheCameraSentIt) {
   open(yuy2);
   ASSERT_TRUE(started(log));
   std::optional<std::optional<CapturedFrame>> answer;
-  switcher_.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
+  switcher_.requestSingleFrame(
+      [&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
   const std::vector<std::uint64_t> delivered = deliverUntil([&] { return answer.has_value(); });
   ASSERT_TRUE(answer.has_value()) << log.dump();
   ASSERT_TRUE(answer->has_value()) << "no frame came";
@@ -408,7 +427,8 @@ TEST_F(CameraCaptureTest, AWorkerThatCannotRenderEndsBeforeTheCameraStarts) {
   EXPECT_FALSE(log.has(LogLevel::info, LogServices::camera, "Start Capturing")) << log.dump();
   const auto failure = log.find(LogLevel::error, LogServices::camera, "");
   ASSERT_TRUE(failure.has_value()) << log.dump();
-  EXPECT_NE(failure->text.find("libnorvantapro_renderer_opencl.so"), std::string::npos) << failure->text;
+  EXPECT_NE(failure->text.find("libnorvantapro_renderer_opencl.so"), std::string::npos)
+      << failure->text;
   EXPECT_EQ(sim::activeMediaSourceCount(), 0u);
   EXPECT_EQ(frameCount(), 0u);
 }

@@ -68,10 +68,10 @@ TEST(CameraRecords, VideoFormatNamesAndStrictParsing) {
     const char* member;
     const char* display;
   };
-  const Case cases[] = {{0, "vf_RGB8", "RGB8"},     {29, "vf_v40", "v40"},
-                        {32, "vf_Y40", "Y40"},      {47, "vf_H264ES", "H264_ES"},
-                        {51, "vf_MJPG", "MJPG"},    {65, "vf_O420", "420O"},
-                        {66, "vf_AV1", "AV01"},     {67, "vf_unknown", "Unknown"}};
+  const Case cases[] = {{0, "vf_RGB8", "RGB8"},  {29, "vf_v40", "v40"},
+                        {32, "vf_Y40", "Y40"},   {47, "vf_H264ES", "H264_ES"},
+                        {51, "vf_MJPG", "MJPG"}, {65, "vf_O420", "420O"},
+                        {66, "vf_AV1", "AV01"},  {67, "vf_unknown", "Unknown"}};
   for (const Case& c : cases) {
     const F format = parseCameraVideoFormat(c.code);
     EXPECT_EQ(toString(format), std::string("nrv_cam_video_format_e.") + c.member);
@@ -83,8 +83,8 @@ TEST(CameraRecords, VideoFormatNamesAndStrictParsing) {
 }
 
 TEST(CameraRecords, SourceJsonKeepsStructureAndDisplayNames) {
-  const CameraSource source{{"Desk Cam",
-                             {CameraStream{{{1920, 1080, 30, 1, F::vf_O420}}}, CameraStream{}}}};
+  const CameraSource source{
+      {"Desk Cam", {CameraStream{{{1920, 1080, 30, 1, F::vf_O420}}}, CameraStream{}}}};
   EXPECT_EQ(cameraSourceToJson(source).dump(),
             R"({"name":"Desk Cam","streams":[{"mediaTypes":[{"width":1920,"height":1080,)"
             R"("frameRate":{"numerator":30,"denominator":1},"format":"420O"}]},)"

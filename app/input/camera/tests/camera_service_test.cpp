@@ -38,7 +38,8 @@ bool processEventsUntil(Predicate done, std::chrono::milliseconds timeout = 10s)
 
 bool hasLogLine(const std::string& text, LogLevel level) {
   for (const core::LogEntry& entry : core::logService().history()) {
-    if (entry.module == LogServices::camera && entry.level == level && entry.text.find(text) != std::string::npos) {
+    if (entry.module == LogServices::camera && entry.level == level &&
+        entry.text.find(text) != std::string::npos) {
       return true;
     }
   }
@@ -46,7 +47,8 @@ bool hasLogLine(const std::string& text, LogLevel level) {
 }
 
 const sim::SimMediaType kYuy2{mf::MFMediaType_Video, mf::MFVideoFormat_YUY2, 64, 8, 30, 1};
-const sim::SimMediaType kMjpg{mf::MFMediaType_Video, mf::MFVideoFormat_MJPG, 1920, 1080, 30000, 1001};
+const sim::SimMediaType kMjpg{
+    mf::MFMediaType_Video, mf::MFVideoFormat_MJPG, 1920, 1080, 30000, 1001};
 
 sim::SimCamera camera(std::u16string name, std::vector<sim::SimStream> streams) {
   return sim::SimCamera{name, u"link:" + name, std::move(streams), sim::SampleDelivery::onDemand};
@@ -89,8 +91,9 @@ TEST_F(CameraServiceTest, InitialisesTheLibraryAndRelaysItsLog) {
   sim::forceFailure({sim::SimCall::mfEnumDeviceSources, com::E_FAIL, 0, 1, {}});
   std::thread([] { CameraBinding(binFolder()).enumerateDevices(); }).join();
   EXPECT_TRUE(processEventsUntil([] {
-    return hasLogLine("[ASYNC] Failed to enumerate devices in NRV_Cam_VideoCaptureManager::enumerate_devices",
-                      LogLevel::error);
+    return hasLogLine(
+        "[ASYNC] Failed to enumerate devices in NRV_Cam_VideoCaptureManager::enumerate_devices",
+        LogLevel::error);
   }));
   bool stopped = false;
   service.stopLogWorker([&] { stopped = true; });
@@ -130,7 +133,9 @@ TEST_F(CameraServiceTest, EnumerationDuringCaptureKeepsTheList) {
   std::vector<std::uint8_t> buffer(64 * 8 * 2);
   camera_wire::VideoStream target{64, 8, 19, 0, buffer.size(), buffer.data()};
   CameraBinding captureBinding(binFolder());
-  std::thread([&] { EXPECT_EQ(captureBinding.startCapture(0, 0, 0, &target), nrv_cam_result_e::cr_ok); }).join();
+  std::thread([&] {
+    EXPECT_EQ(captureBinding.startCapture(0, 0, 0, &target), nrv_cam_result_e::cr_ok);
+  }).join();
   sim::setCameras({});
   ASSERT_EQ(enumerate(service), nullptr);
   EXPECT_TRUE(hasLogLine("Enumeration during capture not supported.", LogLevel::warning));
@@ -139,15 +144,20 @@ TEST_F(CameraServiceTest, EnumerationDuringCaptureKeepsTheList) {
 }
 
 TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
-  sim::setCameras({camera(u"Front", {sim::SimStream{{kYuy2}}}), camera(u"Back", {sim::SimStream{{kYuy2}}})});
+  sim::setCameras(
+      {camera(u"Front", {sim::SimStream{{kYuy2}}}), camera(u"Back", {sim::SimStream{{kYuy2}}})});
   std::vector<std::pair<std::string, bool>> statuses;
-  const StartupStatus status = [&](const std::string& text, bool isError) { statuses.emplace_back(text, isError); };
+  const StartupStatus status = [&](const std::string& text, bool isError) {
+    statuses.emplace_back(text, isError);
+  };
   std::unique_ptr<CameraService> made;
   std::optional<bool> result;
-  loadCameras(status, [&](bool ok) { result = ok; }, [&]() -> CameraService& {
-    made = std::make_unique<CameraService>(CameraServiceOptions{.libraryFolder = binFolder()});
-    return *made;
-  });
+  loadCameras(
+      status, [&](bool ok) { result = ok; },
+      [&]() -> CameraService& {
+        made = std::make_unique<CameraService>(CameraServiceOptions{.libraryFolder = binFolder()});
+        return *made;
+      });
   ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
   EXPECT_TRUE(*result);
   EXPECT_EQ(statuses.front(), (std::pair<std::string, bool>{"Loading cameras...", false}));
@@ -155,10 +165,13 @@ TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
   EXPECT_TRUE(hasLogLine("Front", LogLevel::info));
 
   result.reset();
-  loadCameras(status, [&](bool ok) { result = ok; }, [&]() -> CameraService& {
-    made = std::make_unique<CameraService>(CameraServiceOptions{.libraryFolder = binFolder() / "missing"});
-    return *made;
-  });
+  loadCameras(
+      status, [&](bool ok) { result = ok; },
+      [&]() -> CameraService& {
+        made = std::make_unique<CameraService>(
+            CameraServiceOptions{.libraryFolder = binFolder() / "missing"});
+        return *made;
+      });
   ASSERT_TRUE(result.has_value());
   EXPECT_FALSE(*result);
   EXPECT_EQ(statuses.back().first.rfind("ERROR loading cameras:\n", 0), 0u);
@@ -174,7 +187,8 @@ TEST(CameraBinding, MissingLibraryAndMissingExportAreDistinct) {
   } catch (const native::NativeLibraryError&) {
   }
   // Another library under the camera library's name opens, and fails at the first call.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "nrv_camera_binding_test";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "nrv_camera_binding_test";
   std::filesystem::create_directories(folder);
   const std::string file = std::string("lib") + CameraBinding::kLibraryName + ".so";
   std::filesystem::remove(folder / file);
@@ -196,7 +210,8 @@ TEST(CameraDeviceReader, UnknownFormatCodeIsRefused) {
   camera_wire::VideoDeviceInfos infos{1, &device};
   EXPECT_THROW(readDeviceList(infos), std::invalid_argument);
   type.format = 67;
-  EXPECT_EQ(readDeviceList(infos)[0].streams[0].mediaTypes[0].format, nrv_cam_video_format_e::vf_unknown);
+  EXPECT_EQ(readDeviceList(infos)[0].streams[0].mediaTypes[0].format,
+            nrv_cam_video_format_e::vf_unknown);
 }
 
 }  // namespace

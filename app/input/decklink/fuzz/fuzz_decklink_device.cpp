@@ -17,7 +17,7 @@ using namespace nrv::input;
 namespace {
 
 struct RecordHeader {
-  std::int32_t lengths[3];  // displayName, serialPortDeviceName, modelName as the record says
+  std::int32_t lengths[3];    // displayName, serialPortDeviceName, modelName as the record says
   std::uint8_t textBytes[3];  // bytes of each text that follow; 255 for a null text
   std::uint8_t padding;
   std::int64_t videoIOSupport;
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t* at = data;
   const std::uint8_t* end = data + size;
   const std::size_t count = std::min(kMaxRecords, size / sizeof(RecordHeader));
-  auto* records = static_cast<DeckLinkDeviceInfo*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(DeckLinkDeviceInfo)));
+  auto* records = static_cast<DeckLinkDeviceInfo*>(
+      std::calloc(std::max<std::size_t>(count, 1), sizeof(DeckLinkDeviceInfo)));
   std::size_t filled = 0;
   for (; filled < count && static_cast<std::size_t>(end - at) >= sizeof(RecordHeader); ++filled) {
     RecordHeader h;

@@ -79,12 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The single-frame answer, as the capture worker makes it, becomes a still only when its
   // bytes hold the whole picture.
-  RawFrame answer{std::vector<std::uint8_t>(frame->bytes.begin(), frame->bytes.end()), static_cast<int>(frame->width),
-                  static_cast<int>(frame->height), frame->pixelFormat};
+  RawFrame answer{std::vector<std::uint8_t>(frame->bytes.begin(), frame->bytes.end()),
+                  static_cast<int>(frame->width), static_cast<int>(frame->height),
+                  frame->pixelFormat};
   const auto captured = capturedFrameFromRaw(std::move(answer), {});
   if (!captured) return 0;
-  const auto needed = nrv::imaging::frameSizeForPixelFormat(captured->pixelFormat, frame->width, frame->height);
+  const auto needed =
+      nrv::imaging::frameSizeForPixelFormat(captured->pixelFormat, frame->width, frame->height);
   if (!needed || captured->bytes == nullptr || captured->bytes->size() < *needed) std::abort();
-  readAll(std::span<const std::uint8_t>(captured->bytes->data(), static_cast<std::size_t>(*needed)));
+  readAll(
+      std::span<const std::uint8_t>(captured->bytes->data(), static_cast<std::size_t>(*needed)));
   return 0;
 }

@@ -14,7 +14,10 @@ using nrv::sim::decklink::SimCall;
 
 class DeckLinkCaptureFailureTest : public DeckLinkCaptureTest {
  protected:
-  bool ended() { return processEventsUntil([&] { return log.has(LogLevel::info, LogServices::decklink, "Ended Capturing"); }); }
+  bool ended() {
+    return processEventsUntil(
+        [&] { return log.has(LogLevel::info, LogServices::decklink, "Ended Capturing"); });
+  }
   // The device shows frames again after a fresh open.
   bool opensAgain() {
     SlotWatch picture(ids::picture);
@@ -27,9 +30,11 @@ TEST_F(DeckLinkCaptureFailureTest, ADeviceInUseGivesOneErrorAndEnds) {
   sim::failCall({.call = SimCall::enableVideoInput, .result = nrv::com::E_FAIL, .times = 1});
   ASSERT_TRUE(open(kDeviceId));
   ASSERT_TRUE(ended());
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink,
-                      "DeckLink Capture Error: ERROR starting DeckLink capture: Device already in use."));
-  EXPECT_FALSE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Failed to stop"));
+  EXPECT_TRUE(
+      log.has(LogLevel::error, LogServices::decklink,
+              "DeckLink Capture Error: ERROR starting DeckLink capture: Device already in use."));
+  EXPECT_FALSE(
+      log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Failed to stop"));
   EXPECT_FALSE(service->isCaptureRunning());
   ASSERT_TRUE(switcher.selected().value()) << "a worker that ends by itself leaves the selection";
 }
@@ -53,7 +58,8 @@ TEST_F(DeckLinkCaptureFailureTest, AFormatTheRendererCannotReadEndsTheCapture) {
   listedService();
   ASSERT_TRUE(open(kDeviceId));
   ASSERT_TRUE(ended());
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Invalid Pixel Format: 1915892016"));
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink,
+                      "DeckLink Capture Error: Invalid Pixel Format: 1915892016"));
   EXPECT_FALSE(sim::inputStatus(kDeviceId).enabled);
 }
 
@@ -71,7 +77,8 @@ TEST_F(DeckLinkCaptureFailureTest, ACaptureEndedByAnErrorShowsNoFrameRateAndASto
   rgb10.bitDepth = 10;
   sim::changeSignal(kDeviceId, rgb10);
   ASSERT_TRUE(ended());
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Invalid Pixel Format: 1915892016"));
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink,
+                      "DeckLink Capture Error: Invalid Pixel Format: 1915892016"));
   const core::SourceStats stopped = holders.sourceStats.value();
   EXPECT_EQ(stopped.frameRate, 0.0);
   EXPECT_TRUE(stopped.stopped);
@@ -98,13 +105,15 @@ TEST_F(DeckLinkCaptureFailureTest, AWorkerThatFailsStillStopsItsCaptureAndTheNex
   listedService("/nonexistent");  // the worker cannot open its renderer
   ASSERT_TRUE(open(kDeviceId));
   ASSERT_TRUE(ended());
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: /nonexistent/libnorvantapro_renderer_opencl.so"))
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink,
+                      "DeckLink Capture Error: /nonexistent/libnorvantapro_renderer_opencl.so"))
       << log.dump();
   EXPECT_FALSE(sim::inputStatus(kDeviceId).enabled);
 
   listedService();
   EXPECT_TRUE(opensAgain());
-  EXPECT_FALSE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: ERROR starting"));
+  EXPECT_FALSE(
+      log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: ERROR starting"));
 }
 
 TEST_F(DeckLinkCaptureFailureTest, ACaptureStoppedUnderTheWorkerIsReportedOnceWithoutSpinning) {
@@ -126,18 +135,21 @@ TEST_F(DeckLinkCaptureFailureTest, ACaptureStoppedUnderTheWorkerIsReportedOnceWi
 
   const auto countOf = [&](const std::string& prefix) {
     std::size_t count = 0;
-    for (const core::LogEntry& entry : afterStop.entries()) count += entry.text.rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const core::LogEntry& entry : afterStop.entries())
+      count += entry.text.rfind(prefix, 0) == 0 ? 1 : 0;
     return count;
   };
   EXPECT_LE(countOf("DeckLink Capture Error: Failed to get DeckLink Stream Format: "), 1u);
-  EXPECT_EQ(countOf("DeckLink Capture Error: Failed to wait for a DeckLink frame: [-2147467260] \""), 1u);
+  EXPECT_EQ(
+      countOf("DeckLink Capture Error: Failed to wait for a DeckLink frame: [-2147467260] \""), 1u);
   // Each refused wait is logged by the library; a worker that retried at once would log thousands.
   const std::size_t refusals = countOf("[ASYNC] Capture is not running. [requestWaitFrame]");
   EXPECT_GE(refusals, 1u);
   EXPECT_LE(refusals, 30u);
 
   ASSERT_TRUE(stopAll());
-  EXPECT_FALSE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Failed to stop"));
+  EXPECT_FALSE(
+      log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: Failed to stop"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   ASSERT_TRUE(open(kDeviceId));
   ASSERT_TRUE(switcher.selected().value());
   EXPECT_EQ(switcher.selected().value()->name, "Sim NTSC");
-  EXPECT_TRUE(log.has(LogLevel::info, LogServices::main, "Opening DeckLink Source [DeckLinkDevice] DeckLinkDevice(name: Sim NTSC"));
+  EXPECT_TRUE(log.has(LogLevel::info, LogServices::main,
+                      "Opening DeckLink Source [DeckLinkDevice] DeckLinkDevice(name: Sim NTSC"));
   ASSERT_TRUE(picture.waitFor(5));
   ASSERT_TRUE(luma.waitFor(1));
 
@@ -33,9 +34,12 @@ TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   EXPECT_TRUE(holders.timecode.value().has_value());
   EXPECT_GT(holders.frameTiming.value().frameCount, 0u);
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink,
-                      "Updated Decklink Stream with new display mode:\n\tField Dominance: Lower Field First\n\tInput "
-                      "Flags: Enable Format Detection\n\tPixel Format: 8BitYUV\n\tFramerate: 30000/1001\n\tDisplay Mode NTSC"));
-  EXPECT_FALSE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: ")) << log.dump();
+                      "Updated Decklink Stream with new display mode:\n\tField Dominance: Lower "
+                      "Field First\n\tInput "
+                      "Flags: Enable Format Detection\n\tPixel Format: 8BitYUV\n\tFramerate: "
+                      "30000/1001\n\tDisplay Mode NTSC"));
+  EXPECT_FALSE(log.has(LogLevel::error, LogServices::decklink, "DeckLink Capture Error: "))
+      << log.dump();
 
   ASSERT_TRUE(stopAll());
   EXPECT_FALSE(service->isCaptureRunning());
@@ -76,8 +80,10 @@ TEST_F(DeckLinkCaptureTest, AFormatChangeMidCaptureIsLoggedAndFollowed) {
   EXPECT_EQ(picture.last().width, 720);
   ASSERT_TRUE(picture.waitFor(2));  // the first new frame may come with the old rate
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink,
-                      "Updated Decklink Stream with new display mode:\n\tField Dominance: Upper Field First\n\tInput "
-                      "Flags: Enable Format Detection\n\tPixel Format: 8BitYUV\n\tFramerate: 25000/1000\n\tDisplay Mode PAL"));
+                      "Updated Decklink Stream with new display mode:\n\tField Dominance: Upper "
+                      "Field First\n\tInput "
+                      "Flags: Enable Format Detection\n\tPixel Format: 8BitYUV\n\tFramerate: "
+                      "25000/1000\n\tDisplay Mode PAL"));
   EXPECT_DOUBLE_EQ(holders.sourceStats.value().frameRate, 25.0);
 }
 

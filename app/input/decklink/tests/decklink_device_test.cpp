@@ -65,8 +65,11 @@ TEST(DeckLinkDeviceRecord, ReadsEveryField) {
   EXPECT_FALSE(d.supportsExternalKeying);
   EXPECT_TRUE(d.supportsHdmiTimecode);
   EXPECT_FALSE(reading.textRepaired);
-  EXPECT_EQ(toText(DeckLinkSource{d}).rfind("[DeckLinkDevice] DeckLinkDevice(name: DeckLink Sim (1), modelName: ", 0), 0u);
-  EXPECT_NE(toText(d).find("duplexMode: BMDDuplexMode.bmdDuplexFull"), std::string::npos) << toText(d);
+  EXPECT_EQ(toText(DeckLinkSource{d})
+                .rfind("[DeckLinkDevice] DeckLinkDevice(name: DeckLink Sim (1), modelName: ", 0),
+            0u);
+  EXPECT_NE(toText(d).find("duplexMode: BMDDuplexMode.bmdDuplexFull"), std::string::npos)
+      << toText(d);
 }
 
 TEST(DeckLinkDeviceRecord, ReadsTextsForTheirLengthAndKnowsWhenThereIsNone) {
@@ -93,7 +96,8 @@ TEST(DeckLinkDeviceRecord, ReadsTextsForTheirLengthAndKnowsWhenThereIsNone) {
     info.displayNameLength = c.length;
     info.hasSerialPort = c.hasSerialPort ? 1 : 0;
     info.serialPortDeviceName = const_cast<char*>(c.serial);
-    info.serialPortDeviceNameLength = c.serial != nullptr ? static_cast<std::int32_t>(std::strlen(c.serial)) : 0;
+    info.serialPortDeviceNameLength =
+        c.serial != nullptr ? static_cast<std::int32_t>(std::strlen(c.serial)) : 0;
     const DeckLinkDevice device = readDeckLinkDevice(info).device;
     EXPECT_EQ(device.name, c.expectedName) << c.why;
     EXPECT_EQ(device.modelName, "Unknown") << c.why;
@@ -103,13 +107,19 @@ TEST(DeckLinkDeviceRecord, ReadsTextsForTheirLengthAndKnowsWhenThereIsNone) {
 
 TEST(DeckLinkDeviceRecord, KeepsANameThatIsNotUtf8WithItsBadBytesReplaced) {
   DeckLinkDeviceInfo info = record();
-  info.displayName = const_cast<char*>("D\xE9" "cklink");  // Latin-1, not UTF-8
+  info.displayName = const_cast<char*>(
+      "D\xE9"
+      "cklink");  // Latin-1, not UTF-8
   info.displayNameLength = 8;
   const DeckLinkDeviceReading reading = readDeckLinkDevice(info);
   EXPECT_TRUE(reading.textRepaired);
-  EXPECT_EQ(reading.device.name, "D\xEF\xBF\xBD" "cklink");
+  EXPECT_EQ(reading.device.name,
+            "D\xEF\xBF\xBD"
+            "cklink");
 
-  info.displayName = const_cast<char*>("D\xC3\xA9" "cklink");  // UTF-8
+  info.displayName = const_cast<char*>(
+      "D\xC3\xA9"
+      "cklink");  // UTF-8
   info.displayNameLength = 9;
   EXPECT_FALSE(readDeckLinkDevice(info).textRepaired);
 }
@@ -121,7 +131,9 @@ TEST(DeckLinkDeviceRecord, SplitsTheVideoSupportBitsAndNamesTheInterface) {
   const DeckLinkDevice device = readDeckLinkDevice(info).device;
   EXPECT_TRUE(device.supportsCapture);
   EXPECT_TRUE(device.supportsPlayback);
-  EXPECT_EQ(toJson(device).dump(), R"({"name":"Unknown","modelName":"Unknown","videoIOSupport":3,"deviceInterface":"USB"})");
+  EXPECT_EQ(
+      toJson(device).dump(),
+      R"({"name":"Unknown","modelName":"Unknown","videoIOSupport":3,"deviceInterface":"USB"})");
   info.deviceInterface = fourCharCode("thun");
   EXPECT_EQ(toJson(readDeckLinkDevice(info).device)["deviceInterface"], "Thunderbolt");
 }
@@ -164,7 +176,8 @@ TEST(DeckLinkDeviceList, FreesEveryTextAndTheArrayReadOrNot) {
   EXPECT_EQ(list.records().size(), 2u);
 
   EXPECT_TRUE(DeckLinkDeviceList(nullptr, 3).records().empty());
-  EXPECT_TRUE(DeckLinkDeviceList(static_cast<DeckLinkDeviceInfo*>(std::calloc(1, sizeof(DeckLinkDeviceInfo))), -1)
+  EXPECT_TRUE(DeckLinkDeviceList(
+                  static_cast<DeckLinkDeviceInfo*>(std::calloc(1, sizeof(DeckLinkDeviceInfo))), -1)
                   .records()
                   .empty());
 }
@@ -183,8 +196,10 @@ TEST(DeckLinkStreamFormat, NamesTheFormatOfANewStream) {
   state.timeScale = 25000;
   state.displayMode = static_cast<std::int32_t>(fourCharCode("Hi50"));
   EXPECT_EQ(streamFormatText(state),
-            "Updated Decklink Stream with new display mode:\n\tField Dominance: Upper Field First\n\tInput Flags: "
-            "Dual Stream 3D, Enable Format Detection\n\tPixel Format: 10BitYUV\n\tFramerate: 25000/1000\n\tDisplay "
+            "Updated Decklink Stream with new display mode:\n\tField Dominance: Upper Field "
+            "First\n\tInput Flags: "
+            "Dual Stream 3D, Enable Format Detection\n\tPixel Format: 10BitYUV\n\tFramerate: "
+            "25000/1000\n\tDisplay "
             "Mode HD1080i50");
   EXPECT_EQ(frameRateOf(state), 25.0);
   state.frameDuration = 0;

@@ -38,7 +38,8 @@ TEST(DeckLinkFrameReading, TheViewCoversTheRowsTheLibraryHolds) {
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.rowBytes) * c.height);
-    const auto reading = readDeckLinkFrame(frameOf(pixels.data(), c.width, c.height, c.rowBytes, c.format));
+    const auto reading =
+        readDeckLinkFrame(frameOf(pixels.data(), c.width, c.height, c.rowBytes, c.format));
     ASSERT_TRUE(std::holds_alternative<CaptureFrameView>(reading)) << c.width << " x " << c.height;
     const CaptureFrameView& view = std::get<CaptureFrameView>(reading);
     EXPECT_EQ(view.bytes.data(), pixels.data());
@@ -67,7 +68,8 @@ TEST(DeckLinkFrameReading, RecordsWithoutPixelsOrSizeAreRefusedWithTheirFigures)
 
 TEST(DeckLinkFrameReading, AnUnlistedPixelFormatIsAnArgumentError) {
   std::uint8_t pixels[32] = {};
-  EXPECT_THROW(readDeckLinkFrame(frameOf(pixels, 8, 2, 16, fourCharCode("zzzz"))), core::ArgumentError);
+  EXPECT_THROW(readDeckLinkFrame(frameOf(pixels, 8, 2, 16, fourCharCode("zzzz"))),
+               core::ArgumentError);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(DeckLinkServiceTest, AListTheLibraryRefusesKeepsTheSourcesOfTheLastOne) {
   sim::failCall({.call = sim::SimCall::createIterator, .result = nrv::com::E_FAIL, .times = 1});
   EXPECT_FALSE(deckLink.enumerateDeckLinkSources());
   EXPECT_EQ(deckLink.sources().size(), 6u);
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "Failed to enumerate devices: [-2147467259] \""));
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink,
+                      "Failed to enumerate devices: [-2147467259] \""));
 }
 
 TEST_F(DeckLinkServiceTest, ADeviceWithAnUnknownInterfaceCodeFailsTheListAndKeepsTheLastOne) {
@@ -84,20 +85,23 @@ TEST_F(DeckLinkServiceTest, NoDevicesGiveAnEmptyList) {
 }
 
 TEST_F(DeckLinkServiceTest, TheStartUpStepListsAndLogsTheDevices) {
-  EXPECT_TRUE(loadDeckLinkDevices(holders.uiState, [this]() -> DeckLinkService& { return makeService(); }));
+  EXPECT_TRUE(
+      loadDeckLinkDevices(holders.uiState, [this]() -> DeckLinkService& { return makeService(); }));
   EXPECT_EQ(service->sources().size(), 6u);
   EXPECT_EQ(holders.uiState.value().statusText, "Loading decklink devices...");
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "Loading decklink devices..."));
   EXPECT_TRUE(log.has(LogLevel::info, LogServices::decklink, "\x1B[35mList<DeckLinkSource>"));
   const auto list = log.find(LogLevel::info, LogServices::decklink, "\x1B[35mList<DeckLinkSource>");
   ASSERT_TRUE(list);
-  EXPECT_NE(list->text.find("[DeckLinkDevice] DeckLinkDevice(name: DeckLink Sim Duo (2)"), std::string::npos);
+  EXPECT_NE(list->text.find("[DeckLinkDevice] DeckLinkDevice(name: DeckLink Sim Duo (2)"),
+            std::string::npos);
 }
 
 TEST_F(DeckLinkServiceTest, AMissingLibraryIsAnErrorAndStartUpGoesOn) {
   const auto missing = []() -> DeckLinkService& {
     static std::unique_ptr<DeckLinkService> never;
-    never = std::make_unique<DeckLinkService>(DeckLinkServiceOptions{.libraryFolder = "/nonexistent"});
+    never =
+        std::make_unique<DeckLinkService>(DeckLinkServiceOptions{.libraryFolder = "/nonexistent"});
     return *never;
   };
   EXPECT_TRUE(loadDeckLinkDevices(holders.uiState, missing));
@@ -109,8 +113,10 @@ TEST_F(DeckLinkServiceTest, AMissingLibraryIsAnErrorAndStartUpGoesOn) {
 
 TEST_F(DeckLinkServiceTest, ADriverThatIsNotInstalledIsAnErrorAndStartUpGoesOn) {
   sim::setDriverInstalled(false);
-  EXPECT_TRUE(loadDeckLinkDevices(holders.uiState, [this]() -> DeckLinkService& { return makeService(); }));
-  EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "Failed to initialize DeckLink Library: "));
+  EXPECT_TRUE(
+      loadDeckLinkDevices(holders.uiState, [this]() -> DeckLinkService& { return makeService(); }));
+  EXPECT_TRUE(
+      log.has(LogLevel::error, LogServices::decklink, "Failed to initialize DeckLink Library: "));
   EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "Failed to enumerate devices: "));
   EXPECT_TRUE(service->sources().empty());
 }

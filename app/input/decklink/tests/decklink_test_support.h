@@ -13,11 +13,11 @@
 #include <memory>
 
 #include "imaging/renderer/renderer_library.h"
-#include "input/sources/tests/capture_test_support.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
 #include "input/decklink/decklink_service.h"
 #include "input/sources/source_control.h"
+#include "input/sources/tests/capture_test_support.h"
 #include "nrv_sim_decklink/sim_control.h"
 
 namespace nrv::input::testing {
@@ -27,7 +27,9 @@ using namespace std::chrono_literals;
 using core::LogLevel;
 using core::LogServices;
 
-inline std::filesystem::path buildFolder() { return std::filesystem::path(std::getenv("NRV_BUILD_DIR")); }
+inline std::filesystem::path buildFolder() {
+  return std::filesystem::path(std::getenv("NRV_BUILD_DIR"));
+}
 inline std::filesystem::path libraryFolder() { return buildFolder() / "bin"; }
 
 inline constexpr std::int64_t kDeviceId = 0x4E521001;
@@ -66,12 +68,16 @@ class DeckLinkTest : public ::testing::Test {
     imaging::shutdownTextures();
   }
 
-  virtual std::vector<sim::SimDevice> devices() const { return {ntscDevice(kDeviceId, "Sim NTSC")}; }
+  virtual std::vector<sim::SimDevice> devices() const {
+    return {ntscDevice(kDeviceId, "Sim NTSC")};
+  }
 
   DeckLinkService& makeService(std::filesystem::path rendererFolder = libraryFolder()) {
     service.reset();
     service = std::make_unique<DeckLinkService>(
-        DeckLinkServiceOptions{.libraryFolder = libraryFolder(), .rendererLibraryFolder = rendererFolder, .holders = &holders});
+        DeckLinkServiceOptions{.libraryFolder = libraryFolder(),
+                               .rendererLibraryFolder = rendererFolder,
+                               .holders = &holders});
     return *service;
   }
 
@@ -92,10 +98,11 @@ class DeckLinkTest : public ::testing::Test {
 class SlotWatch {
  public:
   explicit SlotWatch(int slot)
-      : subscription_(imaging::textureRegistry().watch(slot, [this](const imaging::TextureSlot& shown) {
-          ++count_;
-          last_ = shown;
-        })) {}
+      : subscription_(
+            imaging::textureRegistry().watch(slot, [this](const imaging::TextureSlot& shown) {
+              ++count_;
+              last_ = shown;
+            })) {}
   int count() const { return count_; }
   const imaging::TextureSlot& last() const { return last_; }
   bool waitFor(int frames, int timeoutMs = 20000) const {

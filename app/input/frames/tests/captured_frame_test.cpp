@@ -18,7 +18,8 @@ FrameBytes bytesOf(std::vector<std::uint8_t> bytes) {
 }
 
 CapturedFrame frameWith(FrameBytes bytes, FrameBytes thumbnail = nullptr) {
-  return CapturedFrame{2, 1, nrv_rocl_pixfmt_uyvy_422, kTakenAt, std::move(bytes), std::move(thumbnail)};
+  return CapturedFrame{
+      2, 1, nrv_rocl_pixfmt_uyvy_422, kTakenAt, std::move(bytes), std::move(thumbnail)};
 }
 
 TEST(CapturedFrame, EqualsAnotherWithTheSameBytesHeldElsewhere) {
@@ -60,8 +61,10 @@ TEST(CapturedFrame, IsNotMadeFromAnAnswerTheRendererCouldNotRead) {
   };
   const Case cases[] = {
       {"no renderer layout", {std::vector<std::uint8_t>(16), 2, 2, nrv_rocl_pixfmt_none}},
-      {"fewer bytes than the layout", {std::vector<std::uint8_t>(7), 2, 2, nrv_rocl_pixfmt_uyvy_422}},
-      {"a v210 row is 128 bytes for up to 48 pixels", {std::vector<std::uint8_t>(127), 1, 1, nrv_rocl_pixfmt_uyvy_10bit_422}},
+      {"fewer bytes than the layout",
+       {std::vector<std::uint8_t>(7), 2, 2, nrv_rocl_pixfmt_uyvy_422}},
+      {"a v210 row is 128 bytes for up to 48 pixels",
+       {std::vector<std::uint8_t>(127), 1, 1, nrv_rocl_pixfmt_uyvy_10bit_422}},
       {"no pixels", {std::vector<std::uint8_t>(16), 0, 2, nrv_rocl_pixfmt_uyvy_422}},
       {"a negative size", {std::vector<std::uint8_t>(16), -2, -2, nrv_rocl_pixfmt_uyvy_422}},
   };

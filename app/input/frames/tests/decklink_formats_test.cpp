@@ -75,13 +75,15 @@ TEST(DeckLinkDisplayMode, ParsesThePublishedCodesAndShowsTheNameWithoutItsPrefix
     const char* display;
   };
   const Case cases[] = {
-      {"ntsc", "NTSC"},           {"pal ", "PAL"},          {"23ps", "HD1080p2398"},   {"Hp25", "HD1080p25"},
-      {"Hi50", "HD1080i50"},      {"hp60", "HD720p60"},     {"2d23", "2kDCI2398"},     {"4k60", "4K2160p60"},
-      {"4d23", "4kDCI2398"},      {"8d60", "8kDCI60"},      {"vga6", "640x480p60"},    {"1946", "1920x1440p60"},
+      {"ntsc", "NTSC"},      {"pal ", "PAL"},        {"23ps", "HD1080p2398"},
+      {"Hp25", "HD1080p25"}, {"Hi50", "HD1080i50"},  {"hp60", "HD720p60"},
+      {"2d23", "2kDCI2398"}, {"4k60", "4K2160p60"},  {"4d23", "4kDCI2398"},
+      {"8d60", "8kDCI60"},   {"vga6", "640x480p60"}, {"1946", "1920x1440p60"},
       {"iunk", "Unknown"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(displayModeDisplayText(parseBMDDisplayMode(fourCharCode(c.code))), c.display) << c.code;
+    EXPECT_EQ(displayModeDisplayText(parseBMDDisplayMode(fourCharCode(c.code))), c.display)
+        << c.code;
   }
   EXPECT_EQ(parseError(parseBMDDisplayMode, 7), "Unknown value for BMDDisplayMode: 7");
 }

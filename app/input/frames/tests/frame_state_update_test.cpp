@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "input/sources/tests/capture_test_support.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
+#include "input/sources/tests/capture_test_support.h"
 
 namespace nrv::input {
 namespace {
@@ -30,10 +30,12 @@ class FrameStateUpdate : public ::testing::Test {
 
   // Registers the two picture slots as showing frames of these sizes.
   void showPictures(int liveWidth, int liveHeight, int stillWidth, int stillHeight) {
-    for (const auto& [slot, width, height] : {std::tuple{ids::picture, liveWidth, liveHeight},
-                                              std::tuple{ids::pictureReference, stillWidth, stillHeight}}) {
+    for (const auto& [slot, width, height] :
+         {std::tuple{ids::picture, liveWidth, liveHeight},
+          std::tuple{ids::pictureReference, stillWidth, stillHeight}}) {
       imaging::registerTexture(slot);
-      imaging::textureRegistry().publish(slot, imaging::TextureSlot{slot + 1, width, height, nullptr});
+      imaging::textureRegistry().publish(slot,
+                                         imaging::TextureSlot{slot + 1, width, height, nullptr});
     }
     holders.uiState.update([](core::UIState state) {
       state.texturesInitialized = true;
@@ -45,8 +47,13 @@ class FrameStateUpdate : public ::testing::Test {
   PixelColorReader recordingReader() {
     return [this](int x, int y, bool fromReference) {
       reads.emplace_back(x, y, fromReference);
-      return core::PixelColor{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(fromReference ? 1 : 0),
-                              255, 0, 0, 0};
+      return core::PixelColor{static_cast<std::uint8_t>(x),
+                              static_cast<std::uint8_t>(y),
+                              static_cast<std::uint8_t>(fromReference ? 1 : 0),
+                              255,
+                              0,
+                              0,
+                              0};
     };
   }
 
@@ -56,7 +63,8 @@ class FrameStateUpdate : public ::testing::Test {
 };
 
 TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
-  const FrameFigures figures{{1920.0, 1080.0}, 25.0, 0x32767579u, 1920.0 / 1080.0, core::DeckLinkTimecode{1, 2, 3, 4}};
+  const FrameFigures figures{
+      {1920.0, 1080.0}, 25.0, 0x32767579u, 1920.0 / 1080.0, core::DeckLinkTimecode{1, 2, 3, 4}};
   applyFrameToState(holders, figures, 4200us, {}, recordingReader());
 
   const core::SourceStats& stats = holders.sourceStats.value();
@@ -66,12 +74,13 @@ TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
   EXPECT_EQ(stats.aspectRatio, 1920.0 / 1080.0);
   EXPECT_EQ(holders.frameTiming.value().frameCount, 1u);
   EXPECT_EQ(holders.frameTiming.value().lastRenderDuration, 4200us);
-  EXPECT_EQ(holders.timecode.value(), std::optional<core::Timecode>(core::DeckLinkTimecode{1, 2, 3, 4}));
+  EXPECT_EQ(holders.timecode.value(),
+            std::optional<core::Timecode>(core::DeckLinkTimecode{1, 2, 3, 4}));
   EXPECT_TRUE(reads.empty()) << "the colour picker is not shown";
 
   // A kind that knows no pixel format keeps the one shown; one without a timecode clears it.
-  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt}, 1000us, {},
-                    recordingReader());
+  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt},
+                    1000us, {}, recordingReader());
   EXPECT_EQ(holders.sourceStats.value().fourCC, 0x32767579u);
   EXPECT_EQ(holders.sourceStats.value().frameSize, (core::SizeF{640.0, 480.0}));
   EXPECT_EQ(holders.timecode.value(), std::nullopt);
@@ -86,7 +95,8 @@ TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSp
     options.splitPosition = 0.5;
     return options;
   });
-  holders.colorPicker.set(core::ColorPickerData{{{1, {{}, {0.25, 0.25}}}, {2, {{}, {0.9, 0.9}}}}, 2});
+  holders.colorPicker.set(
+      core::ColorPickerData{{{1, {{}, {0.25, 0.25}}}, {2, {{}, {0.9, 0.9}}}}, 2});
   holders.uiState.update([](core::UIState state) {
     state.showColorPicker = true;
     return state;
@@ -96,9 +106,11 @@ TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSp
   applyFrameToState(holders, FrameFigures{}, 0us, {{2, {0.9, 0.9}, fromFrame}}, recordingReader());
 
   const std::vector<std::tuple<int, int, bool>> expected{{10, 5, true}};
-  EXPECT_EQ(reads, expected) << "marker 1 lies left of the split, on the still; it scales by the still's size";
+  EXPECT_EQ(reads, expected)
+      << "marker 1 lies left of the split, on the still; it scales by the still's size";
   const core::ColorPickerData& data = holders.colorPicker.value();
-  EXPECT_EQ(data.markers.at(1), (core::ColorPickerMarkerData{{10, 5, 1, 255, 0, 0, 0}, {0.25, 0.25}}));
+  EXPECT_EQ(data.markers.at(1),
+            (core::ColorPickerMarkerData{{10, 5, 1, 255, 0, 0, 0}, {0.25, 0.25}}));
   EXPECT_EQ(data.markers.at(2), (core::ColorPickerMarkerData{fromFrame, {0.9, 0.9}}))
       << "a live marker takes the sample read from the frame itself";
   EXPECT_EQ(data.selectedMarkerIndex, 2);
@@ -115,8 +127,10 @@ TEST_F(FrameStateUpdate, ALiveMarkerMovedSinceTheFrameKeepsItsColourUntilTheNext
   const core::PixelColor atOldPlace{200, 0, 0, 255, 0, 0, 0};
   const core::PixelColor atNewPlace{0, 200, 0, 255, 0, 0, 0};
   for (const auto& [samples, shown] :
-       {std::pair{std::vector<MarkerSample>{{4, {0.2, 0.2}, atOldPlace}}, before},  // taken before the move
-        std::pair{std::vector<MarkerSample>{{5, {0.6, 0.6}, atOldPlace}}, before},  // another marker's
+       {std::pair{std::vector<MarkerSample>{{4, {0.2, 0.2}, atOldPlace}},
+                  before},  // taken before the move
+        std::pair{std::vector<MarkerSample>{{5, {0.6, 0.6}, atOldPlace}},
+                  before},  // another marker's
         std::pair{std::vector<MarkerSample>{{4, {0.6, 0.6}, atNewPlace}}, atNewPlace}}) {
     applyFrameToState(holders, FrameFigures{}, 0us, samples, recordingReader());
     EXPECT_EQ(holders.colorPicker.value().markers.at(4).data, shown);
@@ -124,7 +138,8 @@ TEST_F(FrameStateUpdate, ALiveMarkerMovedSinceTheFrameKeepsItsColourUntilTheNext
   EXPECT_TRUE(reads.empty()) << "live markers are never read on the UI thread";
 }
 
-TEST_F(FrameStateUpdate, MarkersOnTheStillAreReadUnscaledBeforeItHasASizeAndNotAtAllWithoutTextures) {
+TEST_F(FrameStateUpdate,
+       MarkersOnTheStillAreReadUnscaledBeforeItHasASizeAndNotAtAllWithoutTextures) {
   holders.viewOptions.update([](core::ViewOptions options) {
     options.overlayEnabled = true;
     options.overlayMode = core::OverlayMode::splitVertical;

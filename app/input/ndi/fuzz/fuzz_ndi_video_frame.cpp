@@ -52,14 +52,21 @@ std::optional<std::int64_t> runtimeBufferBytes(const FrameHeader& h) {
     case NdiFourCc::rgba:
     case NdiFourCc::bgra:
     case NdiFourCc::rgbx:
-    case NdiFourCc::bgrx: return stride * rows;
-    case NdiFourCc::nv12: return stride * rows + stride * halfRows;
+    case NdiFourCc::bgrx:
+      return stride * rows;
+    case NdiFourCc::nv12:
+      return stride * rows + stride * halfRows;
     case NdiFourCc::i420:
-    case NdiFourCc::yv12: return stride * rows + 2 * ((stride + 1) / 2) * halfRows;
-    case NdiFourCc::uyva: return stride * rows + std::int64_t{h.xres} * rows;
-    case NdiFourCc::p216: return 2 * stride * rows;
-    case NdiFourCc::pa16: return 3 * stride * rows;
-    case NdiFourCc::max: return std::nullopt;
+    case NdiFourCc::yv12:
+      return stride * rows + 2 * ((stride + 1) / 2) * halfRows;
+    case NdiFourCc::uyva:
+      return stride * rows + std::int64_t{h.xres} * rows;
+    case NdiFourCc::p216:
+      return 2 * stride * rows;
+    case NdiFourCc::pa16:
+      return 3 * stride * rows;
+    case NdiFourCc::max:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -111,7 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::uint8_t byte : frame->bytes) sum += byte;  // every byte of the runtime's picture
   std::vector<std::uint8_t> packed;
   const std::span<const std::uint8_t> tight = tightNdiFrameBytes(*frame, packed);
-  if (tight.size() != static_cast<std::size_t>(*ndiFrameBytes(frame->fourCc, header.xres, header.yres))) std::abort();
+  if (tight.size() !=
+      static_cast<std::size_t>(*ndiFrameBytes(frame->fourCc, header.xres, header.yres)))
+    std::abort();
   for (const std::uint8_t byte : tight) sum += byte;  // every byte the render would read
   volatile unsigned sink = sum;
   (void)sink;

@@ -65,7 +65,8 @@ class NdiAudioReceiverTest : public ::testing::Test {
                                                             .holders = &holders_});
   }
   bool levelsHave(std::size_t channels) {
-    return QTest::qWaitFor([&] { return holders_.audioLevels.value().peakLevels.size() == channels; }, 5000);
+    return QTest::qWaitFor(
+        [&] { return holders_.audioLevels.value().peakLevels.size() == channels; }, 5000);
   }
 
   testing::TempHome home_;
@@ -81,7 +82,8 @@ TEST_F(NdiAudioReceiverTest, TheSendersToneIsPlayedAndItsPeaksReachTheMeter) {
   ASSERT_TRUE(QTest::qWaitFor([] { return fake_pa::streamStarted(); }, 5000));
   ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_audio, 1), ndisim_ok);
   ASSERT_TRUE(levelsHave(2));
-  for (double peak : holders_.audioLevels.value().peakLevels) EXPECT_NEAR(peak, 0.1, 1e-3) << "-20 dBFS";
+  for (double peak : holders_.audioLevels.value().peakLevels)
+    EXPECT_NEAR(peak, 0.1, 1e-3) << "-20 dBFS";
 
   const std::vector<float> out = fake_pa::playNext(480);
   int crossings = 0;
@@ -106,7 +108,8 @@ TEST_F(NdiAudioReceiverTest, ASenderThatChangesRateAndChannelsIsFollowed) {
   ASSERT_EQ(ndisim_update_sender(&tone_), ndisim_ok);
   ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_audio, 1), ndisim_ok);
   ASSERT_TRUE(levelsHave(6));
-  EXPECT_TRUE(QTest::qWaitFor([] { return fake_pa::lastOpenedStream().sampleRate == 44100.0; }, 5000))
+  EXPECT_TRUE(
+      QTest::qWaitFor([] { return fake_pa::lastOpenedStream().sampleRate == 44100.0; }, 5000))
       << "reopened at the sender's rate, not played at the wrong speed";
   EXPECT_EQ(fake_pa::lastOpenedStream().output.channelCount, 2);
 }
@@ -122,7 +125,8 @@ TEST_F(NdiAudioReceiverTest, ADeviceChangeMovesPlayingWithAMappingOfTheNewWidth)
   ASSERT_EQ(out.size(), 480u * 6);
   float loudest = 0;
   for (std::size_t f = 0; f < 480; ++f) {
-    for (int c = 1; c < 6; ++c) EXPECT_EQ(out[f * 6 + c], out[f * 6 + c % 2]) << "stereo on six outputs: 0, 1, 0, 1, 0, 1";
+    for (int c = 1; c < 6; ++c)
+      EXPECT_EQ(out[f * 6 + c], out[f * 6 + c % 2]) << "stereo on six outputs: 0, 1, 0, 1, 0, 1";
     loudest = std::max(loudest, std::fabs(out[f * 6]));
   }
   EXPECT_NEAR(loudest, 0.1f, 1e-3f) << "the tone plays on the new device";
@@ -137,12 +141,13 @@ TEST_F(NdiAudioReceiverTest, WithOutputOffLevelsStillArriveButNothingPlays) {
 }
 
 TEST_F(NdiAudioReceiverTest, ADeviceThatIsNotListedEndsTheReceiver) {
-  auto receiver = std::make_unique<NdiAudioReceiver>(NdiAudioStart{.libraryFolder = NRV_NDI_RUNTIME_FOLDER,
-                                                                   .audioLibraryFolder = fakeAudioFolder(),
-                                                                   .receiver = receiver_,
-                                                                   .play = true,
-                                                                   .deviceIndex = 7,
-                                                                   .holders = &holders_});
+  auto receiver =
+      std::make_unique<NdiAudioReceiver>(NdiAudioStart{.libraryFolder = NRV_NDI_RUNTIME_FOLDER,
+                                                       .audioLibraryFolder = fakeAudioFolder(),
+                                                       .receiver = receiver_,
+                                                       .play = true,
+                                                       .deviceIndex = 7,
+                                                       .holders = &holders_});
   EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver->isRunning(); }, 5000));
 }
 

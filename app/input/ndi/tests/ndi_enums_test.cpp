@@ -11,7 +11,8 @@ TEST(NdiEnumsTest, FrameTypesParseStrictly) {
   EXPECT_EQ(parseNdiFrameType(1), NdiFrameType::video);
   EXPECT_EQ(parseNdiFrameType(100), NdiFrameType::statusChange);
   EXPECT_EQ(parseNdiFrameType(0x7fffffff), NdiFrameType::max);
-  EXPECT_EQ(toText(NdiFrameType::statusChange), "NDIlib_frame_type_e.NDIlib_frame_type_status_change");
+  EXPECT_EQ(toText(NdiFrameType::statusChange),
+            "NDIlib_frame_type_e.NDIlib_frame_type_status_change");
   for (const int32_t unlisted : {5, -1, 99, 101}) {
     try {
       parseNdiFrameType(unlisted);

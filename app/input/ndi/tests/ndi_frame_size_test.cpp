@@ -16,12 +16,18 @@ TEST(NdiFrameSizeTest, EveryLayoutHasItsTightSize) {
     int64_t bytes;
   };
   const Case cases[] = {
-      {NdiFourCc::uyvy, 1920, 1080, 4'147'200},   {NdiFourCc::bgra, 1920, 1080, 8'294'400},
-      {NdiFourCc::bgrx, 3840, 2160, 33'177'600},  {NdiFourCc::rgba, 2, 2, 16},
-      {NdiFourCc::rgbx, 2, 2, 16},                {NdiFourCc::nv12, 1920, 1080, 3'110'400},
-      {NdiFourCc::nv12, 3, 3, 14},                {NdiFourCc::i420, 4, 2, 12},
-      {NdiFourCc::yv12, 4, 2, 12},                {NdiFourCc::uyva, 4, 2, 24},
-      {NdiFourCc::p216, 4, 2, 32},                {NdiFourCc::pa16, 4, 2, 48},
+      {NdiFourCc::uyvy, 1920, 1080, 4'147'200},
+      {NdiFourCc::bgra, 1920, 1080, 8'294'400},
+      {NdiFourCc::bgrx, 3840, 2160, 33'177'600},
+      {NdiFourCc::rgba, 2, 2, 16},
+      {NdiFourCc::rgbx, 2, 2, 16},
+      {NdiFourCc::nv12, 1920, 1080, 3'110'400},
+      {NdiFourCc::nv12, 3, 3, 14},
+      {NdiFourCc::i420, 4, 2, 12},
+      {NdiFourCc::yv12, 4, 2, 12},
+      {NdiFourCc::uyva, 4, 2, 24},
+      {NdiFourCc::p216, 4, 2, 32},
+      {NdiFourCc::pa16, 4, 2, 48},
       {NdiFourCc::uyvy, 16384, 16384, 536'870'912},
   };
   for (const Case& c : cases) {
@@ -35,7 +41,8 @@ TEST(NdiFrameSizeTest, ImplausibleSizesAreRefused) {
   EXPECT_EQ(ndiFrameBytes(NdiFourCc::uyvy, 1920, -1080), std::nullopt);
   EXPECT_EQ(ndiFrameBytes(NdiFourCc::uyvy, 16385, 2), std::nullopt);
   EXPECT_EQ(ndiFrameBytes(NdiFourCc::uyvy, 2147483647, 2147483647), std::nullopt);
-  EXPECT_EQ(ndiFrameBytes(NdiFourCc::pa16, 16384, 16384), std::nullopt) << "1.5 GiB is above the cap";
+  EXPECT_EQ(ndiFrameBytes(NdiFourCc::pa16, 16384, 16384), std::nullopt)
+      << "1.5 GiB is above the cap";
   EXPECT_EQ(ndiFrameBytes(NdiFourCc::max, 16, 16), std::nullopt);
 }
 

@@ -26,8 +26,8 @@ TEST(NdiLibraryTest, MissingFileIsAMissingLibrary) {
 
 TEST(NdiLibraryTest, ExportIsLookedUpOnItsFirstCall) {
   // Another library under the runtime's name opens fine and fails at the first call.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("nrv-ndi-not-the-runtime-" + std::to_string(getpid()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("nrv-ndi-not-the-runtime-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::create_symlink("/lib/x86_64-linux-gnu/libz.so.1",
                                   folder / "libProcessing.NDI.Lib.x64.so");

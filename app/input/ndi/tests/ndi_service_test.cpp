@@ -32,19 +32,22 @@ TEST_F(NdiServiceTest, StartsAndDisposesInOrder) {
     EXPECT_TRUE(ended) << "nothing started, so it completes at once";
   }
   const std::vector<std::string> lines = ndiLines();
-  EXPECT_THAT(std::vector<std::string>(lines.begin() + 5, lines.end()),
-              ElementsAre("SUCC Destroyed Finder Instance.", "SUCC Released Finder Settings.",
-                          "SUCC Destroyed Receiver Instance.", "SUCC Library successfully disposed.",
-                          "ERROR NDI Service is already disposed! [getFrames]",
-                          "ERROR NDI Service is already disposed! [updateSources]"));
-  EXPECT_EQ(runtimeTrace(), "initialize,find_create2,recv_create_v3,find_destroy,recv_destroy,destroy");
+  EXPECT_THAT(
+      std::vector<std::string>(lines.begin() + 5, lines.end()),
+      ElementsAre("SUCC Destroyed Finder Instance.", "SUCC Released Finder Settings.",
+                  "SUCC Destroyed Receiver Instance.", "SUCC Library successfully disposed.",
+                  "ERROR NDI Service is already disposed! [getFrames]",
+                  "ERROR NDI Service is already disposed! [updateSources]"));
+  EXPECT_EQ(runtimeTrace(),
+            "initialize,find_create2,recv_create_v3,find_destroy,recv_destroy,destroy");
   EXPECT_EQ(ndisim_initialize_depth(), 0);
   EXPECT_EQ(ndisim_live_finders() + ndisim_live_receivers(), 0);
 }
 
 TEST_F(NdiServiceTest, ServiceThatGoesOutOfScopeDisposesOnce) {
   { NdiService service(options()); }
-  EXPECT_EQ(runtimeTrace(), "initialize,find_create2,recv_create_v3,find_destroy,recv_destroy,destroy");
+  EXPECT_EQ(runtimeTrace(),
+            "initialize,find_create2,recv_create_v3,find_destroy,recv_destroy,destroy");
 }
 
 struct StartFailure {
@@ -91,7 +94,9 @@ TEST_F(NdiServiceTest, MissingRuntimeIsLoggedAndStartUpGoesOn) {
   NdiService service(o);
   EXPECT_FALSE(service.isAvailable());
   ASSERT_EQ(ndiLines().size(), 1U);
-  EXPECT_THAT(ndiLines()[0], StartsWith("ERROR NDI is not available: /nonexistent/bin/libProcessing.NDI.Lib.x64.so"));
+  EXPECT_THAT(
+      ndiLines()[0],
+      StartsWith("ERROR NDI is not available: /nonexistent/bin/libProcessing.NDI.Lib.x64.so"));
   bool ended = false;
   service.updateSources({}, [&] { ended = true; });
   EXPECT_TRUE(ended);

@@ -56,7 +56,8 @@ class NdiServiceTest : public ::testing::Test {
       if (history[i].module == module) {
         // The message only: an error's attached detail starts with a coloured "Message:".
         const std::string& full = history[i].text;
-        const std::string text = full.substr(0, std::min(full.find('\n'), full.find("\033[31;1mMessage:")));
+        const std::string text =
+            full.substr(0, std::min(full.find('\n'), full.find("\033[31;1mMessage:")));
         lines.push_back(std::string(kLevels[static_cast<int>(history[i].level)]) + " " + text);
       }
     }

@@ -18,9 +18,7 @@ constexpr const char* kOddNameShown = "CAM \xef\xbf\xbd B";
 
 class NdiSourceOpenTest : public NdiVideoTest {
  protected:
-  void TearDown() override {
-    NdiVideoTest::TearDown();
-  }
+  void TearDown() override { NdiVideoTest::TearDown(); }
 
   void discover(std::size_t count) {
     service_->updateSources({}, {});
@@ -71,7 +69,8 @@ TEST_F(NdiSourceOpenTest, TheAudioReceiverRunsBesideTheVideoOnlyWithAChosenOutpu
   ASSERT_EQ(ndisim_add_sender(&first), ndisim_ok);
   discover(1);
   open({.ndiPosition = 0});
-  EXPECT_THAT(ndiLines(), ::testing::Not(Contains("SUCC Started Audio Isolate"))) << "no device chosen";
+  EXPECT_THAT(ndiLines(), ::testing::Not(Contains("SUCC Started Audio Isolate")))
+      << "no device chosen";
   open({.stop = true});
 
   // A device that this machine does not list: the receiver starts, says so and ends, and the
@@ -84,7 +83,8 @@ TEST_F(NdiSourceOpenTest, TheAudioReceiverRunsBesideTheVideoOnlyWithAChosenOutpu
   EXPECT_THAT(ndiLines(), Contains("SUCC Started Audio Isolate"));
   ASSERT_TRUE(waitFor([&] {
     const std::vector<std::string> audio = linesOf(core::LogServices::audio);
-    return std::find(audio.begin(), audio.end(), "ERROR Error while opening audio device!") != audio.end();
+    return std::find(audio.begin(), audio.end(), "ERROR Error while opening audio device!") !=
+           audio.end();
   }));
   EXPECT_TRUE(service_->isVideoWorkerRunning());
   open({.stop = true});

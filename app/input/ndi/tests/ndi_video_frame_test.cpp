@@ -52,17 +52,20 @@ TEST(NdiVideoFrameTest, AFitFrameIsReadWithItsTightSize) {
     int32_t stride;
     size_t bytes;
   };
-  for (const Case& c : {Case{NdiFourCc::uyvy, 1920, 1080, 3840, 4'147'200}, Case{NdiFourCc::nv12, 3, 3, 3, 14},
-                        Case{NdiFourCc::bgra, 2, 2, 8, 16}, Case{NdiFourCc::rgbx, 4, 1, 16, 16}}) {
+  for (const Case& c :
+       {Case{NdiFourCc::uyvy, 1920, 1080, 3840, 4'147'200}, Case{NdiFourCc::nv12, 3, 3, 3, 14},
+        Case{NdiFourCc::bgra, 2, 2, 8, 16}, Case{NdiFourCc::rgbx, 4, 1, 16, 16}}) {
     std::vector<uint8_t> pixels(c.bytes * 2);
-    const NdiFrameReading reading = readNdiVideoFrame(record(c.fourCc, c.width, c.height, c.stride, pixels));
+    const NdiFrameReading reading =
+        readNdiVideoFrame(record(c.fourCc, c.width, c.height, c.stride, pixels));
     ASSERT_TRUE(std::holds_alternative<NdiVideoFrame>(reading)) << toText(c.fourCc);
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
     EXPECT_EQ(frame.bytes.data(), pixels.data());
     EXPECT_EQ(frame.bytes.size(), c.bytes);
     EXPECT_EQ(frame.lineStrideBytes, std::nullopt);
     std::vector<uint8_t> unused;
-    EXPECT_EQ(tightNdiFrameBytes(frame, unused).data(), pixels.data()) << "tight rows are not copied";
+    EXPECT_EQ(tightNdiFrameBytes(frame, unused).data(), pixels.data())
+        << "tight rows are not copied";
     EXPECT_EQ(frame.width, static_cast<uint32_t>(c.width));
     EXPECT_EQ(frame.pixelFormat, ndiFourCcToPixelFormat(c.fourCc));
   }
@@ -70,18 +73,21 @@ TEST(NdiVideoFrameTest, AFitFrameIsReadWithItsTightSize) {
 
 TEST(NdiVideoFrameTest, TheFrameFiguresAreCarriedOver) {
   std::vector<uint8_t> pixels(16);
-  NdiVideoFrame frame = std::get<NdiVideoFrame>(readNdiVideoFrame(record(NdiFourCc::uyvy, 4, 2, 8, pixels)));
+  NdiVideoFrame frame =
+      std::get<NdiVideoFrame>(readNdiVideoFrame(record(NdiFourCc::uyvy, 4, 2, 8, pixels)));
   EXPECT_DOUBLE_EQ(*frame.frameRate, 29.970029970029970);
   EXPECT_FLOAT_EQ(static_cast<float>(frame.aspectRatio), 16.0F / 9.0F);
   EXPECT_EQ(frame.timecode100ns, 42);
   EXPECT_EQ(frame.timestamp100ns, 43);
 
   // A rate that is not a positive fraction is no rate (a zero denominator is no infinity).
-  for (const auto& [n, d] : {std::pair{30, 0}, std::pair{0, 1}, std::pair{-30, 1}, std::pair{30, -1}}) {
+  for (const auto& [n, d] :
+       {std::pair{30, 0}, std::pair{0, 1}, std::pair{-30, 1}, std::pair{30, -1}}) {
     NDIlib_video_frame_v2_t r = record(NdiFourCc::uyvy, 4, 2, 8, pixels);
     r.frameRateN = n;
     r.frameRateD = d;
-    EXPECT_EQ(std::get<NdiVideoFrame>(readNdiVideoFrame(r)).frameRate, std::nullopt) << n << "/" << d;
+    EXPECT_EQ(std::get<NdiVideoFrame>(readNdiVideoFrame(r)).frameRate, std::nullopt)
+        << n << "/" << d;
   }
 }
 
@@ -99,10 +105,13 @@ TEST(NdiVideoFrameTest, UnfitFramesAreRefusedWithTheirReason) {
       {"unsupported", NdiFourCc::p216, 4, 2, 8, true,
        "unsupported pixel format: NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_P216, "
        "NDIlib_FourCC_video_type_e.NDIlib_FourCC_type_P216"},
-      {"no width", NdiFourCc::uyvy, 0, 2, 8, true, "refused a frame of 0 x 2: each side must be 1 to 16384"},
+      {"no width", NdiFourCc::uyvy, 0, 2, 8, true,
+       "refused a frame of 0 x 2: each side must be 1 to 16384"},
       {"too tall", NdiFourCc::uyvy, 4, 16385, 8, true, "refused a frame of 4 x 16385: each side"},
-      {"too wide", NdiFourCc::bgra, 16385, 2, 65540, true, "refused a frame of 16385 x 2: each side"},
-      {"no pixels", NdiFourCc::uyvy, 4, 2, 8, false, "refused a frame of 4 x 2: it has no picture data"},
+      {"too wide", NdiFourCc::bgra, 16385, 2, 65540, true,
+       "refused a frame of 16385 x 2: each side"},
+      {"no pixels", NdiFourCc::uyvy, 4, 2, 8, false,
+       "refused a frame of 4 x 2: it has no picture data"},
       {"short rows", NdiFourCc::uyvy, 4, 2, 6, true,
        "refused a frame of 4 x 2: its rows hold 6 bytes, fewer than the 8 its width needs"},
       {"no stride", NdiFourCc::nv12, 4, 2, 0, true, "its rows hold 0 bytes, fewer than the 4"},
@@ -115,7 +124,8 @@ TEST(NdiVideoFrameTest, UnfitFramesAreRefusedWithTheirReason) {
     ASSERT_TRUE(std::holds_alternative<NdiFrameRefusal>(reading)) << c.what;
     const NdiFrameRefusal& refusal = std::get<NdiFrameRefusal>(reading);
     EXPECT_THAT(refusal.reason, HasSubstr(c.reason)) << c.what;
-    EXPECT_EQ(refusal.format, (NdiFrameFormat{static_cast<uint32_t>(c.fourCc), c.width, c.height, c.stride, c.data}));
+    EXPECT_EQ(refusal.format, (NdiFrameFormat{static_cast<uint32_t>(c.fourCc), c.width, c.height,
+                                              c.stride, c.data}));
   }
 }
 
@@ -148,8 +158,8 @@ TEST(NdiVideoFrameTest, PaddedRowsAreReadAsTheTightFrame) {
         if (i < bytes) tight.push_back(next++);
       }
     }
-    const NdiFrameReading reading =
-        readNdiVideoFrame(record(c.fourCc, c.width, c.height, static_cast<int32_t>(stride), padded));
+    const NdiFrameReading reading = readNdiVideoFrame(
+        record(c.fourCc, c.width, c.height, static_cast<int32_t>(stride), padded));
     ASSERT_TRUE(std::holds_alternative<NdiVideoFrame>(reading));
     const NdiVideoFrame& frame = std::get<NdiVideoFrame>(reading);
     EXPECT_EQ(frame.bytes.data(), padded.data());
@@ -170,7 +180,8 @@ TEST(NdiVideoFrameTest, AStrideThatMakesTheFrameHugeIsRefused) {
   const NdiFrameReading reading = readNdiVideoFrame(r);
   ASSERT_TRUE(std::holds_alternative<NdiFrameRefusal>(reading));
   EXPECT_THAT(std::get<NdiFrameRefusal>(reading).reason,
-              HasSubstr("refused a frame of 4 x 16384: its rows of 131072 bytes make it larger than 1073741824 bytes"));
+              HasSubstr("refused a frame of 4 x 16384: its rows of 131072 bytes make it larger "
+                        "than 1073741824 bytes"));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ bool waitFor(Predicate done, std::chrono::milliseconds timeout = std::chrono::se
 }
 
 // A small sender on the manual clock: frames come only when the test emits them.
-inline NdiSimSenderConfig smallSender(uint32_t fourCc = NDIlib_FourCC_video_type_UYVY, int32_t width = 64,
-                                      int32_t height = 36) {
+inline NdiSimSenderConfig smallSender(uint32_t fourCc = NDIlib_FourCC_video_type_UYVY,
+                                      int32_t width = 64, int32_t height = 36) {
   NdiSimSenderConfig config;
   ndisim_default_sender_config(&config);
   config.name = kSenderName;
@@ -60,7 +60,8 @@ class NdiVideoTest : public NdiServiceTest {
  protected:
   static void SetUpTestSuite() {
     if (imaging::testing::rendererLibraryBuilt()) {
-      renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
+      renderer_ =
+          std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
     }
   }
   static void TearDownTestSuite() { renderer_.reset(); }

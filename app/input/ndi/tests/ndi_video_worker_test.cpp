@@ -70,18 +70,22 @@ TEST_F(NdiVideoWorkerTest, FollowsFormatAndSizeChangesMidStream) {
     int width;
     int height;
   };
-  for (const Step& step : {Step{NDIlib_FourCC_video_type_UYVY, 64, 36}, Step{NDIlib_FourCC_video_type_BGRA, 32, 18},
-                           Step{NDIlib_FourCC_video_type_NV12, 48, 24}, Step{NDIlib_FourCC_video_type_RGBX, 80, 20},
-                           Step{NDIlib_FourCC_video_type_BGRX, 16, 8}, Step{NDIlib_FourCC_video_type_RGBA, 64, 36}}) {
+  for (const Step& step :
+       {Step{NDIlib_FourCC_video_type_UYVY, 64, 36}, Step{NDIlib_FourCC_video_type_BGRA, 32, 18},
+        Step{NDIlib_FourCC_video_type_NV12, 48, 24}, Step{NDIlib_FourCC_video_type_RGBX, 80, 20},
+        Step{NDIlib_FourCC_video_type_BGRX, 16, 8}, Step{NDIlib_FourCC_video_type_RGBA, 64, 36}}) {
     config = smallSender(step.fourCc, step.width, step.height);
     ASSERT_EQ(ndisim_update_sender(&config), ndisim_ok);
-    ASSERT_TRUE(emitAndShow(1, step.width, step.height)) << toText(static_cast<NdiFourCc>(step.fourCc));
+    ASSERT_TRUE(emitAndShow(1, step.width, step.height))
+        << toText(static_cast<NdiFourCc>(step.fourCc));
     EXPECT_EQ(holders_.sourceStats.value().fourCC, step.fourCc);
     EXPECT_EQ(slot(imaging::texture_ids::falseColor).width, step.width);
     // The channels come out in their places whatever the layout.
     const int redBar = step.width * 11 / 16;
-    EXPECT_TRUE(nearRgb(slotRgb(0, 0, 0), kBarWhite)) << toText(static_cast<NdiFourCc>(step.fourCc));
-    EXPECT_TRUE(nearRgb(slotRgb(0, redBar, 0), kBarRed)) << toText(static_cast<NdiFourCc>(step.fourCc));
+    EXPECT_TRUE(nearRgb(slotRgb(0, 0, 0), kBarWhite))
+        << toText(static_cast<NdiFourCc>(step.fourCc));
+    EXPECT_TRUE(nearRgb(slotRgb(0, redBar, 0), kBarRed))
+        << toText(static_cast<NdiFourCc>(step.fourCc));
   }
   EXPECT_THAT(ndiErrors(), IsEmpty());
 }
@@ -156,7 +160,8 @@ struct LyingFrame {
 
 void PrintTo(const LyingFrame& frame, std::ostream* out) { *out << frame.what; }
 
-class NdiVideoLyingFrameTest : public NdiVideoTest, public ::testing::WithParamInterface<LyingFrame> {};
+class NdiVideoLyingFrameTest : public NdiVideoTest,
+                               public ::testing::WithParamInterface<LyingFrame> {};
 
 TEST_P(NdiVideoLyingFrameTest, IsRefusedBeforeAnythingReadsIt) {
   const LyingFrame& c = GetParam();
@@ -177,14 +182,18 @@ TEST_P(NdiVideoLyingFrameTest, IsRefusedBeforeAnythingReadsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachImpossibleSize, NdiVideoLyingFrameTest,
-    ::testing::Values(
-        LyingFrame{"widerThanItsRows", 128, 0, "refused a frame of 128 x 36: its rows hold 128 bytes, fewer than the 256 its width needs"},
-        LyingFrame{"tooWide", 100000, 0,
-                   "refused a frame of 100000 x 36: each side must be 1 to 16384 pixels and the frame at most 1073741824 bytes"},
-        LyingFrame{"hugeWithinTheCap", 16384, 16384,
-                   "refused a frame of 16384 x 16384: its rows hold 128 bytes, fewer than the 32768 its width needs"},
-        LyingFrame{"negative", -64, 0,
-                   "refused a frame of -64 x 36: each side must be 1 to 16384 pixels and the frame at most 1073741824 bytes"}),
+    ::testing::Values(LyingFrame{"widerThanItsRows", 128, 0,
+                                 "refused a frame of 128 x 36: its rows hold 128 bytes, fewer than "
+                                 "the 256 its width needs"},
+                      LyingFrame{"tooWide", 100000, 0,
+                                 "refused a frame of 100000 x 36: each side must be 1 to 16384 "
+                                 "pixels and the frame at most 1073741824 bytes"},
+                      LyingFrame{"hugeWithinTheCap", 16384, 16384,
+                                 "refused a frame of 16384 x 16384: its rows hold 128 bytes, fewer "
+                                 "than the 32768 its width needs"},
+                      LyingFrame{"negative", -64, 0,
+                                 "refused a frame of -64 x 36: each side must be 1 to 16384 pixels "
+                                 "and the frame at most 1073741824 bytes"}),
     [](const auto& testParam) { return std::string(testParam.param.what); });
 
 TEST_F(NdiVideoWorkerTest, ReceiverErrorsAreSaidOnceAndOtherFrameTypesPassUnseen) {
@@ -196,12 +205,14 @@ TEST_F(NdiVideoWorkerTest, ReceiverErrorsAreSaidOnceAndOtherFrameTypesPassUnseen
     ASSERT_EQ(ndisim_inject_frame_type(kSenderName, ndisim_kind_video, type), ndisim_ok);
   }
   ASSERT_TRUE(emitAndShow(1, 64, 36));
-  ASSERT_EQ(ndisim_inject_frame_type(kSenderName, ndisim_kind_video, NDIlib_frame_type_error), ndisim_ok);
+  ASSERT_EQ(ndisim_inject_frame_type(kSenderName, ndisim_kind_video, NDIlib_frame_type_error),
+            ndisim_ok);
   config = smallSender(NDIlib_FourCC_video_type_UYVY, 32, 18);
   ASSERT_EQ(ndisim_update_sender(&config), ndisim_ok);
   ASSERT_TRUE(emitAndShow(1, 32, 18));
-  EXPECT_THAT(ndiErrors(), ElementsAre("The NDI receiver reported an error; waiting for the sender.",
-                                       "The NDI receiver reported an error; waiting for the sender."));
+  EXPECT_THAT(ndiErrors(),
+              ElementsAre("The NDI receiver reported an error; waiting for the sender.",
+                          "The NDI receiver reported an error; waiting for the sender."));
   EXPECT_TRUE(service_->isVideoWorkerRunning());
 }
 
@@ -214,7 +225,8 @@ struct FatalCapture {
 
 void PrintTo(const FatalCapture& capture, std::ostream* out) { *out << capture.what; }
 
-class NdiVideoFatalCaptureTest : public NdiVideoTest, public ::testing::WithParamInterface<FatalCapture> {};
+class NdiVideoFatalCaptureTest : public NdiVideoTest,
+                                 public ::testing::WithParamInterface<FatalCapture> {};
 
 // A number the runtime does not list ends the worker; the frame it came with goes back first.
 TEST_P(NdiVideoFatalCaptureTest, EndsTheWorkerWithTheError) {
@@ -237,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
     EachUnlistedNumber, NdiVideoFatalCaptureTest,
     ::testing::Values(FatalCapture{"frameType", 5, NDIlib_FourCC_video_type_UYVY,
                                    "Unknown value for NDIlib_frame_type_e: 5"},
-                      FatalCapture{"fourCc", 0, 0x30313050u, "Unknown value for NDIlib_FourCC_video_type_e: 808530000"}),
+                      FatalCapture{"fourCc", 0, 0x30313050u,
+                                   "Unknown value for NDIlib_FourCC_video_type_e: 808530000"}),
     [](const auto& testParam) { return std::string(testParam.param.what); });
 
 TEST_F(NdiVideoWorkerTest, PauseHoldsCapturesUntilResumeAndEndStillEnds) {
@@ -262,12 +275,14 @@ TEST_F(NdiVideoWorkerTest, ScopeKindsAndSquareScopeFollowTheirControlMessages) {
   NdiSimSenderConfig config = smallSender();
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   startReceiving();
-  ASSERT_TRUE(service_->sendCaptureControl(ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::rgbParade}));
+  ASSERT_TRUE(service_->sendCaptureControl(
+      ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::rgbParade}));
   ASSERT_TRUE(service_->sendCaptureControl(core::SquareScopeTypes::diamond));
   // Controls are taken between captures: a frame caught before them still has the old set.
   ASSERT_TRUE(waitFor([] {
     ndisim_emit_frames(kSenderName, ndisim_kind_video, 1);
-    return QTest::qWaitFor([] { return slot(imaging::texture_ids::diamond).image != nullptr; }, 300);
+    return QTest::qWaitFor([] { return slot(imaging::texture_ids::diamond).image != nullptr; },
+                           300);
   }));
   EXPECT_EQ(slot(imaging::texture_ids::lumaWaveform).width, 580);
   EXPECT_EQ(slot(imaging::texture_ids::rgbParade).width, 580);
@@ -280,7 +295,8 @@ TEST_F(NdiVideoWorkerTest, ScopeKindsAndSquareScopeFollowTheirControlMessages) {
 
 TEST_F(NdiVideoWorkerTest, SingleFrameIsTheNextFrameUnprocessed) {
   std::optional<std::optional<CapturedFrame>> answer;
-  service_->requestSingleFrame([&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
+  service_->requestSingleFrame(
+      [&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
   ASSERT_TRUE(answer.has_value());
   EXPECT_FALSE(answer->has_value());
   EXPECT_THAT(ndiErrors(), ElementsAre("Cannot get single frame without a running source"));
@@ -292,7 +308,8 @@ TEST_F(NdiVideoWorkerTest, SingleFrameIsTheNextFrameUnprocessed) {
   // may be slow while the OpenCL runtime compiles.
   ASSERT_TRUE(emitAndShow(1, 32, 18));
   answer.reset();
-  service_->requestSingleFrame([&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
+  service_->requestSingleFrame(
+      [&](std::optional<CapturedFrame> frame) { answer = std::move(frame); });
   // The request is taken between captures: the first frame or the second answers it.
   ASSERT_EQ(ndisim_emit_frames(kSenderName, ndisim_kind_video, 2), ndisim_ok);
   ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
@@ -303,7 +320,8 @@ TEST_F(NdiVideoWorkerTest, SingleFrameIsTheNextFrameUnprocessed) {
   EXPECT_EQ(frame.pixelFormat, nrv_rocl_pixfmt_bgra_8888);
   ASSERT_EQ(frame.bytes->size(), 32u * 18u * 4u);
   // The sender's own bytes: the first pixel is 75 % white in B, G, R, A.
-  EXPECT_THAT(std::vector<uint8_t>(frame.bytes->begin(), frame.bytes->begin() + 4), ElementsAre(191, 191, 191, 255));
+  EXPECT_THAT(std::vector<uint8_t>(frame.bytes->begin(), frame.bytes->begin() + 4),
+              ElementsAre(191, 191, 191, 255));
 }
 
 TEST_F(NdiVideoWorkerTest, DisposingEndsTheWorkerBeforeTheReceiverGoes) {
@@ -317,7 +335,8 @@ TEST_F(NdiVideoWorkerTest, DisposingEndsTheWorkerBeforeTheReceiverGoes) {
   ASSERT_TRUE(waitFor([&] { return done; }));
   EXPECT_FALSE(service_->isVideoWorkerRunning());
   EXPECT_EQ(runtimeTrace(),
-            "initialize,find_create2,recv_create_v3,recv_connect,recv_disconnect,find_destroy,recv_destroy,destroy");
+            "initialize,find_create2,recv_create_v3,recv_connect,recv_disconnect,find_destroy,recv_"
+            "destroy,destroy");
 
   service_->getFrames(NdiSource::fromRecord({kSenderName, kSenderUrl}), settings());
   EXPECT_FALSE(service_->isVideoWorkerRunning());

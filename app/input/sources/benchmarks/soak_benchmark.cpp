@@ -49,7 +49,8 @@ double residentMiB() {
   std::uint64_t size = 0;
   std::uint64_t resident = 0;
   statm >> size >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+         (1024.0 * 1024.0);
 }
 
 struct Checkpoint {
@@ -59,9 +60,10 @@ struct Checkpoint {
 };
 
 void print(const char* name, const Checkpoint& c, const Checkpoint& start) {
-  const double rate = c.seconds > start.seconds ? (c.frames - start.frames) / (c.seconds - start.seconds) : 0.0;
-  std::printf("%-6s frames %10llu  wall %9.1f s  resident %8.1f MiB  (%.1f frames/s since start)\n", name,
-              static_cast<unsigned long long>(c.frames), c.seconds, c.residentMiB, rate);
+  const double rate =
+      c.seconds > start.seconds ? (c.frames - start.frames) / (c.seconds - start.seconds) : 0.0;
+  std::printf("%-6s frames %10llu  wall %9.1f s  resident %8.1f MiB  (%.1f frames/s since start)\n",
+              name, static_cast<unsigned long long>(c.frames), c.seconds, c.residentMiB, rate);
   std::fflush(stdout);
 }
 
@@ -77,11 +79,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   nrv::testing::TempHome home;  // the run's log file and crash reports go to a temporary folder
   const std::filesystem::path bin =
-      std::filesystem::canonical(std::filesystem::path(argv[0])).parent_path().parent_path() / "bin";
+      std::filesystem::canonical(std::filesystem::path(argv[0])).parent_path().parent_path() /
+      "bin";
 
   nrv::imaging::RendererLibrary renderer(bin);
   if (renderer.loadProgram(nrv::imaging::RendererInstance::live) != nrv_rocl_res_ok) {
-    std::fprintf(stderr, "soak_benchmark: the renderer program did not load from %s\n", bin.c_str());
+    std::fprintf(stderr, "soak_benchmark: the renderer program did not load from %s\n",
+                 bin.c_str());
     return 2;
   }
   sim::SimDevice device = sim::captureDevice(kDeviceId, "Soak HD");
@@ -97,8 +101,8 @@ int main(int argc, char** argv) {
   }
   int exitCode = 0;
   {
-    nrv::input::DeckLinkService service(
-        nrv::input::DeckLinkServiceOptions{.libraryFolder = bin, .rendererLibraryFolder = bin, .holders = &holders});
+    nrv::input::DeckLinkService service(nrv::input::DeckLinkServiceOptions{
+        .libraryFolder = bin, .rendererLibraryFolder = bin, .holders = &holders});
     if (!service.enumerateDeckLinkSources()) {
       std::fprintf(stderr, "soak_benchmark: the simulated device was not listed\n");
       return 2;
@@ -113,7 +117,8 @@ int main(int argc, char** argv) {
     Checkpoint middle;
     Checkpoint end;
     auto checkpoint = [&] {
-      return Checkpoint{shown, std::chrono::duration<double>(Clock::now() - started).count(), residentMiB()};
+      return Checkpoint{shown, std::chrono::duration<double>(Clock::now() - started).count(),
+                        residentMiB()};
     };
     const nrv::core::Subscription watch = nrv::imaging::textureRegistry().watch(
         nrv::imaging::texture_ids::picture, [&](const nrv::imaging::TextureSlot&) {
@@ -139,7 +144,8 @@ int main(int argc, char** argv) {
       // Each frame goes to the device's callback at once; the library keeps it only when the
       // capture loop waits for one, so the loop always gets the next frame the moment it asks.
       while (feeding.load()) {
-        if (sim::deliverFrames(kDeviceId, 1) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (sim::deliverFrames(kDeviceId, 1) == 0)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
     });
@@ -148,7 +154,8 @@ int main(int argc, char** argv) {
     QObject::connect(&stallCheck, &QTimer::timeout, [&] {
       if (Clock::now() - lastFrame > kStallLimit) {
         std::fprintf(stderr, "soak_benchmark: no frame for %lld s after %llu frames\n",
-                     static_cast<long long>(kStallLimit.count()), static_cast<unsigned long long>(shown));
+                     static_cast<long long>(kStallLimit.count()),
+                     static_cast<unsigned long long>(shown));
         exitCode = 2;
         loop.quit();
       }
@@ -166,10 +173,13 @@ int main(int argc, char** argv) {
 
     if (exitCode == 0) {
       const double growth = (end.residentMiB - middle.residentMiB) / middle.residentMiB * 100.0;
-      std::printf("HD 1920 x 1080 8-bit 4:2:2, %llu frames in %.1f s (%.1f frames/s); resident memory end vs "
-                  "middle %+.2f %% (%s)\n",
-                  static_cast<unsigned long long>(end.frames), end.seconds,
-                  (end.frames - 1) / (end.seconds - start.seconds), growth, growth <= 5.0 ? "flat" : "GREW");
+      std::printf(
+          "HD 1920 x 1080 8-bit 4:2:2, %llu frames in %.1f s (%.1f frames/s); resident memory end "
+          "vs "
+          "middle %+.2f %% (%s)\n",
+          static_cast<unsigned long long>(end.frames), end.seconds,
+          (end.frames - 1) / (end.seconds - start.seconds), growth,
+          growth <= 5.0 ? "flat" : "GREW");
       if (growth > 5.0) exitCode = 1;
     }
   }

@@ -47,7 +47,7 @@ struct Counters {
 // What the source does at its steps.
 struct Script {
   bool opens = true;
-  int framesBeforeFailing = -1;  // then the wait fails for good (-1: never)
+  int framesBeforeFailing = -1;   // then the wait fails for good (-1: never)
   int framesBeforeThrowing = -1;  // then the wait throws (-1: never)
   bool refuseOddFrames = false;   // the kind finds odd frames unusable
 };
@@ -55,7 +55,9 @@ struct Script {
 class PaintedSource final : public CaptureSource {
  public:
   PaintedSource(Script script, std::shared_ptr<Counters> counters)
-      : script_(script), counters_(std::move(counters)), pixels_(std::size_t(kWidth) * kHeight * 4) {}
+      : script_(script),
+        counters_(std::move(counters)),
+        pixels_(std::size_t(kWidth) * kHeight * 4) {}
 
   bool open(CaptureWorkerPort& port) override {
     ++counters_->opened;
@@ -63,7 +65,8 @@ class PaintedSource final : public CaptureSource {
     return script_.opens;
   }
   FrameWait waitForFrame(CaptureWorkerPort& port) override {
-    if (index_ == script_.framesBeforeThrowing) throw std::runtime_error("the test device went away");
+    if (index_ == script_.framesBeforeThrowing)
+      throw std::runtime_error("the test device went away");
     if (index_ == script_.framesBeforeFailing) {
       port.error("the test device failed");
       return FrameWait::failed;
@@ -82,7 +85,8 @@ class PaintedSource final : public CaptureSource {
     }
     ++counters_->lent;
     LentFrame lent({pixels_, kWidth, kHeight, nrv_rocl_pixfmt_bgra_8888},
-                   FrameFigures{.frameSize = {double(kWidth), double(kHeight)}, .timecode = core::NdiTimecode{index}},
+                   FrameFigures{.frameSize = {double(kWidth), double(kHeight)},
+                                .timecode = core::NdiTimecode{index}},
                    [counters = counters_] { ++counters->givenBack; });
     if (script_.refuseOddFrames && index % 2 == 1) return std::nullopt;
     return lent;
@@ -123,14 +127,17 @@ class CaptureLoopSourceTest : public ::testing::Test {
       runCaptureLoop(port, source, {imaging::testing::builtLibraryFolder(), settings, 20ms});
     });
   }
-  bool ended() { return processEventsUntil([&] { return !host.isRunning(); }, 20000); }
+  bool ended() {
+    return processEventsUntil([&] { return !host.isRunning(); }, 20000);
+  }
 
   core::Observable<core::UIState> uiState;
   std::shared_ptr<Counters> counters = std::make_shared<Counters>();
   std::vector<Delivered> delivered;
   CaptureWorkerHost host{CaptureHostOptions{.workerName = "NRV test loop", .stopTimeout = 5s},
                          [this](const FrameResult& frame, std::chrono::microseconds) {
-                           const auto timecode = std::get<core::NdiTimecode>(*frame.figures.timecode);
+                           const auto timecode =
+                               std::get<core::NdiTimecode>(*frame.figures.timecode);
                            delivered.push_back({timecode.units100ns, frame.markerSamples});
                          }};
 };
@@ -146,7 +153,8 @@ TEST_F(CaptureLoopSourceTest, EachResultCarriesTheColourOfItsOwnFrame) {
     ASSERT_EQ(frame.samples.size(), 2u) << "frame " << frame.index;
     const core::PixelColor expected = colourOf(frame.index);
     for (const MarkerSample& sample : frame.samples) {
-      SCOPED_TRACE("frame " + std::to_string(frame.index) + ", marker " + std::to_string(sample.marker));
+      SCOPED_TRACE("frame " + std::to_string(frame.index) + ", marker " +
+                   std::to_string(sample.marker));
       EXPECT_NEAR(sample.color.r, expected.r, 2);
       EXPECT_NEAR(sample.color.g, expected.g, 2);
       EXPECT_NEAR(sample.color.b, expected.b, 2);
@@ -197,7 +205,8 @@ TEST_F(CaptureLoopSourceTest, EveryLentFrameGoesBackOnceAndAnOpenedSourceIsStopp
     EXPECT_EQ(counters->stopped, c.stopped);
     EXPECT_EQ(counters->givenBack.load(), counters->lent.load());
     if (c.script.refuseOddFrames) {
-      for (const Delivered& frame : delivered) EXPECT_EQ(frame.index % 2, 0) << "a refused frame is not rendered";
+      for (const Delivered& frame : delivered)
+        EXPECT_EQ(frame.index % 2, 0) << "a refused frame is not rendered";
     }
   }
 }

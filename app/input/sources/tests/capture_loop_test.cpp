@@ -75,8 +75,10 @@ class DeckLinkRig final : public KindRig {
     device.signal.mode = dl::DisplayMode::ntsc;
     device.freeRunning = true;
     dl::setDevices({device});
-    service_ = std::make_unique<DeckLinkService>(DeckLinkServiceOptions{
-        .libraryFolder = binFolder(), .rendererLibraryFolder = rendererFolder, .holders = &holders});
+    service_ = std::make_unique<DeckLinkService>(
+        DeckLinkServiceOptions{.libraryFolder = binFolder(),
+                               .rendererLibraryFolder = rendererFolder,
+                               .holders = &holders});
     EXPECT_TRUE(service_->enumerateDeckLinkSources());
   }
   ~DeckLinkRig() override {
@@ -84,9 +86,13 @@ class DeckLinkRig final : public KindRig {
     dl::setDevices({});
   }
   HostedCaptureService& service() override { return *service_; }
-  void start(const CaptureSettings& settings) override { service_->startDeckLinkCaptureWorker(kDevice, settings); }
+  void start(const CaptureSettings& settings) override {
+    service_->startDeckLinkCaptureWorker(kDevice, settings);
+  }
   bool deviceCapturing() const override { return dl::inputStatus(kDevice).enabled; }
-  DeviceFrame frame() const override { return {720, 486, 0x32767579u, nrv_rocl_pixfmt_uyvy_422, 720u * 2 * 486}; }
+  DeviceFrame frame() const override {
+    return {720, 486, 0x32767579u, nrv_rocl_pixfmt_uyvy_422, 720u * 2 * 486};
+  }
   core::LogServices module() const override { return core::LogServices::decklink; }
 
  private:
@@ -98,9 +104,12 @@ class CameraRig final : public KindRig {
   CameraRig(core::StateHolders& holders, const std::filesystem::path& rendererFolder) {
     cam::resetSimulation();
     const cam::SimMediaType uyvy{mf::MFMediaType_Video, mf::MFVideoFormat_UYVY, 64, 8, 30, 1};
-    cam::setCameras({cam::SimCamera{u"Loop", u"link:loop", {cam::SimStream{{uyvy}}}, cam::SampleDelivery::freeRunning}});
+    cam::setCameras({cam::SimCamera{
+        u"Loop", u"link:loop", {cam::SimStream{{uyvy}}}, cam::SampleDelivery::freeRunning}});
     service_ = std::make_unique<CameraService>(
-        CameraServiceOptions{.libraryFolder = binFolder(), .rendererLibraryFolder = rendererFolder, .holders = &holders});
+        CameraServiceOptions{.libraryFolder = binFolder(),
+                             .rendererLibraryFolder = rendererFolder,
+                             .holders = &holders});
     bool listed = false;
     service_->enumerateCameraDevices([&](std::exception_ptr) { listed = true; });
     EXPECT_TRUE(waitFor([&] { return listed; }));
@@ -111,10 +120,13 @@ class CameraRig final : public KindRig {
     cam::resetSimulation();
   }
   HostedCaptureService& service() override { return *service_; }
-  void start(const CaptureSettings& settings) override { service_->startCameraCaptureWorker(CameraID{0, 0, 0}, settings); }
+  void start(const CaptureSettings& settings) override {
+    service_->startCameraCaptureWorker(CameraID{0, 0, 0}, settings);
+  }
   bool deviceCapturing() const override { return cam::activeMediaSourceCount() > 0; }
   DeviceFrame frame() const override {
-    return {64, 8, static_cast<std::uint32_t>(nrv_cam_video_format_e::vf_UYVY), nrv_rocl_pixfmt_uyvy_422, 64u * 2 * 8};
+    return {64, 8, static_cast<std::uint32_t>(nrv_cam_video_format_e::vf_UYVY),
+            nrv_rocl_pixfmt_uyvy_422, 64u * 2 * 8};
   }
   core::LogServices module() const override { return core::LogServices::camera; }
 
@@ -156,7 +168,8 @@ class NdiRig final : public KindRig {
   }
   bool deviceCapturing() const override { return ndisim_connection_count(kSender) > 0; }
   DeviceFrame frame() const override {
-    return {64, 36, static_cast<std::uint32_t>(NDIlib_FourCC_video_type_UYVY), nrv_rocl_pixfmt_uyvy_422, 64u * 2 * 36};
+    return {64, 36, static_cast<std::uint32_t>(NDIlib_FourCC_video_type_UYVY),
+            nrv_rocl_pixfmt_uyvy_422, 64u * 2 * 36};
   }
   core::LogServices module() const override { return core::LogServices::ndi; }
 
@@ -171,16 +184,17 @@ struct Kind {
 
 template <class Rig>
 Kind kindOf(const char* name) {
-  return {name, [](core::StateHolders& holders, const std::filesystem::path& renderer) -> std::unique_ptr<KindRig> {
-            return std::make_unique<Rig>(holders, renderer);
-          }};
+  return {name,
+          [](core::StateHolders& holders, const std::filesystem::path& renderer)
+              -> std::unique_ptr<KindRig> { return std::make_unique<Rig>(holders, renderer); }};
 }
 
 // Counts the images a texture slot shows from now on.
 class SlotCount {
  public:
   explicit SlotCount(int slot)
-      : subscription_(imaging::textureRegistry().watch(slot, [this](const imaging::TextureSlot&) { ++count_; })) {}
+      : subscription_(imaging::textureRegistry().watch(
+            slot, [this](const imaging::TextureSlot&) { ++count_; })) {}
   int count() const { return count_; }
   bool waitFor(int frames) const {
     const int target = count_ + frames;
@@ -257,7 +271,9 @@ TEST_P(CaptureLoopTest, PauseHoldsTheFramesUntilResumeAndAPausedWorkerStillEnds)
 
 TEST_P(CaptureLoopTest, ASingleFrameIsTheNextFrameAsTheDeviceGaveIt) {
   std::vector<std::optional<CapturedFrame>> answers;
-  const auto keep = [&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); };
+  const auto keep = [&](std::optional<CapturedFrame> frame) {
+    answers.push_back(std::move(frame));
+  };
   service().requestSingleFrame(keep);
   ASSERT_EQ(answers.size(), 1u) << "without a worker the answer comes at once";
   EXPECT_FALSE(answers[0]);
@@ -306,7 +322,8 @@ TEST_P(CaptureLoopTest, AWorkerWithoutItsRendererStartsNoCaptureAndTheNextStartW
   ASSERT_TRUE(waitFor([&] { return !service().isCaptureRunning(); })) << log.dump();
   const auto failure = log.find(LogLevel::error, rig->module(), "");
   ASSERT_TRUE(failure.has_value()) << log.dump();
-  EXPECT_NE(failure->text.find("/nonexistent/libnorvantapro_renderer_opencl.so"), std::string::npos) << failure->text;
+  EXPECT_NE(failure->text.find("/nonexistent/libnorvantapro_renderer_opencl.so"), std::string::npos)
+      << failure->text;
   EXPECT_FALSE(rig->deviceCapturing());
 
   rig.reset();
@@ -318,8 +335,8 @@ TEST_P(CaptureLoopTest, AWorkerWithoutItsRendererStartsNoCaptureAndTheNextStartW
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CaptureLoopTest,
-                         ::testing::Values(kindOf<DeckLinkRig>("DeckLink"), kindOf<CameraRig>("Camera"),
-                                           kindOf<NdiRig>("Ndi")),
+                         ::testing::Values(kindOf<DeckLinkRig>("DeckLink"),
+                                           kindOf<CameraRig>("Camera"), kindOf<NdiRig>("Ndi")),
                          [](const auto& testParam) { return std::string(testParam.param.name); });
 
 }  // namespace

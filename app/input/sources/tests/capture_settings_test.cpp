@@ -19,7 +19,8 @@ TEST(CaptureSettings, AreTakenFromTheSettingsTheMaskAndTheDisplayToggles) {
   QTemporaryDir folder;
   core::StateHolders holders([&] { return std::optional<QString>(folder.path()); });
   holders.settings.update([](core::AppSettings settings) {
-    settings.scopeLayout = {core::ScopeTypes::rgbParade, core::ScopeTypes::luma, core::ScopeTypes::rgbParade};
+    settings.scopeLayout = {core::ScopeTypes::rgbParade, core::ScopeTypes::luma,
+                            core::ScopeTypes::rgbParade};
     settings.squareScopeType = core::SquareScopeTypes::chroma;
     settings.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt2020;
     settings.peakingEnabled = true;
@@ -35,12 +36,14 @@ TEST(CaptureSettings, AreTakenFromTheSettingsTheMaskAndTheDisplayToggles) {
 
   const CaptureSettings settings = captureSettingsFrom(holders);
   EXPECT_EQ(settings.app, holders.settings.value());
-  EXPECT_EQ(settings.scopeKinds, (ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::rgbParade}));
+  EXPECT_EQ(settings.scopeKinds,
+            (ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::rgbParade}));
   EXPECT_EQ(settings.mask, (core::MaskState{{1, 2, 3, 4}, true}));
   EXPECT_TRUE(settings.zebraEnabled);
-  EXPECT_EQ(wantedOutputs(settings),
-            (std::vector{RenderOutput::picture, RenderOutput::falseColor, RenderOutput::lumaWaveform,
-                         RenderOutput::rgbParade, RenderOutput::chromaticity}));
+  EXPECT_EQ(
+      wantedOutputs(settings),
+      (std::vector{RenderOutput::picture, RenderOutput::falseColor, RenderOutput::lumaWaveform,
+                   RenderOutput::rgbParade, RenderOutput::chromaticity}));
   holders.settings.waitForSaves();
 }
 
@@ -59,17 +62,25 @@ TEST(CaptureWorkerState, EachControlMessageChangesOnlyWhatItNames) {
       {"scope kinds", ScopeKindSet{core::ScopeTypes::yuvParade},
        [](CaptureWorkerState& s) { s.settings.scopeKinds = {core::ScopeTypes::yuvParade}; }},
       {"square scope", core::SquareScopeTypes::diamond,
-       [](CaptureWorkerState& s) { s.settings.app.squareScopeType = core::SquareScopeTypes::diamond; }},
+       [](CaptureWorkerState& s) {
+         s.settings.app.squareScopeType = core::SquareScopeTypes::diamond;
+       }},
       {"mask from its corner and size", maskFromTopLeft(10, 20, 30, 40, true),
-       [](CaptureWorkerState& s) { s.settings.mask = {{20, 10, 50, 50}, true}; }},
+       [](CaptureWorkerState& s) {
+         s.settings.mask = {{20, 10, 50, 50}, true};
+       }},
       {"peaking colour only", core::PeakingUpdate{.color = core::ColorF{1.0, 0.0, 0.0, 0.5}},
-       [](CaptureWorkerState& s) { s.settings.app.peakingColor = {255, 0, 0, 128}; }},
+       [](CaptureWorkerState& s) {
+         s.settings.app.peakingColor = {255, 0, 0, 128};
+       }},
       {"peaking switch and method",
        core::PeakingUpdate{.enabled = true,
-                           .edgeDetectionMethod = core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian},
+                           .edgeDetectionMethod =
+                               core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian},
        [](CaptureWorkerState& s) {
          s.settings.app.peakingEnabled = true;
-         s.settings.app.edgeDetectionMethod = core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian;
+         s.settings.app.edgeDetectionMethod =
+             core::nrv_rocl_edge_detection_method_e::nrv_rocl_edgedet_laplacian;
        }},
       {"zebra", ZebraChange{true, 0.6},
        [](CaptureWorkerState& s) {
@@ -78,7 +89,9 @@ TEST(CaptureWorkerState, EachControlMessageChangesOnlyWhatItNames) {
        }},
       {"single frame", FrameRequest{reply}, [&](CaptureWorkerState& s) { s.frameRequest = reply; }},
       {"colour space", core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt601,
-       [](CaptureWorkerState& s) { s.settings.app.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt601; }},
+       [](CaptureWorkerState& s) {
+         s.settings.app.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt601;
+       }},
   };
   for (const Case& c : cases) {
     CaptureWorkerState actual = start;
@@ -103,8 +116,10 @@ TEST(LiveMarkers, AreTheShownMarkersOnTheLiveSideAndEachChangeIsSentOnce) {
   QTemporaryDir folder;
   core::StateHolders holders([&] { return std::optional<QString>(folder.path()); });
   std::vector<CaptureControl> sent;
-  const LiveMarkerFeed feed(holders, [&](const CaptureControl& message) { sent.push_back(message); });
-  holders.colorPicker.set(core::ColorPickerData{{{1, {{}, {0.25, 0.5}}}, {2, {{}, {0.75, 0.5}}}}, std::nullopt});
+  const LiveMarkerFeed feed(holders,
+                            [&](const CaptureControl& message) { sent.push_back(message); });
+  holders.colorPicker.set(
+      core::ColorPickerData{{{1, {{}, {0.25, 0.5}}}, {2, {{}, {0.75, 0.5}}}}, std::nullopt});
   EXPECT_TRUE(liveMarkersOf(holders).empty()) << "the picker is hidden";
   holders.uiState.update([](core::UIState state) {
     state.showColorPicker = true;
@@ -132,7 +147,8 @@ TEST(LiveMarkers, AreTheShownMarkersOnTheLiveSideAndEachChangeIsSentOnce) {
   });
   const std::vector<CaptureControl> expected{both, right};
   EXPECT_EQ(sent, expected);
-  EXPECT_EQ(captureSettingsFrom(holders).liveMarkers, right) << "a worker that starts now takes them too";
+  EXPECT_EQ(captureSettingsFrom(holders).liveMarkers, right)
+      << "a worker that starts now takes them too";
 }
 
 }  // namespace

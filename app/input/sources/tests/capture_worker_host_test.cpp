@@ -10,12 +10,12 @@
 #include <mutex>
 #include <thread>
 
-#include "input/sources/tests/capture_test_support.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
 #include "input/sources/render_failure_run.h"
 #include "input/sources/single_frame_reply.h"
+#include "input/sources/tests/capture_test_support.h"
 
 namespace nrv::input {
 namespace {
@@ -44,7 +44,8 @@ CaptureHostOptions testOptions() {
   };
 }
 
-FrameResult frameOf(std::uint32_t width, std::uint32_t height, std::initializer_list<RenderOutput> wanted) {
+FrameResult frameOf(std::uint32_t width, std::uint32_t height,
+                    std::initializer_list<RenderOutput> wanted) {
   const std::vector<RenderOutput> outputs(wanted);
   return FrameResult{.width = width,
                      .height = height,
@@ -69,17 +70,23 @@ class CaptureWorkerHostTest : public ::testing::Test {
     imaging::shutdownTextures();
   }
 
-  static const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
-  bool ended() { return processEventsUntil([&] { return !host.isRunning(); }); }
+  static const imaging::TextureSlot& slot(int id) {
+    return imaging::textureRegistry().find(id)->value();
+  }
+  bool ended() {
+    return processEventsUntil([&] { return !host.isRunning(); });
+  }
 
   core::Observable<core::UIState> uiState;
   LogWatch log;
   std::vector<std::pair<std::uint32_t, std::chrono::microseconds>> delivered;
-  std::shared_ptr<std::atomic<std::size_t>> deliveredCount = std::make_shared<std::atomic<std::size_t>>(0);
-  CaptureWorkerHost host{testOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-                           delivered.emplace_back(frame.width, renderDuration);
-                           ++*deliveredCount;
-                         }};
+  std::shared_ptr<std::atomic<std::size_t>> deliveredCount =
+      std::make_shared<std::atomic<std::size_t>>(0);
+  CaptureWorkerHost host{
+      testOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+        delivered.emplace_back(frame.width, renderDuration);
+        ++*deliveredCount;
+      }};
 };
 
 TEST_F(CaptureWorkerHostTest, LogsWhatTheWorkerSaysAndThatItEnded) {
@@ -94,13 +101,16 @@ TEST_F(CaptureWorkerHostTest, LogsWhatTheWorkerSaysAndThatItEnded) {
   EXPECT_TRUE(log.has(LogLevel::error, kModule, "Test Capture Error: bad frame"));
   EXPECT_TRUE(log.has(LogLevel::warning, kModule, "Test Capture Warning: odd frame"));
   EXPECT_TRUE(log.has(LogLevel::info, kModule, "Ended Capturing"));
-  EXPECT_FALSE(host.sendControl(CaptureCommand::pause)) << "no control reaches a worker that has ended";
+  EXPECT_FALSE(host.sendControl(CaptureCommand::pause))
+      << "no control reaches a worker that has ended";
 }
 
 TEST_F(CaptureWorkerHostTest, AWorkerThatThrowsIsReportedAndEnds) {
-  host.start([](CaptureWorkerPort&) { throw std::runtime_error("Unknown value for BMDDisplayMode: 7"); });
+  host.start(
+      [](CaptureWorkerPort&) { throw std::runtime_error("Unknown value for BMDDisplayMode: 7"); });
   ASSERT_TRUE(ended());
-  EXPECT_TRUE(log.has(LogLevel::error, kModule, "Test Capture Error: Unknown value for BMDDisplayMode: 7"));
+  EXPECT_TRUE(
+      log.has(LogLevel::error, kModule, "Test Capture Error: Unknown value for BMDDisplayMode: 7"));
   EXPECT_TRUE(log.has(LogLevel::info, kModule, "Ended Capturing"));
 }
 
@@ -127,7 +137,8 @@ TEST_F(CaptureWorkerHostTest, RepeatedRenderFailuresAreLoggedOncePerRunWithACoun
   host.start([](CaptureWorkerPort& port) {
     RenderFailureRun failures;
     const auto bad = nrv_rocl_res_invalid_parameters;
-    const nrv_rocl_result_e results[] = {nrv_rocl_res_ok, bad, bad, bad, bad, bad, nrv_rocl_res_ok, bad, bad, bad};
+    const nrv_rocl_result_e results[] = {nrv_rocl_res_ok, bad, bad, bad, bad, bad,
+                                         nrv_rocl_res_ok, bad, bad, bad};
     for (const nrv_rocl_result_e result : results) {
       if (failures.rendered(port, result)) port.sendFrame(frameOf(4, 2, {RenderOutput::picture}));
     }
@@ -136,10 +147,13 @@ TEST_F(CaptureWorkerHostTest, RepeatedRenderFailuresAreLoggedOncePerRunWithACoun
   ASSERT_TRUE(ended());
   std::vector<std::pair<LogLevel, std::string>> lines;
   for (const core::LogEntry& entry : log.entries()) {
-    const std::string firstLine = entry.text.substr(0, entry.text.find('\x1B'));  // before the error record
-    if (firstLine.find("failed to render") != std::string::npos) lines.emplace_back(entry.level, firstLine);
+    const std::string firstLine =
+        entry.text.substr(0, entry.text.find('\x1B'));  // before the error record
+    if (firstLine.find("failed to render") != std::string::npos)
+      lines.emplace_back(entry.level, firstLine);
   }
-  const std::string failure = "failed to render: [nrv_rocl_result_e.nrv_rocl_res_invalid_parameters]";
+  const std::string failure =
+      "failed to render: [nrv_rocl_result_e.nrv_rocl_res_invalid_parameters]";
   const std::vector<std::pair<LogLevel, std::string>> expected = {
       {LogLevel::error, "Test Capture Error: " + failure},
       {LogLevel::warning, "Test Capture Warning: 5 frames in a row " + failure},
@@ -169,13 +183,15 @@ TEST_F(CaptureWorkerHostTest, AFrameGoesToItsSlotsWithoutAWordToTheWorker) {
   EXPECT_NE(slot(ids::picture).image, nullptr);
   EXPECT_EQ(slot(ids::lumaWaveform).width, 580);
   EXPECT_EQ(slot(ids::lumaWaveform).height, 256);
-  EXPECT_EQ(slot(ids::falseColor).image, nullptr) << "an image that was not computed is not handed on";
+  EXPECT_EQ(slot(ids::falseColor).image, nullptr)
+      << "an image that was not computed is not handed on";
 
   bool stopped = false;
   host.stop([&] { stopped = true; });
   ASSERT_TRUE(processEventsUntil([&] { return stopped; }));
   const std::vector<CaptureControl> expected{CaptureCommand::end};
-  EXPECT_EQ(*controls, expected) << "the images are the result's own: the worker is neither paused nor resumed";
+  EXPECT_EQ(*controls, expected)
+      << "the images are the result's own: the worker is neither paused nor resumed";
   EXPECT_FALSE(log.has(LogLevel::warning, kModule, "The test capture did not end in time."));
 }
 
@@ -199,7 +215,8 @@ TEST_F(CaptureWorkerHostTest, AWorkerPausedOnRequestStaysPausedWhileItsLastFrame
 // A hand-off that paused the worker and then found the control queue full left it paused for
 // good. Frames go on however full the queue is when one is handed on.
 TEST_F(CaptureWorkerHostTest, AFullControlQueueCannotStopTheFrames) {
-  for (const std::size_t waiting : {CaptureChannel::controlDepth - 1, CaptureChannel::controlDepth}) {
+  for (const std::size_t waiting :
+       {CaptureChannel::controlDepth - 1, CaptureChannel::controlDepth}) {
     SCOPED_TRACE(waiting);
     delivered.clear();
     auto state = std::make_shared<CaptureWorkerState>();
@@ -208,7 +225,8 @@ TEST_F(CaptureWorkerHostTest, AFullControlQueueCannotStopTheFrames) {
     host.start([state, sentFirst, release](CaptureWorkerPort& port) {
       port.sendFrame(frameOf(8, 8, {RenderOutput::picture}));
       *sentFirst = true;
-      while (!*release && !port.mustEnd()) std::this_thread::sleep_for(1ms);  // reads no control meanwhile
+      while (!*release && !port.mustEnd())
+        std::this_thread::sleep_for(1ms);  // reads no control meanwhile
       while (!state->ended) {
         port.handleControls(*state, state->paused ? 20ms : 0ms);
         if (state->paused || state->ended) continue;
@@ -218,7 +236,8 @@ TEST_F(CaptureWorkerHostTest, AFullControlQueueCannotStopTheFrames) {
     });
     while (!*sentFirst) std::this_thread::sleep_for(1ms);
     for (std::size_t i = 0; i < waiting; ++i) ASSERT_TRUE(host.sendControl(ZebraChange{true, 0.5}));
-    ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1; }));  // handed on with the queue full
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return delivered.size() == 1; }));  // handed on with the queue full
     *release = true;
     EXPECT_TRUE(processEventsUntil([&] { return delivered.size() >= 5; }));
     host.stop();
@@ -254,31 +273,37 @@ TEST_F(CaptureWorkerHostTest, AWorkerThatDoesNotEndAfterEndIsStoppedAtOnce) {
 }
 
 TEST_F(CaptureWorkerHostTest, ASingleFrameIsAnsweredOnceOrWithNone) {
-  host.requestSingleFrame([](std::optional<CapturedFrame> frame) { EXPECT_FALSE(frame) << "no worker runs"; });
+  host.requestSingleFrame(
+      [](std::optional<CapturedFrame> frame) { EXPECT_FALSE(frame) << "no worker runs"; });
 
   auto state = std::make_shared<CaptureWorkerState>();
   host.start([state](CaptureWorkerPort& port) {
     while (!state->ended) {
       port.handleControls(*state, 10ms);
       if (state->frameRequest && !state->paused) {
-        state->frameRequest->answer(RawFrame{std::vector<std::uint8_t>(8, 3), 2, 2, nrv_rocl_pixfmt_uyvy_422});
+        state->frameRequest->answer(
+            RawFrame{std::vector<std::uint8_t>(8, 3), 2, 2, nrv_rocl_pixfmt_uyvy_422});
         state->frameRequest.reset();
       }
     }
   });
   std::vector<std::optional<CapturedFrame>> answers;
-  host.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
+  host.requestSingleFrame(
+      [&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
   ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 1; }));
   ASSERT_TRUE(answers[0]);
   EXPECT_EQ(answers[0]->width, 2);
   EXPECT_EQ(*answers[0]->bytes, std::vector<std::uint8_t>(8, 3));
 
-  host.sendControl(CaptureCommand::pause);  // a paused worker does not answer: the request times out
-  host.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
+  host.sendControl(
+      CaptureCommand::pause);  // a paused worker does not answer: the request times out
+  host.requestSingleFrame(
+      [&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
   ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
   EXPECT_FALSE(answers[1]);
 
-  host.requestSingleFrame([&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
+  host.requestSingleFrame(
+      [&](std::optional<CapturedFrame> frame) { answers.push_back(std::move(frame)); });
   host.stopNow();
   ASSERT_EQ(answers.size(), 3u) << "a worker that ends answers what waits with none";
   EXPECT_FALSE(answers[2]);
@@ -289,7 +314,8 @@ TEST_F(CaptureWorkerHostTest, ASingleFrameIsAnsweredOnceOrWithNone) {
 TEST_F(CaptureWorkerHostTest, FramesThatWaitAreReplacedByTheNewest) {
   std::atomic<bool> sent{false};
   host.start([&sent](CaptureWorkerPort& port) {
-    for (std::uint32_t i = 1; i <= 5; ++i) port.sendFrame(frameOf(10 * i, 10, {RenderOutput::picture}));
+    for (std::uint32_t i = 1; i <= 5; ++i)
+      port.sendFrame(frameOf(10 * i, 10, {RenderOutput::picture}));
     sent = true;
     while (!port.mustEnd()) port.nextControl(20ms);
   });
@@ -300,7 +326,8 @@ TEST_F(CaptureWorkerHostTest, FramesThatWaitAreReplacedByTheNewest) {
   EXPECT_EQ(delivered.front().first, 50u);
   host.stopNow();
   EXPECT_EQ(host.skippedFrameCount(), 4u);
-  EXPECT_TRUE(log.has(LogLevel::info, kModule, "Frames replaced by newer ones before the display could take them: 4"));
+  EXPECT_TRUE(log.has(LogLevel::info, kModule,
+                      "Frames replaced by newer ones before the display could take them: 4"));
 }
 
 // Every image of a thousand frames is freed once: those of unregistered slots at once, the
@@ -313,20 +340,23 @@ TEST_F(CaptureWorkerHostTest, AThousandFramesLeaveNoImageBehind) {
   constexpr std::size_t kFrames = 1000;
   host.start([taken = deliveredCount](CaptureWorkerPort& port) {
     for (std::size_t i = 0; i < kFrames && !port.mustEnd(); ++i) {
-      port.sendFrame(FrameResult{.width = 16, .height = 9, .outputs = imaging::RenderOutputs::allocateAll(16, 9)});
+      port.sendFrame(FrameResult{
+          .width = 16, .height = 9, .outputs = imaging::RenderOutputs::allocateAll(16, 9)});
       // Each frame waits until the UI thread has taken it.
       while (*taken <= i && !port.mustEnd()) port.nextControl(1ms);
     }
   });
   std::weak_ptr<const QImage> first;
   bool seen = false;
-  const core::Subscription watch = imaging::textureRegistry().watch(ids::picture, [&](const imaging::TextureSlot& shown) {
-    if (!seen) first = shown.image;
-    seen = true;
-  });
+  const core::Subscription watch =
+      imaging::textureRegistry().watch(ids::picture, [&](const imaging::TextureSlot& shown) {
+        if (!seen) first = shown.image;
+        seen = true;
+      });
   ASSERT_TRUE(processEventsUntil([&] { return !host.isRunning(); }, 60000));
   EXPECT_EQ(delivered.size(), kFrames);
-  EXPECT_TRUE(processEventsUntil([&] { return first.expired(); }, 2000)) << "a replaced image is let go";
+  EXPECT_TRUE(processEventsUntil([&] { return first.expired(); }, 2000))
+      << "a replaced image is let go";
   EXPECT_NE(slot(ids::picture).image, nullptr);
 }
 

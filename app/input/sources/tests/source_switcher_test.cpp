@@ -38,16 +38,24 @@ class StandInService final : public CaptureService {
   std::optional<SourceOpening> prepareOpen(const SourceKey& key) override {
     const auto* ndi = std::get_if<NdiSourceKey>(&key);
     const auto* camera = std::get_if<CameraSourceKey>(&key);
-    const std::int64_t index = ndi != nullptr ? ndi->position : camera != nullptr ? camera->deviceIndex : -1;
+    const std::int64_t index = ndi != nullptr      ? ndi->position
+                               : camera != nullptr ? camera->deviceIndex
+                                                   : -1;
     if (index < 0 || index > 1) return std::nullopt;
     const std::string name = std::string(sourceTypeText(kind_)) + " " + std::to_string(index);
-    return SourceOpening{SourceDescriptor{key, name, "[" + name + "]"}, "Opening " + name, {{"type", name}},
+    return SourceOpening{SourceDescriptor{key, name, "[" + name + "]"},
+                         "Opening " + name,
+                         {{"type", name}},
                          [this](const CaptureSettings&) { startWorker(); }};
   }
   bool isCaptureRunning() const override { return host_.isRunning(); }
-  bool sendCaptureControl(const CaptureControl& message) override { return host_.sendControl(message); }
+  bool sendCaptureControl(const CaptureControl& message) override {
+    return host_.sendControl(message);
+  }
   void stopCaptureWorker(std::function<void()> done) override { host_.stop(std::move(done)); }
-  void requestSingleFrame(SingleFrameDone done) override { host_.requestSingleFrame(std::move(done)); }
+  void requestSingleFrame(SingleFrameDone done) override {
+    host_.requestSingleFrame(std::move(done));
+  }
   void refreshSources(std::function<void()> done) override {
     count_.refreshed.push_back(kind_);
     done();
@@ -62,7 +70,8 @@ class StandInService final : public CaptureService {
   void startWorker() {
     host_.start([this](CaptureWorkerPort& port) {
       const int running = ++count_.running;
-      for (int most = count_.most; running > most && !count_.most.compare_exchange_weak(most, running);) {
+      for (int most = count_.most;
+           running > most && !count_.most.compare_exchange_weak(most, running);) {
       }
       while (!port.mustEnd()) {
         auto message = port.nextControl(10ms);
@@ -82,7 +91,8 @@ class StandInService final : public CaptureService {
   WorkerCount& count_;
   mutable std::mutex mutex_;
   std::vector<CaptureControl> received_;  // guarded by mutex_
-  CaptureWorkerHost host_{CaptureHostOptions{.workerName = "NRV stand-in", .endedText = "Ended Capturing"}, {}};
+  CaptureWorkerHost host_{
+      CaptureHostOptions{.workerName = "NRV stand-in", .endedText = "Ended Capturing"}, {}};
 };
 
 class SourceSwitcherTest : public ::testing::Test {
@@ -93,7 +103,9 @@ class SourceSwitcherTest : public ::testing::Test {
     services.add(camera);
   }
 
-  bool settled() { return processEventsUntil([&] { return !switcher.isSwitching(); }); }
+  bool settled() {
+    return processEventsUntil([&] { return !switcher.isSwitching(); });
+  }
 
   QTemporaryDir folder;
   core::StateHolders holders{[this] { return std::optional<QString>(folder.path()); }};
@@ -121,7 +133,9 @@ TEST_F(SourceSwitcherTest, OfQuickOpeningsOnlyTheLastIsCarriedOut) {
   EXPECT_EQ(count.most, 1) << "never two workers at once";
   ASSERT_TRUE(switcher.selected().value());
   EXPECT_EQ(switcher.selected().value()->name, "Camera 0");
-  EXPECT_TRUE(log.has(LogLevel::info, LogServices::main, "Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: 0) ] [Decklink null]"));
+  EXPECT_TRUE(log.has(
+      LogLevel::info, LogServices::main,
+      "Opening source: [NDI null] [Camera CameraID(dev: 0, stream: 0, type: 0) ] [Decklink null]"));
 }
 
 TEST_F(SourceSwitcherTest, ARequestOfSeveralKindsLeavesTheLastOpen) {

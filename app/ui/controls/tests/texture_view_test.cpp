@@ -78,8 +78,8 @@ TEST(TextureView, ShrunkScopeImagesKeepEveryOneTexelLine) {
   registry.publish(kSlot, {7, 580, 256, gridOfLines({580, 256})});
   // 51 lines across the rows and 116 across the columns; a shrunk side keeps them all, as long
   // as the view has room for them.
-  for (const Case c : {Case{{580, 256}, 51, 116}, Case{{410, 181}, 51, 116}, Case{{300, 140}, 51, 116},
-                       Case{{1160, 512}, 51, 116}}) {
+  for (const Case c : {Case{{580, 256}, 51, 116}, Case{{410, 181}, 51, 116},
+                       Case{{300, 140}, 51, 116}, Case{{1160, 512}, 51, 116}}) {
     SCOPED_TRACE(::testing::Message() << c.view.width() << " x " << c.view.height());
     view.resize(c.view);
     const QImage shot = view.grab().toImage();

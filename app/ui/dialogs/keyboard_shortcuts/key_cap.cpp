@@ -18,14 +18,17 @@ KeyCap::KeyCap(const QString& text, QWidget* parent) : QWidget(parent), text_(te
   setFont(textFont(TextStyle::small, 13));
 }
 
-int KeyCap::widthFor(const QString& text) { return 2 * static_cast<int>(text.size()) + kCapBase_px; }
+int KeyCap::widthFor(const QString& text) {
+  return 2 * static_cast<int>(text.size()) + kCapBase_px;
+}
 
 void KeyCap::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(Qt::white, 1));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCapRadius_px, kCapRadius_px);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCapRadius_px,
+                          kCapRadius_px);
   painter.drawText(rect(), Qt::AlignCenter, text_);
 }
 

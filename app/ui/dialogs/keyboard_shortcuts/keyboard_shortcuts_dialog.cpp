@@ -37,7 +37,9 @@ QLabel* iconLabel(Icon icon) {
 
 }  // namespace
 
-int KeyboardShortcutsDialog::columnsFor(int contentWidth_px) { return contentWidth_px >= kWideContent_px ? 3 : 2; }
+int KeyboardShortcutsDialog::columnsFor(int contentWidth_px) {
+  return contentWidth_px >= kWideContent_px ? 3 : 2;
+}
 
 KeyboardShortcutsDialog::KeyboardShortcutsDialog(int availableWidth_px, QWidget* parent)
     : QDialog(parent),
@@ -78,7 +80,8 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(int availableWidth_px, QWidget*
   layout->addLayout(titleRow);
   layout->addWidget(content);
 
-  new ShortcutBindings(this, [this](ShortcutIntent) { reject(); }, {ShortcutIntent::toggleShortcutOverview});
+  new ShortcutBindings(this, [this](ShortcutIntent) { reject(); },
+                       {ShortcutIntent::toggleShortcutOverview});
 }
 
 void KeyboardShortcutsDialog::showEvent(QShowEvent* event) {

@@ -10,7 +10,8 @@
 
 namespace nrv::ui {
 
-ShortcutOverviewOpener::ShortcutOverviewOpener(QWidget* window, core::Observable<core::UIState>& uiState,
+ShortcutOverviewOpener::ShortcutOverviewOpener(QWidget* window,
+                                               core::Observable<core::UIState>& uiState,
                                                QObject* parent)
     : QObject(parent), window_(window), uiState_(uiState) {}
 
@@ -37,7 +38,9 @@ void ShortcutOverviewOpener::openShortcutOverview() {
   if (dialog_ || uiState_.value().showKeyboardShortcuts) {
     return;
   }
-  const int available = window_ != nullptr ? window_->width() : QGuiApplication::primaryScreen()->availableSize().width();
+  const int available = window_ != nullptr
+                            ? window_->width()
+                            : QGuiApplication::primaryScreen()->availableSize().width();
   auto* dialog = new KeyboardShortcutsDialog(available, window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::finished, this, [this] {

@@ -17,7 +17,8 @@ class ShortcutOverviewOpener : public QObject {
   Q_OBJECT
 
  public:
-  ShortcutOverviewOpener(QWidget* window, core::Observable<core::UIState>& uiState, QObject* parent = nullptr);
+  ShortcutOverviewOpener(QWidget* window, core::Observable<core::UIState>& uiState,
+                         QObject* parent = nullptr);
   ~ShortcutOverviewOpener() override;
 
   // The H key: opens the overview, or closes the open one.

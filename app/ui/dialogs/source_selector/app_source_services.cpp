@@ -11,7 +11,8 @@ namespace {
 
 using core::LogServices;
 
-std::optional<std::int64_t> ndiPositionOf(const std::vector<input::NdiSource>& sources, const input::NdiSource& wanted) {
+std::optional<std::int64_t> ndiPositionOf(const std::vector<input::NdiSource>& sources,
+                                          const input::NdiSource& wanted) {
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (sources[i].name() == wanted.name() && sources[i].url() == wanted.url()) {
       return static_cast<std::int64_t>(i);
@@ -26,7 +27,8 @@ bool hasMode(const input::CameraSource& camera, const CameraChoice& choice) {
     return false;
   }
   const auto& types = streams[static_cast<std::size_t>(choice.streamIndex)].mediaTypes;
-  return choice.mediaTypeIndex >= 0 && choice.mediaTypeIndex < static_cast<std::int64_t>(types.size()) &&
+  return choice.mediaTypeIndex >= 0 &&
+         choice.mediaTypeIndex < static_cast<std::int64_t>(types.size()) &&
          types[static_cast<std::size_t>(choice.mediaTypeIndex)] == choice.mediaType;
 }
 
@@ -36,7 +38,8 @@ std::optional<std::int64_t> cameraPositionOf(const std::vector<input::CameraSour
   const auto matches = [&](std::size_t i) {
     return cameras[i].device.name == choice.deviceName && hasMode(cameras[i], choice);
   };
-  if (choice.listedPosition >= 0 && static_cast<std::size_t>(choice.listedPosition) < cameras.size() &&
+  if (choice.listedPosition >= 0 &&
+      static_cast<std::size_t>(choice.listedPosition) < cameras.size() &&
       matches(static_cast<std::size_t>(choice.listedPosition))) {
     return choice.listedPosition;
   }
@@ -50,9 +53,13 @@ std::optional<std::int64_t> cameraPositionOf(const std::vector<input::CameraSour
 
 }  // namespace
 
-AppSourceServices::AppSourceServices(input::NdiService& ndi, std::function<input::CameraService*()> camera,
+AppSourceServices::AppSourceServices(input::NdiService& ndi,
+                                     std::function<input::CameraService*()> camera,
                                      DeckLinkDeviceList deckLink, SourceOpener opener)
-    : ndi_(ndi), camera_(std::move(camera)), deckLink_(std::move(deckLink)), opener_(std::move(opener)) {}
+    : ndi_(ndi),
+      camera_(std::move(camera)),
+      deckLink_(std::move(deckLink)),
+      opener_(std::move(opener)) {}
 
 std::vector<input::CameraSource> AppSourceServices::cameras() const {
   const input::CameraService* service = camera_ ? camera_() : nullptr;
@@ -95,7 +102,8 @@ void AppSourceServices::enumerateCameraDevices(std::function<void()> done) {
   });
 }
 
-void AppSourceServices::enumerateNdiSources(std::function<void()> onChange, std::function<void()> onEnd) {
+void AppSourceServices::enumerateNdiSources(std::function<void()> onChange,
+                                            std::function<void()> onEnd) {
   ndi_.updateSources(std::move(onChange), std::move(onEnd));
 }
 
@@ -106,7 +114,8 @@ void AppSourceServices::enumerateDeckLinkSources() {
   }
 }
 
-std::optional<input::OpenSourceRequest> AppSourceServices::requestFor(const SourceChoice& choice) const {
+std::optional<input::OpenSourceRequest> AppSourceServices::requestFor(
+    const SourceChoice& choice) const {
   input::OpenSourceRequest request;
   if (std::holds_alternative<StopAllSources>(choice)) {
     request.stop = true;
@@ -126,11 +135,13 @@ std::optional<input::OpenSourceRequest> AppSourceServices::requestFor(const Sour
 void AppSourceServices::openSource(const SourceChoice& choice) {
   const std::optional<input::OpenSourceRequest> request = requestFor(choice);
   if (!request) {
-    core::logService().logWarning("Not opening " + toText(choice) + ": it is no longer listed.", LogServices::main);
+    core::logService().logWarning("Not opening " + toText(choice) + ": it is no longer listed.",
+                                  LogServices::main);
     return;
   }
   if (!opener_) {
-    core::logService().logWarning("Cannot open " + toText(choice) + ": no capture is available.", LogServices::main);
+    core::logService().logWarning("Cannot open " + toText(choice) + ": no capture is available.",
+                                  LogServices::main);
     return;
   }
   opener_(*request);

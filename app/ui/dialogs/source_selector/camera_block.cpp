@@ -22,7 +22,9 @@ QVBoxLayout* tightColumn(QWidget* owner) {
 
 CameraBlock::CameraBlock(const input::CameraSource& camera, std::int64_t position, bool expanded,
                          ChoiceHandler onChoice, QWidget* parent)
-    : QWidget(parent), position_(position), header_(SourceRowButton::withName(QString::fromStdString(camera.device.name))) {
+    : QWidget(parent),
+      position_(position),
+      header_(SourceRowButton::withName(QString::fromStdString(camera.device.name))) {
   header_->setFixedWidth(kSourceColumnWidth_px);
   connect(header_, &QAbstractButton::clicked, this, [this] { emit headerPressed(position_); });
 
@@ -37,8 +39,9 @@ CameraBlock::CameraBlock(const input::CameraSource& camera, std::int64_t positio
       if (isSupportedCameraFormat(types[m].format)) {
         const CameraChoice choice{camera.device.name, position_, static_cast<std::int64_t>(s),
                                   static_cast<std::int64_t>(m), types[m]};
-        connect(row, &QAbstractButton::clicked, this,
-                [onChoice, choice] { callGuarded("choosing a camera mode", onChoice, SourceChoice(choice)); });
+        connect(row, &QAbstractButton::clicked, this, [onChoice, choice] {
+          callGuarded("choosing a camera mode", onChoice, SourceChoice(choice));
+        });
       } else {
         row->setEnabled(false);
       }

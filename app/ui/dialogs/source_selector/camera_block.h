@@ -26,8 +26,8 @@ class CameraBlock : public QWidget {
   using ChoiceHandler = std::function<void(const SourceChoice&)>;
 
   // `position` is the camera's place in the camera service's list.
-  CameraBlock(const input::CameraSource& camera, std::int64_t position, bool expanded, ChoiceHandler onChoice,
-              QWidget* parent = nullptr);
+  CameraBlock(const input::CameraSource& camera, std::int64_t position, bool expanded,
+              ChoiceHandler onChoice, QWidget* parent = nullptr);
 
   void setExpanded(bool expanded, bool animate = true);
   bool isExpanded() const;

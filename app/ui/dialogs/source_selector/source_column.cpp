@@ -25,16 +25,22 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 SourceColumn::SourceColumn(const QString& title, Badge badge, QWidget* parent)
-    : QWidget(parent), header_(new QWidget), title_(plainLabel(title, header_)), empty_(plainLabel({}, this)),
-      list_(new QWidget), listLayout_(new QVBoxLayout(list_)) {
+    : QWidget(parent),
+      header_(new QWidget),
+      title_(plainLabel(title, header_)),
+      empty_(plainLabel({}, this)),
+      list_(new QWidget),
+      listLayout_(new QVBoxLayout(list_)) {
   setFixedWidth(kSourceColumnWidth_px);
   header_->setObjectName(QStringLiteral("sourceColumnHeader"));
   header_->setAttribute(Qt::WA_StyledBackground);
-  header_->setStyleSheet(QStringLiteral("QWidget#sourceColumnHeader { background-color: #050505; }"));
+  header_->setStyleSheet(
+      QStringLiteral("QWidget#sourceColumnHeader { background-color: #050505; }"));
   header_->setFixedWidth(kSourceColumnWidth_px);
   title_->setFont(textFont(TextStyle::medium));
   auto* headerLayout = new QVBoxLayout(header_);
-  headerLayout->setContentsMargins(kHeaderMargin_px, kHeaderMargin_px, kHeaderMargin_px, kHeaderMargin_px);
+  headerLayout->setContentsMargins(kHeaderMargin_px, kHeaderMargin_px, kHeaderMargin_px,
+                                   kHeaderMargin_px);
   headerLayout->addWidget(title_);
 
   empty_->setObjectName(QStringLiteral("sourceColumnEmpty"));
@@ -50,7 +56,8 @@ SourceColumn::SourceColumn(const QString& title, Badge badge, QWidget* parent)
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(list_);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

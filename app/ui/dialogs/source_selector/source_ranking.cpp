@@ -19,7 +19,8 @@ std::vector<std::size_t> rankByName(const std::vector<QString>& names, const QSt
   for (const QString& name : names) {
     scores.push_back(sourceNameSimilarity(wanted, name.toLower()));
   }
-  std::stable_sort(order.begin(), order.end(), [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
   return order;
 }
 

@@ -19,7 +19,8 @@ SourceRowButton::SourceRowButton(std::vector<TextRun> runs, int indent_px, QWidg
   label_->setRuns(std::move(runs));
   label_->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(indent_px_ + kRowPadding_px, kRowPadding_px, kRowPadding_px, kRowPadding_px);
+  layout->setContentsMargins(indent_px_ + kRowPadding_px, kRowPadding_px, kRowPadding_px,
+                             kRowPadding_px);
   layout->addWidget(label_);
   layout->addStretch(1);
   setAttribute(Qt::WA_Hover);
@@ -28,7 +29,8 @@ SourceRowButton::SourceRowButton(std::vector<TextRun> runs, int indent_px, QWidg
 }
 
 SourceRowButton* SourceRowButton::withName(const QString& name, int indent_px, QWidget* parent) {
-  return new SourceRowButton({TextRun{name, textFont(TextStyle::base, kRowText_px), Qt::white}}, indent_px, parent);
+  return new SourceRowButton({TextRun{name, textFont(TextStyle::base, kRowText_px), Qt::white}},
+                             indent_px, parent);
 }
 
 QSize SourceRowButton::sizeHint() const {

@@ -16,7 +16,8 @@ class SourceRowButton : public QAbstractButton {
  public:
   SourceRowButton(std::vector<TextRun> runs, int indent_px, QWidget* parent = nullptr);
   // One run in the row font and white.
-  static SourceRowButton* withName(const QString& name, int indent_px = 0, QWidget* parent = nullptr);
+  static SourceRowButton* withName(const QString& name, int indent_px = 0,
+                                   QWidget* parent = nullptr);
 
   const TextRunsLabel& label() const { return *label_; }
   QString rowText() const { return label_->text(); }

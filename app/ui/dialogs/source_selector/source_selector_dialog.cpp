@@ -57,16 +57,22 @@ std::vector<QString> namesOf(const std::vector<Row>& rows, NameOf nameOf) {
 
 }  // namespace
 
-SourceSelectorDialog::SourceSelectorDialog(SourceServices& services, ChoiceHandler onChoice, QWidget* parent)
-    : QDialog(parent), services_(services), onChoice_(std::move(onChoice)), searchWatch_(new QTimer(this)) {
+SourceSelectorDialog::SourceSelectorDialog(SourceServices& services, ChoiceHandler onChoice,
+                                           QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      onChoice_(std::move(onChoice)),
+      searchWatch_(new QTimer(this)) {
   setObjectName(QStringLiteral("sourceSelectorDialog"));
   setWindowTitle(QStringLiteral("Select Source"));
-  setStyleSheet(QStringLiteral(
-      "QDialog#sourceSelectorDialog { background-color: #141414; }"
-      "QLineEdit { background-color: #050505; color: white; border: 1px solid #616161; padding: 4px; }"
-      "QPushButton#stopButton { background-color: #F44336; color: white; border: none; padding: 8px 32px; }"
-      "QPushButton#stopButton:hover { background-color: #E53935; }"
-      "QPushButton#stopButton:pressed { background-color: #C62828; }"));
+  setStyleSheet(
+      QStringLiteral("QDialog#sourceSelectorDialog { background-color: #141414; }"
+                     "QLineEdit { background-color: #050505; color: white; border: 1px solid "
+                     "#616161; padding: 4px; }"
+                     "QPushButton#stopButton { background-color: #F44336; color: white; border: "
+                     "none; padding: 8px 32px; }"
+                     "QPushButton#stopButton:hover { background-color: #E53935; }"
+                     "QPushButton#stopButton:pressed { background-color: #C62828; }"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kPadding_px, kPadding_px, kPadding_px, kPadding_px);
   layout->addWidget(buildTitleRow());
@@ -78,7 +84,8 @@ SourceSelectorDialog::SourceSelectorDialog(SourceServices& services, ChoiceHandl
   layout->addWidget(stop_, 0, Qt::AlignHCenter);
 
   // The S key closes the selector it opened; typed into the filter it is a letter.
-  new ShortcutBindings(this, [this](ShortcutIntent) { reject(); }, {ShortcutIntent::toggleSourceSelector});
+  new ShortcutBindings(this, [this](ShortcutIntent) { reject(); },
+                       {ShortcutIntent::toggleSourceSelector});
   setFocusPolicy(Qt::StrongFocus);
 
   listsWatch_ = services_.watchLists([this] { rebuild(); });
@@ -120,8 +127,11 @@ QWidget* SourceSelectorDialog::buildTitleRow() {
   auto* refreshLayout = new QHBoxLayout(refreshBox);
   refreshLayout->setContentsMargins(0, 0, 0, 0);
   refresh_ = new ToolbarButton;
-  refresh_->setState(ToolbarButtonState{.tooltip = QStringLiteral("Refresh Sources"), .icon = Icon::refresh});
-  connect(refresh_, &QAbstractButton::clicked, this, [this] { callGuarded("refreshing the sources", std::function<void()>([this] { refreshSources(); })); });
+  refresh_->setState(
+      ToolbarButtonState{.tooltip = QStringLiteral("Refresh Sources"), .icon = Icon::refresh});
+  connect(refresh_, &QAbstractButton::clicked, this, [this] {
+    callGuarded("refreshing the sources", std::function<void()>([this] { refreshSources(); }));
+  });
   refreshLayout->addWidget(refresh_);
   refreshTooltip_ = new ShortcutTooltip(refreshBox, kToolbarTooltipWait_ms);
   refreshTooltip_->setText(QStringLiteral("Refresh"));
@@ -168,7 +178,8 @@ QWidget* SourceSelectorDialog::buildSourceArea() {
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area_->setWidgetResizable(true);
   area_->setWidget(content);
-  area_->setStyleSheet(QStringLiteral("QScrollArea#sourceArea, QWidget#sourceColumns { background: transparent; }"));
+  area_->setStyleSheet(
+      QStringLiteral("QScrollArea#sourceArea, QWidget#sourceColumns { background: transparent; }"));
   return area_;
 }
 
@@ -221,7 +232,8 @@ void SourceSelectorDialog::rebuild() {
   showDeckLink(lists, filter);
 }
 
-void SourceSelectorDialog::showNdi(const SourceLists& lists, const QString& filter, bool searching) {
+void SourceSelectorDialog::showNdi(const SourceLists& lists, const QString& filter,
+                                   bool searching) {
   ShownNdi shown{lists.ndi, filter, searching};
   if (shownNdi_ == shown) return;
   shownNdi_ = std::move(shown);
@@ -230,7 +242,8 @@ void SourceSelectorDialog::showNdi(const SourceLists& lists, const QString& filt
     return;
   }
   std::vector<QWidget*> rows;
-  for (std::size_t position : rankByName(namesOf(lists.ndi, [](const auto& s) { return s.name(); }), filter)) {
+  for (std::size_t position :
+       rankByName(namesOf(lists.ndi, [](const auto& s) { return s.name(); }), filter)) {
     const input::NdiSource& source = lists.ndi[position];
     auto* row = SourceRowButton::withName(QString::fromStdString(source.name()));
     connect(row, &QAbstractButton::clicked, this, [this, source] { choose(NdiChoice{source}); });
@@ -242,7 +255,8 @@ void SourceSelectorDialog::showNdi(const SourceLists& lists, const QString& filt
 void SourceSelectorDialog::showCameras(const SourceLists& lists, const QString& filter) {
   ShownCameras shown{lists.cameras, filter, expandedCameras_};
   if (shownCameras_ == shown) return;
-  if (shownCameras_ && shownCameras_->cameras == shown.cameras && shownCameras_->filter == shown.filter) {
+  if (shownCameras_ && shownCameras_->cameras == shown.cameras &&
+      shownCameras_->filter == shown.filter) {
     shownCameras_ = std::move(shown);
     for (CameraBlock* block : cameraBlocks()) {  // only the flags changed: the blocks fold in place
       const auto position = static_cast<std::size_t>(block->position());
@@ -256,10 +270,11 @@ void SourceSelectorDialog::showCameras(const SourceLists& lists, const QString& 
     return;
   }
   std::vector<QWidget*> rows;
-  for (std::size_t position : rankByName(namesOf(lists.cameras, [](const auto& c) { return c.device.name; }), filter)) {
+  for (std::size_t position :
+       rankByName(namesOf(lists.cameras, [](const auto& c) { return c.device.name; }), filter)) {
     const bool expanded = position < expandedCameras_.size() && expandedCameras_[position];
-    auto* block = new CameraBlock(lists.cameras[position], static_cast<std::int64_t>(position), expanded,
-                                  [this](const SourceChoice& choice) { choose(choice); });
+    auto* block = new CameraBlock(lists.cameras[position], static_cast<std::int64_t>(position),
+                                  expanded, [this](const SourceChoice& choice) { choose(choice); });
     connect(block, &CameraBlock::headerPressed, this, &SourceSelectorDialog::flipCamera);
     rows.push_back(block);
   }
@@ -275,7 +290,8 @@ void SourceSelectorDialog::showDeckLink(const SourceLists& lists, const QString&
     return;
   }
   std::vector<QWidget*> rows;
-  for (std::size_t position : rankByName(namesOf(lists.deckLink, [](const auto& d) { return d.name; }), filter)) {
+  for (std::size_t position :
+       rankByName(namesOf(lists.deckLink, [](const auto& d) { return d.name; }), filter)) {
     const DeckLinkDeviceEntry& device = lists.deckLink[position];
     auto* row = SourceRowButton::withName(QString::fromStdString(device.name));
     connect(row, &QAbstractButton::clicked, this,

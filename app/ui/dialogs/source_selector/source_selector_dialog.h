@@ -76,8 +76,8 @@ class SourceSelectorDialog : public QDialog {
   SourceServices& services_;
   ChoiceHandler onChoice_;
   // The dialog's own state.
-  bool searching_ = false;                 // a search this dialog started runs
-  std::vector<bool> expandedCameras_;      // by the camera service's device position
+  bool searching_ = false;             // a search this dialog started runs
+  std::vector<bool> expandedCameras_;  // by the camera service's device position
   bool refreshedOnce_ = false;
   bool searchWasShown_ = false;
   // What each column shows, so that a change of one list rebuilds only its column (and a camera

@@ -12,8 +12,8 @@
 #include "imaging/renderer/reference_overlay_worker.h"
 #include "imaging/stills/reference_still.h"
 #include "imaging/stills/stills_library.h"
-#include "native/native_library.h"
 #include "input/sources/source_control.h"
+#include "native/native_library.h"
 
 namespace nrv::ui {
 
@@ -23,13 +23,15 @@ AppStillsContext applicationStillsContext(input::SourceSwitcher& sources) {
   try {
     root = core::stillsFolder();
   } catch (const core::FolderLookupError& error) {
-    core::logService().logError("No folder for the stills", core::LogServices::main, core::LoggedError(error));
+    core::logService().logError("No folder for the stills", core::LogServices::main,
+                                core::LoggedError(error));
   }
-  return AppStillsContext{root, native::programLibraryFolder(), core::stateHolders(),
-                          core::displaySettingsChangedEvent(),
-                          [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
-                            sources.requestSingleFrame(std::move(done));
-                          }};
+  return AppStillsContext{
+      root, native::programLibraryFolder(), core::stateHolders(),
+      core::displaySettingsChangedEvent(),
+      [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
+        sources.requestSingleFrame(std::move(done));
+      }};
 }
 
 AppStills::AppStills(AppStillsContext context)
@@ -39,8 +41,8 @@ AppStills::AppStills(AppStillsContext context)
       overlayWorker_(std::make_unique<imaging::ReferenceOverlayWorker>(context.libraries)),
       reference_(std::make_unique<imaging::ReferenceStill>(context.state, *overlayWorker_,
                                                            context.displaySettingsChanged)),
-      capture_(std::make_unique<imaging::ReferenceCapture>(context.state.frameCaptureInProgress,
-                                                           std::move(context.requestFrame), *stills_)) {}
+      capture_(std::make_unique<imaging::ReferenceCapture>(
+          context.state.frameCaptureInProgress, std::move(context.requestFrame), *stills_)) {}
 
 // The capture and the reference go before the workers they use.
 AppStills::~AppStills() {

@@ -11,7 +11,10 @@
 namespace nrv::ui {
 
 NewFolderPopup::NewFolderPopup(Create create, QWidget* parent)
-    : QFrame(parent, Qt::Popup), create_(std::move(create)), field_(new QLineEdit), confirm_(new QToolButton),
+    : QFrame(parent, Qt::Popup),
+      create_(std::move(create)),
+      field_(new QLineEdit),
+      confirm_(new QToolButton),
       error_(new QLabel) {
   setFixedWidth(popupWidth);
   setFrameShape(QFrame::StyledPanel);
@@ -31,7 +34,8 @@ NewFolderPopup::NewFolderPopup(Create create, QWidget* parent)
   column->addLayout(row);
   column->addWidget(error_);
 
-  connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) { confirm_->setEnabled(!text.isEmpty()); });
+  connect(field_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { confirm_->setEnabled(!text.isEmpty()); });
   connect(field_, &QLineEdit::returnPressed, this, [this] { confirm(); });
   connect(confirm_, &QToolButton::clicked, this, [this] { confirm(); });
 }

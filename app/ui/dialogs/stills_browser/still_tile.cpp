@@ -12,7 +12,8 @@ constexpr int pictureWidth = pictureHeight * 16 / 9;
 
 }  // namespace
 
-StillTile::StillTile(std::filesystem::path file, QWidget* parent) : QAbstractButton(parent), file_(std::move(file)) {
+StillTile::StillTile(std::filesystem::path file, QWidget* parent)
+    : QAbstractButton(parent), file_(std::move(file)) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_Hover);
   setToolTip(QString::fromStdString(file_.filename().string()));

@@ -31,12 +31,14 @@ enum StripPage { stripTextPage, stripTilesPage };
 
 QImage thumbnailImage(const imaging::FrameBytes& pixels) {
   if (!pixels || pixels->size() != imaging::thumbnailBytes) return {};
-  return QImage(pixels->data(), imaging::thumbnailWidth, imaging::thumbnailHeight, imaging::thumbnailWidth * 4,
-                QImage::Format_RGBA8888)
+  return QImage(pixels->data(), imaging::thumbnailWidth, imaging::thumbnailHeight,
+                imaging::thumbnailWidth * 4, QImage::Format_RGBA8888)
       .copy();
 }
 
-QString pathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString pathText(const std::filesystem::path& path) {
+  return QString::fromStdString(path.string());
+}
 
 QLabel* plainLabel() {
   auto* label = new QLabel;
@@ -56,7 +58,8 @@ StillsBrowser::StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceS
       state_(state),
       openFolder_(new OpenFolderButton),
       addFolder_(new QToolButton),
-      popup_(new NewFolderPopup([this](const std::string& name) { return stills_.createFolder(name); }, this)),
+      popup_(new NewFolderPopup(
+          [this](const std::string& name) { return stills_.createFolder(name); }, this)),
       chooser_(new QStackedWidget),
       chooserText_(plainLabel()),
       folderList_(new QComboBox),
@@ -73,7 +76,8 @@ StillsBrowser::StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceS
   folderList_->setPlaceholderText(QStringLiteral("Select Directory"));
   folderList_->setFrame(false);
   connect(folderList_, &QComboBox::activated, this, [this](int index) {
-    stills_.selectFolder(std::filesystem::path(folderList_->itemData(index).toString().toStdString()));
+    stills_.selectFolder(
+        std::filesystem::path(folderList_->itemData(index).toString().toStdString()));
   });
   chooser_->addWidget(chooserText_);
   chooser_->addWidget(folderList_);
@@ -116,9 +120,11 @@ StillsBrowser::StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceS
   row->addWidget(strip_, 1);
 
   subscriptions_.push_back(stills_.folders().subscribe([this](const auto&) { showFolders(); }));
-  subscriptions_.push_back(stills_.selectedFolder().subscribe([this](const auto&) { showFolders(); }));
+  subscriptions_.push_back(
+      stills_.selectedFolder().subscribe([this](const auto&) { showFolders(); }));
   subscriptions_.push_back(stills_.stills().subscribe([this](const auto&) { showStills(); }));
-  subscriptions_.push_back(reference_.selected().subscribe([this](const auto&) { markActiveTile(); }));
+  subscriptions_.push_back(
+      reference_.selected().subscribe([this](const auto&) { markActiveTile(); }));
   subscriptions_.push_back(state_.viewOptions.subscribe([this](const auto&) { markActiveTile(); }));
   showFolders();
   showStills();
@@ -163,8 +169,8 @@ void StillsBrowser::showFolders() {
   for (const std::filesystem::path& folder : folders.folders) {
     const std::string name = folder.filename().string();
     const Icon icon = imaging::isDatedFolderName(name) ? Icon::datedFolder : Icon::namedFolder;
-    folderList_->addItem(QIcon(iconPixmap(icon, 16, Qt::white, devicePixelRatioF())), QString::fromStdString(name),
-                         pathText(folder));
+    folderList_->addItem(QIcon(iconPixmap(icon, 16, Qt::white, devicePixelRatioF())),
+                         QString::fromStdString(name), pathText(folder));
     if (stills_.selectedFolder().value().folder == folder) current = folderList_->count() - 1;
   }
   folderList_->setCurrentIndex(current);  // none shows "Select Directory"
@@ -220,7 +226,8 @@ void StillsBrowser::requestThumbnail(StillTile* tile, const imaging::StillEntry&
 void StillsBrowser::markActiveTile() {
   const std::optional<imaging::StillEntry>& selected = reference_.selected().value();
   const bool overlayOn = state_.viewOptions.value().overlayEnabled;
-  for (auto& [file, tile] : tilesByFile_) tile->setActive(overlayOn && selected && selected->file == file);
+  for (auto& [file, tile] : tilesByFile_)
+    tile->setActive(overlayOn && selected && selected->file == file);
 }
 
 }  // namespace nrv::ui

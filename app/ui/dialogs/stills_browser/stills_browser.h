@@ -35,8 +35,8 @@ class StillsBrowser : public QWidget {
   Q_OBJECT
 
  public:
-  StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceStill& reference, core::StateHolders& state,
-                QWidget* parent = nullptr);
+  StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceStill& reference,
+                core::StateHolders& state, QWidget* parent = nullptr);
   ~StillsBrowser() override;
 
   OpenFolderButton* openFolderButton() const { return openFolder_; }
@@ -72,7 +72,8 @@ class StillsBrowser : public QWidget {
   QLabel* stripText_;
   QWidget* tileRow_;
   QHBoxLayout* tileLayout_;
-  std::map<std::filesystem::path, StillTile*> tilesByFile_;  // a reload keeps the tiles of the same files
+  std::map<std::filesystem::path, StillTile*>
+      tilesByFile_;  // a reload keeps the tiles of the same files
   std::vector<imaging::StillEntry> shown_;
   std::vector<core::Subscription> subscriptions_;
 };

@@ -27,7 +27,8 @@ class LogViewerTest : public ::testing::Test {
     core::LogServiceOptions options;
     options.console = nullptr;
     if (withFolder) {
-      const std::filesystem::path folder = std::filesystem::path(dir_.path().toStdString()) / "logs";
+      const std::filesystem::path folder =
+          std::filesystem::path(dir_.path().toStdString()) / "logs";
       options.logsFolder = [folder] { return folder; };
     }
     log_ = std::make_unique<core::LogService>(std::move(options));
@@ -42,13 +43,15 @@ class LogViewerTest : public ::testing::Test {
   QStringList lines() const {
     QStringList shown = viewer_->body()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     shown.removeIf([](const QString& line) { return !line.startsWith(QLatin1Char('[')); });
-    if (!shown.isEmpty() && shown.front().contains(QStringLiteral("] AppVersion"))) shown.removeFirst();
+    if (!shown.isEmpty() && shown.front().contains(QStringLiteral("] AppVersion")))
+      shown.removeFirst();
     return shown;
   }
 
   // The colour of the character at `column` of the line that ends with `ending`.
   QColor colorAt(const QString& ending, int column) const {
-    for (QTextBlock block = viewer_->body()->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = viewer_->body()->document()->begin(); block.isValid();
+         block = block.next()) {
       if (!block.text().endsWith(ending)) continue;
       QTextCursor cursor(block);
       cursor.setPosition(block.position() + column + 1);
@@ -56,7 +59,6 @@ class LogViewerTest : public ::testing::Test {
     }
     return {};
   }
-
 
   QTemporaryDir dir_;
   core::Observable<core::UIState> ui_;
@@ -68,7 +70,8 @@ class LogViewerTest : public ::testing::Test {
 TEST_F(LogViewerTest, EachEntryIsOneLineWithItsTagsAndTimeAndNoColourEscapes) {
   makeLog(false);
   log_->logInfo("plain info", LogServices::main);
-  log_->logFatal("\x1B[31mred\x1B[0m alert", LogServices::gfx, core::LoggedError(core::NRVError{"x", ""}));
+  log_->logFatal("\x1B[31mred\x1B[0m alert", LogServices::gfx,
+                 core::LoggedError(core::NRVError{"x", ""}));
   log_->logSuccess("done", LogServices::api);
   viewer_->rebuild();
   const QStringList shown = lines();
@@ -94,7 +97,8 @@ TEST_F(LogViewerTest, FatalTagsAreRed) {
   makeLog(false);
   log_->logFatal("end of the world", LogServices::gfx);
   viewer_->rebuild();
-  for (QTextBlock block = viewer_->body()->document()->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = viewer_->body()->document()->begin(); block.isValid();
+       block = block.next()) {
     if (!block.text().startsWith(QStringLiteral("[FATAL]"))) continue;
     QTextCursor cursor(block);
     cursor.setPosition(block.position() + 2);
@@ -121,7 +125,8 @@ TEST_F(LogViewerTest, LevelAndModuleFiltersChooseTheLines) {
   const auto messages = [this] {
     QStringList kept;
     for (const QString& line : lines()) {
-      kept.push_back(line.section(QStringLiteral("] "), 3).section(QStringLiteral("Message:"), 0, 0));
+      kept.push_back(
+          line.section(QStringLiteral("] "), 3).section(QStringLiteral("Message:"), 0, 0));
     }
     return kept;
   };
@@ -134,7 +139,8 @@ TEST_F(LogViewerTest, LevelAndModuleFiltersChooseTheLines) {
   viewer_->setModuleFilter(std::nullopt);
   viewer_->setLevelShown(LogLevel::info, true);
   viewer_->setLevelShown(LogLevel::error, true);
-  EXPECT_EQ(messages().mid(messages().size() - 4), (QStringList{"i-main", "w-cam", "e-cam", "w-dec"}));
+  EXPECT_EQ(messages().mid(messages().size() - 4),
+            (QStringList{"i-main", "w-cam", "e-cam", "w-dec"}));
 }
 
 TEST_F(LogViewerTest, NewEntriesAppearWhileShown) {
@@ -142,7 +148,8 @@ TEST_F(LogViewerTest, NewEntriesAppearWhileShown) {
   viewer_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer_.get()));
   log_->logInfo("arrived later", LogServices::audio);
-  EXPECT_TRUE(testing::waitUntil([&] { return viewer_->body()->toPlainText().contains("arrived later"); }, 2000));
+  EXPECT_TRUE(testing::waitUntil(
+      [&] { return viewer_->body()->toPlainText().contains("arrived later"); }, 2000));
 }
 
 TEST_F(LogViewerTest, TheFolderButtonIsThereOnlyWhenTheLogHasAFolderAndOpensIt) {

@@ -31,9 +31,10 @@ void TitleBarController::showStatus() {
   const ProcessingFigures figures{timing.frameRate,
                                   static_cast<std::int64_t>(timing.lastRenderDuration.count()),
                                   timing.averageRenderUs};
-  titleBar_.setStatus(sourceLabel(shownName, stats.frameSize.width, stats.frameSize.height, stats.stopped),
-                      statisticsText(stats.frameRate, figures),
-                      processingRatio(stats.frameRate, figures.lastProcessing_us));
+  titleBar_.setStatus(
+      sourceLabel(shownName, stats.frameSize.width, stats.frameSize.height, stats.stopped),
+      statisticsText(stats.frameRate, figures),
+      processingRatio(stats.frameRate, figures.lastProcessing_us));
 }
 
 }  // namespace nrv::ui

@@ -21,9 +21,15 @@ MainBody::MainBody(QWidget* workingLayout, QWidget* parent)
 void MainBody::setAppState(core::AppState state) {
   state_ = state;
   switch (state) {
-    case core::AppState::loading: pages_->setCurrentWidget(startup_); break;
-    case core::AppState::main: pages_->setCurrentWidget(working_); break;
-    case core::AppState::shutdown: pages_->setCurrentWidget(shutdown_); break;
+    case core::AppState::loading:
+      pages_->setCurrentWidget(startup_);
+      break;
+    case core::AppState::main:
+      pages_->setCurrentWidget(working_);
+      break;
+    case core::AppState::shutdown:
+      pages_->setCurrentWidget(shutdown_);
+      break;
   }
 }
 

@@ -22,11 +22,16 @@ std::size_t indexOf(SidePanel panel) { return static_cast<std::size_t>(panel); }
 
 int sidePanelWidth(SidePanel panel) {
   switch (panel) {
-    case SidePanel::settings: return 250;
-    case SidePanel::colourFilter: return 350;
-    case SidePanel::colourPickerHelp: return 0;
-    case SidePanel::metadata: return 400;
-    case SidePanel::logs: return 500;
+    case SidePanel::settings:
+      return 250;
+    case SidePanel::colourFilter:
+      return 350;
+    case SidePanel::colourPickerHelp:
+      return 0;
+    case SidePanel::metadata:
+      return 400;
+    case SidePanel::logs:
+      return 500;
   }
   return 0;
 }

@@ -29,8 +29,8 @@ int lerpChannel(int from, int to, double t) {
 
 }  // namespace
 
-QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth,
-                    double frameHeight, bool stopped) {
+QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth, double frameHeight,
+                    bool stopped) {
   return sourceName.value_or(QStringLiteral("No Source")) + QLatin1Char(' ') +
          wholeNumber(frameWidth) + QStringLiteral(" x ") + wholeNumber(frameHeight) +
          (stopped ? QStringLiteral(" (stopped)") : QString());

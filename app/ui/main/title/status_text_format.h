@@ -19,8 +19,8 @@ struct ProcessingFigures {
 
 // "<name or No Source> <width> x <height>", sizes as whole numbers; " (stopped)" follows
 // once the source's capture has ended by itself.
-QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth,
-                    double frameHeight, bool stopped = false);
+QString sourceLabel(const std::optional<QString>& sourceName, double frameWidth, double frameHeight,
+                    bool stopped = false);
 
 // Frames the processing could handle per second over the frames the source sends; 0 when
 // either figure is missing.

@@ -29,21 +29,27 @@ QString updateLinkText(const std::string& version) {
 
 VersionLine::VersionLine(const core::Observable<core::UpdateState>& updates,
                          std::function<void()> openPage, QWidget* parent)
-    : QWidget(parent), version_(new QLabel), link_(new QPushButton), openPage_(std::move(openPage)) {
+    : QWidget(parent),
+      version_(new QLabel),
+      link_(new QPushButton),
+      openPage_(std::move(openPage)) {
   setObjectName(QStringLiteral("versionLine"));
   const QFont font = textFont(TextStyle::small, kVersionPixelSize);
   version_->setTextFormat(Qt::PlainText);
-  version_->setText(QStringLiteral("Version: ") + QString::fromUtf8(core::kAppVersion.data(),
-                                                                   static_cast<int>(core::kAppVersion.size())));
+  version_->setText(
+      QStringLiteral("Version: ") +
+      QString::fromUtf8(core::kAppVersion.data(), static_cast<int>(core::kAppVersion.size())));
   version_->setFont(font);
-  version_->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(colors::withOpacity(colors::onSurface, 0.4))));
+  version_->setStyleSheet(
+      QStringLiteral("color: %1;").arg(colorName(colors::withOpacity(colors::onSurface, 0.4))));
   link_->setFlat(true);
   link_->setFont(font);
   link_->setCursor(Qt::PointingHandCursor);
   link_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0 6px; }")
                            .arg(colorName(colors::secondary)));
   link_->hide();
-  connect(link_, &QPushButton::clicked, this, [this] { callGuarded("the update link", openPage_); });
+  connect(link_, &QPushButton::clicked, this,
+          [this] { callGuarded("the update link", openPage_); });
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 0, 0, 0);

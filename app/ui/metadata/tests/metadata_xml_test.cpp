@@ -16,8 +16,11 @@ MetadataNode text(std::string value, int depth) {
 
 MetadataNode element(std::string name, int depth, std::vector<MetadataAttribute> attributes = {},
                      std::vector<MetadataNode> children = {}) {
-  return {.kind = Kind::element, .name = std::move(name), .depth = depth,
-          .attributes = std::move(attributes), .children = std::move(children)};
+  return {.kind = Kind::element,
+          .name = std::move(name),
+          .depth = depth,
+          .attributes = std::move(attributes),
+          .children = std::move(children)};
 }
 
 struct Reading {
@@ -35,20 +38,26 @@ TEST_P(MetadataXml, ReadsTheNodesItShould) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MetadataXml,
     ::testing::Values(
-        Reading{"demo_sender",
-                "<ndi_sim_source status=\"live\"><camera model=\"Bars Generator\" lens=\"none\"/>"
-                "<note>Colour bars with a moving box</note></ndi_sim_source>",
-                {element("ndi_sim_source", 0, {{"status", "\"live\""}},
-                         {element("camera", 1, {{"model", "\"Bars Generator\""}, {"lens", "\"none\""}}),
-                          element("note", 1, {}, {text("Colour bars with a moving box", 2)})})}},
-        Reading{"unquoted_values_and_a_word_without_value", "<a x=1 flag y=2/>",
+        Reading{
+            "demo_sender",
+            "<ndi_sim_source status=\"live\"><camera model=\"Bars Generator\" lens=\"none\"/>"
+            "<note>Colour bars with a moving box</note></ndi_sim_source>",
+            {element("ndi_sim_source", 0, {{"status", "\"live\""}},
+                     {element("camera", 1, {{"model", "\"Bars Generator\""}, {"lens", "\"none\""}}),
+                      element("note", 1, {}, {text("Colour bars with a moving box", 2)})})}},
+        Reading{"unquoted_values_and_a_word_without_value",
+                "<a x=1 flag y=2/>",
                 {element("a", 0, {{"x", "1"}, {"flag y", "2"}})}},
         Reading{"word_without_value_at_the_end_is_dropped", "<a flag/>", {element("a", 0)}},
         Reading{"text_before_the_first_tag_is_not_kept_the_rest_after_the_last_is",
-                "lead <a/> tail ", {element("a", 0), text(" tail ", 0)}},
+                "lead <a/> tail ",
+                {element("a", 0), text(" tail ", 0)}},
         Reading{"blank_rest_is_no_node", "<a/>   ", {element("a", 0)}},
-        Reading{"line_breaks_become_spaces", "<a>\nline\n</a>", {element("a", 0, {}, {text(" line ", 1)})}},
-        Reading{"child_without_its_closing_tag", "<outer><inner>x</outer><next/>",
+        Reading{"line_breaks_become_spaces",
+                "<a>\nline\n</a>",
+                {element("a", 0, {}, {text(" line ", 1)})}},
+        Reading{"child_without_its_closing_tag",
+                "<outer><inner>x</outer><next/>",
                 {element("outer", 0), element("next", 0)}},
         Reading{"same_name_closes_at_the_first_closing_tag", "<a><a>x</a></a>", {element("a", 0)}},
         Reading{"missing_closing_tag_ends_the_level", "<a/><b>never closed<c/>", {element("a", 0)}},
@@ -97,7 +106,8 @@ TEST(MetadataXmlLimits, TextPastTheLengthCapIsNotRead) {
 }
 
 TEST(MetadataXmlLimits, TheGivenDepthIsTheTopLevel) {
-  EXPECT_EQ(formatMetadataXml("<a>t</a>", 3), (std::vector<MetadataNode>{element("a", 3, {}, {text("t", 4)})}));
+  EXPECT_EQ(formatMetadataXml("<a>t</a>", 3),
+            (std::vector<MetadataNode>{element("a", 3, {}, {text("t", 4)})}));
 }
 
 }  // namespace

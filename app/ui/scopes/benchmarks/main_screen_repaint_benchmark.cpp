@@ -1,8 +1,8 @@
 // What one repaint costs: the whole main screen at 1920 x 1080 with every scope showing a
 // texture, the scope panels alone, and the graticule painters drawn without their cache (what
 // each repaint would cost if the graticules were drawn every frame).
-#include "ui/main/main_screen.h"
 #include "ui/main/layout/working_layout.h"
+#include "ui/main/main_screen.h"
 #include "ui/main/window/window_content.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 #include "ui/scopes/painters/vectorscope_graticule_painter.h"

@@ -101,8 +101,7 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
     imaging::testing::useTemporaryHome();  // the log file of the run
     ScopePanelsFixture::SetUp();
     ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
-    renderer_ =
-        std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
+    renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
     ASSERT_TRUE(renderer_->isInitialized()) << "the renderer library did not load";
   }
 
@@ -250,8 +249,8 @@ struct LineCase {
   const char* name;
   ScopeTypes kind;
   WFScaleTypes scaleType;
-  std::uint8_t level;  // of a flat grey frame
-  int line;            // the scale line it must lie on
+  std::uint8_t level;                          // of a flat grey frame
+  int line;                                    // the scale line it must lie on
   std::optional<YccCodes> ycc = std::nullopt;  // a flat Y'CbCr frame in place of the grey one
   double column = 0.5;                         // where to look, as a share of the texture width
 };
@@ -281,13 +280,20 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
       {"black_level_black_on_0", ScopeTypes::rgbBlackLevel, WFScaleTypes::percentage, 0, 15},
       // The YUV parade's thirds: Y, then Cb (middle), then Cr (last); -50 % .. +50 % of colour
       // difference share the rows of luma's 0 % .. 100 %.
-      {"yuv_parade_cb_16_on_minus_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 10, YccCodes{126, 16, 128}},
-      {"yuv_parade_cb_128_on_0", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 5, YccCodes{126, 128, 128}},
-      {"yuv_parade_cb_240_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0, YccCodes{126, 240, 128}},
-      {"yuv_parade_cr_16_on_minus_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 10, YccCodes{126, 128, 16}, 0.83},
-      {"yuv_parade_cr_128_on_0", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 5, YccCodes{126, 128, 128}, 0.83},
-      {"yuv_parade_cr_240_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0, YccCodes{126, 128, 240}, 0.83},
-      {"yuv_parade_y_235_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0, YccCodes{235, 128, 128}, 0.17},
+      {"yuv_parade_cb_16_on_minus_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 10,
+       YccCodes{126, 16, 128}},
+      {"yuv_parade_cb_128_on_0", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 5,
+       YccCodes{126, 128, 128}},
+      {"yuv_parade_cb_240_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0,
+       YccCodes{126, 240, 128}},
+      {"yuv_parade_cr_16_on_minus_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 10,
+       YccCodes{126, 128, 16}, 0.83},
+      {"yuv_parade_cr_128_on_0", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 5,
+       YccCodes{126, 128, 128}, 0.83},
+      {"yuv_parade_cr_240_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0,
+       YccCodes{126, 128, 240}, 0.83},
+      {"yuv_parade_y_235_on_50", ScopeTypes::yuvParade, WFScaleTypes::percentage, 0, 0,
+       YccCodes{235, 128, 128}, 0.17},
   };
   WaveformScopeView& view = *scopes().waveformPanel(0)->scopeView();
   ASSERT_EQ(view.canvasTransform(), QTransform()) << "one canvas unit a pixel";
@@ -300,7 +306,8 @@ TEST_F(ScopeAlignmentTest, FlatFramesLieOnTheirScaleLines) {
     clearScopes();
     const QImage scale = shoot(view, QStringLiteral("scopes_waveform_scale.png"));
     if (c.ycc) {
-      render(flatYccFrame(c.ycc->y, c.ycc->cb, c.ycc->cr), YUVColorSpaces::bt709, nrv_rocl_pixfmt_uyvy_422);
+      render(flatYccFrame(c.ycc->y, c.ycc->cb, c.ycc->cr), YUVColorSpaces::bt709,
+             nrv_rocl_pixfmt_uyvy_422);
     } else {
       render(flatFrame(c.level), YUVColorSpaces::bt709);
     }
@@ -342,11 +349,11 @@ TEST_F(ScopeAlignmentTest, GreyLandsOnTheVectorscopeCentreAtEveryZoom) {
     clearScopes();
     const QImage graticule = shoot(panel, QStringLiteral("scopes_vectorscope_graticule.png"));
     render(flatFrame(128), YUVColorSpaces::bt709);
-    const QImage withTrace =
-        shoot(panel, QStringLiteral("scopes_vectorscope_grey_zoom%1.png").arg(static_cast<int>(zoom)));
+    const QImage withTrace = shoot(
+        panel, QStringLiteral("scopes_vectorscope_grey_zoom%1.png").arg(static_cast<int>(zoom)));
     const QRectF image = panel.imageRect();
-    const QPointF expected =
-        panel.contentTransform().map(image.topLeft() + kVectorscopeFrameCentre * (image.width() / 256.0));
+    const QPointF expected = panel.contentTransform().map(
+        image.topLeft() + kVectorscopeFrameCentre * (image.width() / 256.0));
     const double pixelsPerBin = panel.contentTransform().m11() * image.width() / 256.0;
     const TraceSpot spot = traceNear(graticule, withTrace, expected, pixelsPerBin + 2);
     ASSERT_TRUE(spot.found);
@@ -415,7 +422,8 @@ TEST_F(ScopeAlignmentTest, EveryBarLevelShowsAtTheDefaultWindowSize) {
   clearScopes();
   std::vector<QImage> scales;
   for (int panel = 0; panel < 3; ++panel) {
-    scales.push_back(shoot(*scopes().waveformPanel(panel)->scopeView(), QStringLiteral("scopes_small_scale.png")));
+    scales.push_back(shoot(*scopes().waveformPanel(panel)->scopeView(),
+                           QStringLiteral("scopes_small_scale.png")));
   }
   render(colourBars(191), YUVColorSpaces::bt709);
   shoot(window_, QStringLiteral("scopes_main_screen_1280x720_bars.png"));
@@ -427,7 +435,8 @@ TEST_F(ScopeAlignmentTest, EveryBarLevelShowsAtTheDefaultWindowSize) {
     const QImage shot = shoot(view, QStringLiteral("scopes_small_%1.png").arg(panel));
     ASSERT_LT(view.canvasTransform().m22(), 0.8) << "the panel is drawn smaller than its texture";
     const int slotId = waveformTextureSlots(kinds[panel]).live;
-    const std::shared_ptr<const QImage> texture = imaging::textureRegistry().find(slotId)->value().image;
+    const std::shared_ptr<const QImage> texture =
+        imaging::textureRegistry().find(slotId)->value().image;
     ASSERT_NE(texture, nullptr);
     const QRectF rect = waveformTextureRect(true);
     int levels = 0;
@@ -442,10 +451,12 @@ TEST_F(ScopeAlignmentTest, EveryBarLevelShowsAtTheDefaultWindowSize) {
         for (int dy = -1; dy <= 1 && !shown; ++dy) {
           for (int dx = -1; dx <= 1 && !shown; ++dx) {
             const QPoint p(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
-            shown = difference(shot.pixelColor(p), scales[static_cast<std::size_t>(panel)].pixelColor(p)) > 60;
+            shown = difference(shot.pixelColor(p),
+                               scales[static_cast<std::size_t>(panel)].pixelColor(p)) > 60;
           }
         }
-        EXPECT_TRUE(shown) << "texture row " << row << " at column " << column << " is not on the screen";
+        EXPECT_TRUE(shown) << "texture row " << row << " at column " << column
+                           << " is not on the screen";
       }
     }
     EXPECT_GE(levels, 8) << "the bars light at least one row each";

@@ -1,6 +1,7 @@
 #pragma once
 // The main screen with its scope panels, in a window whose body makes each waveform panel exactly
-// 600 x 306 (one logical unit per pixel), and a running capture worker that records what it is told.
+// 600 x 306 (one logical unit per pixel), and a running capture worker that records what it is
+// told.
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/tests/main_screen_fixture.h"
 #include "ui/scopes/controllers/scope_capture_control.h"

@@ -84,8 +84,8 @@ TEST_F(WaveformPanelsTest, ChoosingAKindSavesTheLayoutAndTellsTheWorkers) {
   };
   savedSettingsWhere(layoutSaved);
   ASSERT_EQ(sent().size(), 1u);
-  EXPECT_EQ(sent().back(),
-            input::CaptureControl(input::ScopeKindSet{ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade}));
+  EXPECT_EQ(sent().back(), input::CaptureControl(input::ScopeKindSet{ScopeTypes::rgbOverlayed,
+                                                                     ScopeTypes::rgbParade}));
 
   // The kind already shown: saved again and sent again.
   ASSERT_TRUE(removeSavedSettings());
@@ -97,7 +97,7 @@ TEST_F(WaveformPanelsTest, ChoosingAKindSavesTheLayoutAndTellsTheWorkers) {
   emit selector.activated(-1);
   EXPECT_EQ(state_.settings.value().scopeLayout[0], ScopeTypes::luma);
   EXPECT_EQ(sent().back(), input::CaptureControl(input::ScopeKindSet{
-                              ScopeTypes::luma, ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade}));
+                               ScopeTypes::luma, ScopeTypes::rgbOverlayed, ScopeTypes::rgbParade}));
 }
 
 TEST_F(WaveformPanelsTest, EachPanelShowsTheTexturesOfItsKindOnceTheyAreRegistered) {

@@ -3,8 +3,8 @@
 #include "ui/controls/guarded_call.h"
 #include "ui/theme/text_styles.h"
 
-#include <QPainter>
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QPainterPath>
 
 namespace nrv::ui {

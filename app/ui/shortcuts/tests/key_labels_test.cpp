@@ -15,8 +15,8 @@ struct KeyCase {
 
 TEST(KeyLabels, NameKeysAsTheInterfaceShowsThem) {
   const std::vector<KeyCase> cases{
-      {Qt::Key_Z, "Z"},          {Qt::Key_A, "A"},       {Qt::Key_5, "5"},
-      {Qt::Key_F1, "F1"},        {Qt::Key_F11, "F11"},   {Qt::Key_Delete, "Delete"},
+      {Qt::Key_Z, "Z"},           {Qt::Key_A, "A"},         {Qt::Key_5, "5"},
+      {Qt::Key_F1, "F1"},         {Qt::Key_F11, "F11"},     {Qt::Key_Delete, "Delete"},
       {Qt::Key_Escape, "Escape"}, {Qt::Key_Space, "Space"}, {Qt::Key_PageUp, "Page Up"},
       {Qt::Key_unknown, ""},
   };
@@ -27,7 +27,8 @@ TEST(KeyLabels, NameKeysAsTheInterfaceShowsThem) {
 
 TEST(KeyLabels, TooltipNamesTheKeysInBrackets) {
   const std::vector<Qt::Key> del{Qt::Key_Delete};
-  EXPECT_EQ(shortcutTooltipText(QStringLiteral("Disable Overlay"), del), QStringLiteral("Disable Overlay [Delete]"));
+  EXPECT_EQ(shortcutTooltipText(QStringLiteral("Disable Overlay"), del),
+            QStringLiteral("Disable Overlay [Delete]"));
   const std::vector<Qt::Key> two{Qt::Key_Shift, Qt::Key_Z};
   EXPECT_EQ(shortcutTooltipText(QStringLiteral("Zebra"), two), QStringLiteral("Zebra [Shift + Z]"));
   EXPECT_EQ(shortcutTooltipText(QStringLiteral("Reset Mask"), {}), QStringLiteral("Reset Mask"));
@@ -37,8 +38,8 @@ TEST(KeyLabels, KeyCapsUseSymbolsForArrowsAndDelete) {
   EXPECT_EQ(keyCapTexts(ShortcutActivator{Qt::Key_Delete}), QStringList{QStringLiteral("⌫")});
   EXPECT_EQ(keyCapTexts(ShortcutActivator{Qt::Key_F11}), QStringList{QStringLiteral("F11")});
   const ShortcutActivator chord{Qt::Key_Left, true, true, true, false};
-  EXPECT_EQ(keyCapTexts(chord), (QStringList{QStringLiteral("ctrl"), QStringLiteral("⇧"), QStringLiteral("alt"),
-                                             QStringLiteral("←")}));
+  EXPECT_EQ(keyCapTexts(chord), (QStringList{QStringLiteral("ctrl"), QStringLiteral("⇧"),
+                                             QStringLiteral("alt"), QStringLiteral("←")}));
 }
 
 TEST(ShortcutTable, HasOneUnmodifiedKeyAndOneIntentPerEntry) {

@@ -1,8 +1,8 @@
 // The key bindings on a real window under the offscreen platform: every key of the table runs
 // its intent once, held keys repeat, modifiers and text fields keep shortcuts quiet, and a
 // hidden host binds nothing.
-#include "ui/controls/tests/wait_until.h"
 #include "ui/shortcuts/shortcut_bindings.h"
+#include "ui/controls/tests/wait_until.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -35,9 +35,12 @@ class ShortcutBindingsTest : public ::testing::Test {
   }
 
   // A key press as the window system delivers it, auto-repeated or not.
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window_.get();
-    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool autoRepeat = false) {
+    QWidget* target =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window_.get();
+    const QString text =
+        key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
     QTest::simulateEvent(target, true, key, modifiers, text, autoRepeat);
     QTest::simulateEvent(target, false, key, modifiers, text, autoRepeat);
   }

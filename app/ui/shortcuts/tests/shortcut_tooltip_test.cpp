@@ -1,7 +1,7 @@
 // The shortcut tooltip shows its plain text below the pointer once the pointer has rested on the
 // owner for the wait, and goes when the pointer leaves.
-#include "ui/controls/tests/wait_until.h"
 #include "ui/shortcuts/shortcut_tooltip.h"
+#include "ui/controls/tests/wait_until.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>

@@ -27,14 +27,20 @@ TEST(MaskReset, TakesTheCentredThirdOfTheBestKnownPicture) {
       {"no textures", std::nullopt, std::nullopt, hd},
       {"4K live picture", QSize(3840, 2160), std::nullopt, {1280, 720, 2560, 1440}},
       {"live slot without a frame, no reference", QSize(0, 0), std::nullopt, hd},
-      {"live slot without a frame, a reference still", QSize(0, 0), QSize(1280, 720), {1280.0 / 3, 240, 2560.0 / 3, 480}},
+      {"live slot without a frame, a reference still",
+       QSize(0, 0),
+       QSize(1280, 720),
+       {1280.0 / 3, 240, 2560.0 / 3, 480}},
       {"reference of one pixel row", QSize(0, 0), QSize(1920, 1), hd},
   };
   for (const ResetCase& c : cases) {
     imaging::TextureRegistry textures;
-    if (c.live) textures.add(ids::picture, imaging::TextureSlot{1, c.live->width(), c.live->height(), nullptr});
+    if (c.live)
+      textures.add(ids::picture,
+                   imaging::TextureSlot{1, c.live->width(), c.live->height(), nullptr});
     if (c.reference) {
-      textures.add(ids::pictureReference, imaging::TextureSlot{2, c.reference->width(), c.reference->height(), nullptr});
+      textures.add(ids::pictureReference,
+                   imaging::TextureSlot{2, c.reference->width(), c.reference->height(), nullptr});
     }
     EXPECT_EQ(centredThird(maskReferenceSize(textures)), c.expected) << c.name;
   }

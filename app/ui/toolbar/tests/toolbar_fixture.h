@@ -23,10 +23,15 @@ class ToolbarFixture : public MainScreenFixture {
   void SetUp() override {
     MainScreenFixture::SetUp();
     if (HasFatalFailure()) return;
-    state_.settings.setPeakingUpdateSender([this](const core::PeakingUpdate& update) { peakingUpdates_.push_back(update); });
-    ToolbarFeatureContext context{state_, textures_, core::logService(), sim_.services(),
-                                  [this](const input::CaptureControl& message) { sent_.push_back(message); },
-                                  [this] { ++stillRequests_; }};
+    state_.settings.setPeakingUpdateSender(
+        [this](const core::PeakingUpdate& update) { peakingUpdates_.push_back(update); });
+    ToolbarFeatureContext context{
+        state_,
+        textures_,
+        core::logService(),
+        sim_.services(),
+        [this](const input::CaptureControl& message) { sent_.push_back(message); },
+        [this] { ++stillRequests_; }};
     feature_ = std::make_unique<ToolbarFeature>(*screen_, &window_, std::move(context));
     core::subscribeEvent(core::displaySettingsChangedEvent(), renderChanged_);
     core::setAppState(state_.uiState, core::AppState::main);
@@ -58,7 +63,8 @@ class ToolbarFixture : public MainScreenFixture {
   std::vector<core::PeakingUpdate> peakingUpdates_;
   int stillRequests_ = 0;
   int renderChanges_ = 0;
-  core::EventHandler renderChanged_ = core::makeEventHandler([this](const core::AppEventArgs&) { ++renderChanges_; });
+  core::EventHandler renderChanged_ =
+      core::makeEventHandler([this](const core::AppEventArgs&) { ++renderChanges_; });
 };
 
 }  // namespace nrv::ui::testing

@@ -31,11 +31,13 @@ ToolbarInputs withOverlay(OverlayMode mode) {
 TEST(ToolbarModel, ShowsEveryButtonInOrderWhenOverlayMaskAndLoggingAreOn) {
   ToolbarInputs in = withOverlay(OverlayMode::splitVertical);
   in.mask.active = true;
-  const std::vector<Id> expected{Id::toggleToolbar, Id::selectSource, Id::saveReferenceFrame, Id::frameBrowser,
-                                 Id::disableOverlay, Id::splitDirection, Id::flipOverlay,   Id::rectangleMask,
-                                 Id::resetMask,      Id::alphaGrid,      Id::zebra,         Id::falseColor,
-                                 Id::timecode,       Id::metadata,       Id::colorFilterMenu, Id::colorPicker,
-                                 Id::focusAssist,    Id::settings,       Id::logs,          Id::fullscreen};
+  const std::vector<Id> expected{Id::toggleToolbar, Id::selectSource,   Id::saveReferenceFrame,
+                                 Id::frameBrowser,  Id::disableOverlay, Id::splitDirection,
+                                 Id::flipOverlay,   Id::rectangleMask,  Id::resetMask,
+                                 Id::alphaGrid,     Id::zebra,          Id::falseColor,
+                                 Id::timecode,      Id::metadata,       Id::colorFilterMenu,
+                                 Id::colorPicker,   Id::focusAssist,    Id::settings,
+                                 Id::logs,          Id::fullscreen};
   EXPECT_EQ(idsOf(buildToolbar(in)), expected);
 }
 
@@ -48,13 +50,23 @@ struct PresenceCase {
 
 TEST(ToolbarModel, ButtonsComeAndGoWithTheirConditions) {
   const std::vector<PresenceCase> cases{
-      {"overlay off", [](ToolbarInputs&) {}, {Id::frameBrowser}, {Id::disableOverlay, Id::splitDirection, Id::flipOverlay}},
-      {"opacity overlay", [](ToolbarInputs& in) { in = withOverlay(OverlayMode::opacity); }, {Id::disableOverlay},
+      {"overlay off",
+       [](ToolbarInputs&) {},
+       {Id::frameBrowser},
+       {Id::disableOverlay, Id::splitDirection, Id::flipOverlay}},
+      {"opacity overlay",
+       [](ToolbarInputs& in) { in = withOverlay(OverlayMode::opacity); },
+       {Id::disableOverlay},
        {Id::splitDirection, Id::flipOverlay}},
-      {"split overlay", [](ToolbarInputs& in) { in = withOverlay(OverlayMode::splitHorizontal); },
-       {Id::disableOverlay, Id::splitDirection, Id::flipOverlay}, {}},
+      {"split overlay",
+       [](ToolbarInputs& in) { in = withOverlay(OverlayMode::splitHorizontal); },
+       {Id::disableOverlay, Id::splitDirection, Id::flipOverlay},
+       {}},
       {"mask off", [](ToolbarInputs&) {}, {Id::rectangleMask}, {Id::resetMask}},
-      {"logging off", [](ToolbarInputs& in) { in.settings.enableLogging = false; }, {Id::settings}, {Id::logs}},
+      {"logging off",
+       [](ToolbarInputs& in) { in.settings.enableLogging = false; },
+       {Id::settings},
+       {Id::logs}},
   };
   for (const PresenceCase& c : cases) {
     ToolbarInputs in;
@@ -71,7 +83,8 @@ TEST(ToolbarModel, TooltipsAndIconsFollowTheState) {
   EXPECT_EQ(model.find(Id::splitDirection)->state.tooltip, QStringLiteral("Split Horizontal"));
   EXPECT_EQ(model.find(Id::splitDirection)->state.icon, Icon::splitTopBottom);
   EXPECT_EQ(model.find(Id::flipOverlay)->state.icon, Icon::flipLeftRight);
-  EXPECT_EQ(model.find(Id::frameBrowser)->state.tooltip, QStringLiteral("Open Reference Frame Browser"));
+  EXPECT_EQ(model.find(Id::frameBrowser)->state.tooltip,
+            QStringLiteral("Open Reference Frame Browser"));
   EXPECT_EQ(model.find(Id::toggleToolbar)->state.icon, Icon::toolbarCollapse);
   EXPECT_EQ(model.find(Id::fullscreen)->state.icon, Icon::fullscreenEnter);
 
@@ -83,7 +96,8 @@ TEST(ToolbarModel, TooltipsAndIconsFollowTheState) {
   EXPECT_EQ(model.find(Id::splitDirection)->state.tooltip, QStringLiteral("Split Vertical"));
   EXPECT_EQ(model.find(Id::splitDirection)->state.icon, Icon::splitLeftRight);
   EXPECT_EQ(model.find(Id::flipOverlay)->state.icon, Icon::flipTopBottom);
-  EXPECT_EQ(model.find(Id::frameBrowser)->state.tooltip, QStringLiteral("Close Reference Frame Browser"));
+  EXPECT_EQ(model.find(Id::frameBrowser)->state.tooltip,
+            QStringLiteral("Close Reference Frame Browser"));
   EXPECT_TRUE(model.find(Id::frameBrowser)->state.active);
   EXPECT_EQ(model.find(Id::toggleToolbar)->state.icon, Icon::toolbarExpand);
   EXPECT_EQ(model.find(Id::fullscreen)->state.icon, Icon::fullscreenExit);
@@ -108,7 +122,8 @@ TEST(ToolbarModel, EachToggleIsHighlightedWhileItsFlagIsSet) {
       {"metadata", Id::metadata, [](ToolbarInputs& in) { in.ui.showMetadata = true; }},
       {"filter menu", Id::colorFilterMenu, [](ToolbarInputs& in) { in.ui.showFilterMenu = true; }},
       {"colour picker", Id::colorPicker, [](ToolbarInputs& in) { in.ui.showColorPicker = true; }},
-      {"focus assist", Id::focusAssist, [](ToolbarInputs& in) { in.settings.peakingEnabled = true; }},
+      {"focus assist", Id::focusAssist,
+       [](ToolbarInputs& in) { in.settings.peakingEnabled = true; }},
       {"settings", Id::settings, [](ToolbarInputs& in) { in.ui.showSettings = true; }},
       {"logs", Id::logs, [](ToolbarInputs& in) { in.ui.showLogs = true; }},
       {"fullscreen", Id::fullscreen, [](ToolbarInputs& in) { in.ui.isFullscreen = true; }},

@@ -2,8 +2,8 @@
 // every button and its key drive the same state, the overlay, mask and logs buttons come and go
 // with their conditions, the capture workers receive the mask and zebra, the logged errors show
 // their snack bar and badge, and the dialogs open and close. Grabbed to PNG for a reviewer.
-#include "ui/toolbar/tests/screenshot_path.h"
 #include "toolbar_fixture.h"
+#include "ui/toolbar/tests/screenshot_path.h"
 
 #include "ui/dialogs/keyboard_shortcuts/keyboard_shortcuts_dialog.h"
 #include "ui/dialogs/keyboard_shortcuts/shortcut_overview_opener.h"
@@ -47,19 +47,29 @@ struct ToggleCase {
 
 TEST_F(ToolbarTest, EachButtonAndItsKeyFlipTheSameFlag) {
   const std::vector<ToggleCase> cases{
-      {"frame browser", Id::frameBrowser, Qt::Key_B, [](const auto& s) { return s.uiState.value().showFrameBrowser; }},
+      {"frame browser", Id::frameBrowser, Qt::Key_B,
+       [](const auto& s) { return s.uiState.value().showFrameBrowser; }},
       {"mask", Id::rectangleMask, Qt::Key_R, [](const auto& s) { return s.mask.value().active; }},
-      {"alpha grid", Id::alphaGrid, Qt::Key_A, [](const auto& s) { return s.viewOptions.value().alphaGrid; }},
+      {"alpha grid", Id::alphaGrid, Qt::Key_A,
+       [](const auto& s) { return s.viewOptions.value().alphaGrid; }},
       {"zebra", Id::zebra, Qt::Key_Z, [](const auto& s) { return s.viewOptions.value().zebra; }},
-      {"false colour", Id::falseColor, Qt::Key_C, [](const auto& s) { return s.viewOptions.value().falseColor; }},
-      {"timecode", Id::timecode, Qt::Key_T, [](const auto& s) { return s.uiState.value().showTimecode; }},
-      {"metadata", Id::metadata, Qt::Key_M, [](const auto& s) { return s.uiState.value().showMetadata; }},
-      {"filter menu", Id::colorFilterMenu, Qt::Key_Y, [](const auto& s) { return s.uiState.value().showFilterMenu; }},
-      {"colour picker", Id::colorPicker, Qt::Key_P, [](const auto& s) { return s.uiState.value().showColorPicker; }},
-      {"focus assist", Id::focusAssist, Qt::Key_F, [](const auto& s) { return s.settings.value().peakingEnabled; }},
-      {"settings", Id::settings, Qt::Key_X, [](const auto& s) { return s.uiState.value().showSettings; }},
+      {"false colour", Id::falseColor, Qt::Key_C,
+       [](const auto& s) { return s.viewOptions.value().falseColor; }},
+      {"timecode", Id::timecode, Qt::Key_T,
+       [](const auto& s) { return s.uiState.value().showTimecode; }},
+      {"metadata", Id::metadata, Qt::Key_M,
+       [](const auto& s) { return s.uiState.value().showMetadata; }},
+      {"filter menu", Id::colorFilterMenu, Qt::Key_Y,
+       [](const auto& s) { return s.uiState.value().showFilterMenu; }},
+      {"colour picker", Id::colorPicker, Qt::Key_P,
+       [](const auto& s) { return s.uiState.value().showColorPicker; }},
+      {"focus assist", Id::focusAssist, Qt::Key_F,
+       [](const auto& s) { return s.settings.value().peakingEnabled; }},
+      {"settings", Id::settings, Qt::Key_X,
+       [](const auto& s) { return s.uiState.value().showSettings; }},
       {"logs", Id::logs, Qt::Key_O, [](const auto& s) { return s.uiState.value().showLogs; }},
-      {"fullscreen", Id::fullscreen, Qt::Key_F11, [](const auto& s) { return s.uiState.value().isFullscreen; }},
+      {"fullscreen", Id::fullscreen, Qt::Key_F11,
+       [](const auto& s) { return s.uiState.value().isFullscreen; }},
   };
   for (const ToggleCase& c : cases) {
     ASSERT_FALSE(c.flag(state_)) << c.name;
@@ -74,7 +84,8 @@ TEST_F(ToolbarTest, EachButtonAndItsKeyFlipTheSameFlag) {
 }
 
 TEST_F(ToolbarTest, TheOverlayButtonsComeWithTheOverlayAndDriveIt) {
-  for (Id id : {Id::disableOverlay, Id::splitDirection, Id::flipOverlay}) EXPECT_FALSE(toolbar().isButtonPresent(id));
+  for (Id id : {Id::disableOverlay, Id::splitDirection, Id::flipOverlay})
+    EXPECT_FALSE(toolbar().isButtonPresent(id));
   state_.viewOptions.update([](core::ViewOptions v) {
     v.overlayEnabled = true;
     v.overlayMode = core::OverlayMode::opacity;
@@ -82,7 +93,8 @@ TEST_F(ToolbarTest, TheOverlayButtonsComeWithTheOverlayAndDriveIt) {
   });
   EXPECT_TRUE(button(Id::disableOverlay).isVisible());
   EXPECT_FALSE(toolbar().isButtonPresent(Id::splitDirection));
-  EXPECT_EQ(button(Id::disableOverlay).tooltip().text(), QStringLiteral("Disable Overlay [Delete]"));
+  EXPECT_EQ(button(Id::disableOverlay).tooltip().text(),
+            QStringLiteral("Disable Overlay [Delete]"));
 
   key(Qt::Key_D);  // from opacity the key picks a split
   EXPECT_EQ(state_.viewOptions.value().overlayMode, core::OverlayMode::splitVertical);
@@ -121,7 +133,8 @@ TEST_F(ToolbarTest, MaskZebraAndPeakingReachTheCaptureWorkers) {
 
   ASSERT_EQ(sent_.size(), 3u);
   EXPECT_EQ(std::get<core::MaskState>(sent_[0]), (core::MaskState{core::RectF{}, true}));
-  EXPECT_EQ(std::get<core::MaskState>(sent_[1]), (core::MaskState{core::RectF{640, 360, 1280, 720}, true}));
+  EXPECT_EQ(std::get<core::MaskState>(sent_[1]),
+            (core::MaskState{core::RectF{640, 360, 1280, 720}, true}));
   EXPECT_EQ(std::get<input::ZebraChange>(sent_[2]), (input::ZebraChange{true, 0.9}));
   ASSERT_EQ(peakingUpdates_.size(), 1u);
   EXPECT_EQ(peakingUpdates_[0].enabled, true);
@@ -132,7 +145,8 @@ TEST_F(ToolbarTest, MaskZebraAndPeakingReachTheCaptureWorkers) {
   const QString configPath = QDir(supportDir_.path()).filePath(QStringLiteral("config.json"));
   EXPECT_TRUE(waitUntil([&] {
     QFile config(configPath);
-    return config.open(QIODevice::ReadOnly) && config.readAll().contains("\"peakingEnabled\": true");
+    return config.open(QIODevice::ReadOnly) &&
+           config.readAll().contains("\"peakingEnabled\": true");
   }));
   shoot(QStringLiteral("toolbar_mask.png"));
 }
@@ -145,7 +159,9 @@ TEST_F(ToolbarTest, CollapsingLeavesOnlyTheToggleAndTheKeysStillWork) {
   ASSERT_TRUE(waitUntil([&] { return !toolbar().row()->isAnimating(); }));
   EXPECT_EQ(toolbar().row()->width(), 0);
   // The strip the toolbar sits in shrinks with it, so it covers no more of the picture.
-  EXPECT_TRUE(waitUntil([&] { return screen_->workingLayout()->toolbarStrip()->width() == toolbar().sizeHint().width(); }));
+  EXPECT_TRUE(waitUntil([&] {
+    return screen_->workingLayout()->toolbarStrip()->width() == toolbar().sizeHint().width();
+  }));
   EXPECT_LT(screen_->workingLayout()->toolbarStrip()->width(), 2 * kToolbarButtonBox_px);
   EXPECT_FALSE(button(Id::zebra).isVisible());
   EXPECT_TRUE(button(Id::toggleToolbar).isVisible());
@@ -156,7 +172,8 @@ TEST_F(ToolbarTest, CollapsingLeavesOnlyTheToggleAndTheKeysStillWork) {
   click(Id::toggleToolbar);
   EXPECT_TRUE(state_.uiState.value().isToolbarExpanded);
   ASSERT_TRUE(waitUntil([&] { return !toolbar().row()->isAnimating(); }));
-  EXPECT_EQ(toolbar().row()->width(), 25 + 15 * kToolbarButtonBox_px);  // the spacer and the shown buttons
+  EXPECT_EQ(toolbar().row()->width(),
+            25 + 15 * kToolbarButtonBox_px);  // the spacer and the shown buttons
   EXPECT_TRUE(button(Id::zebra).isVisible());
 }
 
@@ -272,8 +289,8 @@ TEST_F(ToolbarTest, EveryToolbarIconIsAGlyphOfTheIconFont) {
   for (const ShortcutEntry& entry : shortcutTable()) {
     EXPECT_TRUE(metrics.inFontUcs4(iconGlyph(entry.icon).codePoint)) << entry.label.toStdString();
   }
-  for (Icon icon : {Icon::toolbarCollapse, Icon::toolbarExpand, Icon::splitTopBottom, Icon::flipLeftRight,
-                    Icon::resetMask, Icon::fullscreenExit, Icon::refresh}) {
+  for (Icon icon : {Icon::toolbarCollapse, Icon::toolbarExpand, Icon::splitTopBottom,
+                    Icon::flipLeftRight, Icon::resetMask, Icon::fullscreenExit, Icon::refresh}) {
     EXPECT_TRUE(metrics.inFontUcs4(iconGlyph(icon).codePoint)) << static_cast<int>(icon);
   }
   shoot(QStringLiteral("toolbar.png"));

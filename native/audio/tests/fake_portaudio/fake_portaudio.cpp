@@ -164,17 +164,28 @@ const PaVersionInfo* Pa_GetVersionInfo(void) {
 
 const char* Pa_GetErrorText(PaError error) {
   switch (error) {
-    case paNoError: return "Success";
-    case paNotInitialized: return "PortAudio not initialized";
-    case paInvalidChannelCount: return "Invalid number of channels";
-    case paInvalidSampleRate: return "Invalid sample rate";
-    case paInvalidDevice: return "Invalid device";
-    case paSampleFormatNotSupported: return "Sample format not supported";
-    case paDeviceUnavailable: return "Device unavailable";
-    case paInsufficientMemory: return "Insufficient memory";
-    case paStreamIsStopped: return "Stream is stopped";
-    case paUnanticipatedHostError: return "Unanticipated host error";
-    default: return "Invalid error code";
+    case paNoError:
+      return "Success";
+    case paNotInitialized:
+      return "PortAudio not initialized";
+    case paInvalidChannelCount:
+      return "Invalid number of channels";
+    case paInvalidSampleRate:
+      return "Invalid sample rate";
+    case paInvalidDevice:
+      return "Invalid device";
+    case paSampleFormatNotSupported:
+      return "Sample format not supported";
+    case paDeviceUnavailable:
+      return "Device unavailable";
+    case paInsufficientMemory:
+      return "Insufficient memory";
+    case paStreamIsStopped:
+      return "Stream is stopped";
+    case paUnanticipatedHostError:
+      return "Unanticipated host error";
+    default:
+      return "Invalid error code";
   }
 }
 

@@ -59,7 +59,8 @@ int runCallback(float* output, unsigned long frames);
 // What the device would play next: `frames` frames of the opened channel count, or an empty
 // list when the callback does not continue.
 inline std::vector<float> playNext(unsigned long frames) {
-  std::vector<float> out(frames * static_cast<unsigned long>(lastOpenedStream().output.channelCount), 99.0f);
+  std::vector<float> out(
+      frames * static_cast<unsigned long>(lastOpenedStream().output.channelCount), 99.0f);
   if (runCallback(out.data(), frames) != paContinue) return {};
   return out;
 }

@@ -58,8 +58,10 @@ using DeckLinkEnumerateFn = std::int32_t (*)(std::int32_t* count, DeckLinkDevice
 using DeckLinkStartCaptureFn = std::int32_t (*)(std::int64_t persistentId);
 using DeckLinkStopCaptureFn = std::int32_t (*)();
 using DeckLinkGetStreamStateFn = std::int32_t (*)(bool* formatChanged, std::int32_t* fieldDominance,
-                                                  std::int32_t* inputFlags, std::int32_t* pixelFormat,
-                                                  std::int64_t* frameDuration, std::int64_t* timeScale,
+                                                  std::int32_t* inputFlags,
+                                                  std::int32_t* pixelFormat,
+                                                  std::int64_t* frameDuration,
+                                                  std::int64_t* timeScale,
                                                   std::int32_t* displayMode);
 using DeckLinkRequestWaitFrameFn = std::int32_t (*)(std::int32_t timeoutMs, DeckLinkFrame** frame);
 using DeckLinkReleaseVideoFrameFn = std::int32_t (*)();

@@ -12,7 +12,8 @@
 namespace nrv::native {
 
 template <class Log, class Call>
-auto guardedExport(Log log, const char* exportName, Call call, decltype(call()) onFailure) noexcept {
+auto guardedExport(Log log, const char* exportName, Call call,
+                   decltype(call()) onFailure) noexcept {
   try {
     return call();
   } catch (const std::exception& error) {

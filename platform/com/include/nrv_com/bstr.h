@@ -40,7 +40,9 @@ class UniqueBstr {
     return &text_;
   }
   BSTR get() const { return text_; }
-  std::u16string_view view() const { return text_ ? std::u16string_view(text_, SysStringLen(text_)) : std::u16string_view(); }
+  std::u16string_view view() const {
+    return text_ ? std::u16string_view(text_, SysStringLen(text_)) : std::u16string_view();
+  }
 
  private:
   BSTR text_ = nullptr;

@@ -18,8 +18,7 @@ class ComPtr {
   ComPtr(ComPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
   // From a pointer to an implementing class or a derived interface.
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  ComPtr(ComPtr<U> other) : ptr_(other.detach()) {}
+  requires std::is_convertible_v<U*, T*> ComPtr(ComPtr<U> other) : ptr_(other.detach()) {}
   ~ComPtr() { reset(); }
 
   ComPtr& operator=(const ComPtr& other) {

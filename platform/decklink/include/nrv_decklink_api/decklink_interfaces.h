@@ -143,7 +143,8 @@ class IDeckLinkProfile : public IUnknown {
 class IDeckLinkProfileCallback : public IUnknown {
  public:
   static constexpr Iid iid = Guid::parse("{3237393D-440F-43CE-82E7-F2E223836F94}");
-  virtual HRESULT ProfileChanging(IDeckLinkProfile* profileToBeActivated, bool streamsWillBeForcedToStop) = 0;
+  virtual HRESULT ProfileChanging(IDeckLinkProfile* profileToBeActivated,
+                                  bool streamsWillBeForcedToStop) = 0;
   virtual HRESULT ProfileActivated(IDeckLinkProfile* activatedProfile) = 0;
   NRV_DECKLINK_INTERFACE_END(IDeckLinkProfileCallback)
 };

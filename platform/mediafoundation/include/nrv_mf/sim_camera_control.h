@@ -93,9 +93,9 @@ enum class SimCall {
 struct ForcedFailure {
   SimCall call = SimCall::mfStartup;
   HRESULT result = com::E_FAIL;
-  int callsToSkip = 0;        // matching calls that still succeed before the first failure
-  int callsToFail = 1;        // -1: every later matching call fails
-  std::optional<Guid> key;    // attribute calls only: fail just for this attribute
+  int callsToSkip = 0;      // matching calls that still succeed before the first failure
+  int callsToFail = 1;      // -1: every later matching call fails
+  std::optional<Guid> key;  // attribute calls only: fail just for this attribute
 };
 
 void forceFailure(const ForcedFailure& failure);
@@ -106,15 +106,15 @@ void resetSimulation();
 
 // What happened when a sample, tick, error or end of stream was handed to a reader.
 struct Delivery {
-  bool delivered = false;         // false: no capturing reader or no read pending in time
+  bool delivered = false;              // false: no capturing reader or no read pending in time
   HRESULT callbackResult = com::S_OK;  // what the reader's callback returned
-  std::uint64_t frameIndex = 0;   // the test-pattern frame the sample carried
+  std::uint64_t frameIndex = 0;        // the test-pattern frame the sample carried
 };
 
 struct SampleOptions {
-  HRESULT status = com::S_OK;               // the status passed with the sample
-  std::optional<std::size_t> bytes;    // override of the sample's length (pattern is cut or padded)
-  DWORD extraFlags = 0;                // stream flags added to the callback
+  HRESULT status = com::S_OK;        // the status passed with the sample
+  std::optional<std::size_t> bytes;  // override of the sample's length (pattern is cut or padded)
+  DWORD extraFlags = 0;              // stream flags added to the callback
 };
 
 // Hands one sample of the camera's current media type to the asynchronous reader of camera
@@ -135,7 +135,7 @@ Delivery deliverEvent(std::size_t cameraIndex, MediaEventType type, HRESULT stat
 
 // The asynchronous reader of a camera, as the framework sees it.
 struct ReaderState {
-  bool open = false;                 // an asynchronous reader on this camera exists
+  bool open = false;  // an asynchronous reader on this camera exists
   bool readPending = false;
   std::optional<DWORD> selectedStream;
   std::optional<SimMediaType> currentType;

@@ -12,11 +12,11 @@ namespace nrv::sim {
 // unrendered subtypes: the sample is a filler of a fixed size that nobody can display.
 enum class PixelLayout {
   none = 0,
-  yuy2,          // Y0 U Y1 V, 4:2:2
-  uyvy,          // U Y0 V Y1, 4:2:2
-  nv12,          // Y plane, then interleaved U V plane at half width and half height
-  rgb24BottomUp, // B G R per pixel, last picture row first
-  rgb32,         // B G R X per pixel, top row first
+  yuy2,           // Y0 U Y1 V, 4:2:2
+  uyvy,           // U Y0 V Y1, 4:2:2
+  nv12,           // Y plane, then interleaved U V plane at half width and half height
+  rgb24BottomUp,  // B G R per pixel, last picture row first
+  rgb32,          // B G R X per pixel, top row first
   opaque,
 };
 

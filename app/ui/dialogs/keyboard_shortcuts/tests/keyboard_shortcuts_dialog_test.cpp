@@ -1,12 +1,12 @@
 // The shortcuts overview: every entry of the table with its caps, icon and label, two or three
 // to a row by the width, and its close button and key. Grabbed to PNG for a reviewer.
-#include "ui/toolbar/tests/screenshot_path.h"
+#include "ui/dialogs/keyboard_shortcuts/keyboard_shortcuts_dialog.h"
 #include "ui/controls/tests/wait_until.h"
 #include "ui/dialogs/keyboard_shortcuts/key_cap.h"
-#include "ui/dialogs/keyboard_shortcuts/keyboard_shortcuts_dialog.h"
 #include "ui/dialogs/keyboard_shortcuts/shortcut_overview_opener.h"
 #include "ui/shortcuts/shortcut_table.h"
 #include "ui/theme/app_theme.h"
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/toolbar/toolbar_button.h"
 
 #include "core/testing/temp_home.h"
@@ -60,7 +60,8 @@ TEST_F(KeyboardShortcutsDialogTest, ListsEveryShortcutWithItsCapsAndLabel) {
   EXPECT_EQ(dialog.entries()[20]->findChild<KeyCap*>()->size(), QSize(31, 25));
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_TRUE(dialog.grab().toImage().save(screenshotPath(QStringLiteral("keyboard_shortcuts.png"))));
+  EXPECT_TRUE(
+      dialog.grab().toImage().save(screenshotPath(QStringLiteral("keyboard_shortcuts.png"))));
 }
 
 TEST_F(KeyboardShortcutsDialogTest, RowsHoldThreeEntriesFromSevenHundredPixelsOn) {
@@ -69,7 +70,8 @@ TEST_F(KeyboardShortcutsDialogTest, RowsHoldThreeEntriesFromSevenHundredPixelsOn
     int content;
     int columns;
   };
-  for (const WidthCase c : {WidthCase{1600, 800, 3}, WidthCase{1400, 700, 3}, WidthCase{1398, 699, 2}, WidthCase{800, 400, 2}}) {
+  for (const WidthCase c : {WidthCase{1600, 800, 3}, WidthCase{1400, 700, 3},
+                            WidthCase{1398, 699, 2}, WidthCase{800, 400, 2}}) {
     KeyboardShortcutsDialog dialog(c.available);
     EXPECT_EQ(dialog.contentWidth(), c.content) << c.available;
     EXPECT_EQ(dialog.columnCount(), c.columns) << c.available;

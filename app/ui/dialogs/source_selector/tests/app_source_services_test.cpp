@@ -15,7 +15,8 @@ class AppSourceServicesTest : public ::testing::Test {
  protected:
   bool loggedWarning(const std::string& part) const {
     for (const core::LogEntry& entry : core::logService().history()) {
-      if (entry.level == core::LogLevel::warning && entry.text.find(part) != std::string::npos) return true;
+      if (entry.level == core::LogLevel::warning && entry.text.find(part) != std::string::npos)
+        return true;
     }
     return false;
   }
@@ -26,7 +27,8 @@ class AppSourceServicesTest : public ::testing::Test {
 
 TEST_F(AppSourceServicesTest, ListsTheSimulatedSenderCamerasAndDeckLinkDevices) {
   sim_.addNdiSender("Studio A", "10.0.0.1:5961");
-  sim::setCameras({simCamera(u"USB Video", {{{simMode(mf::MFVideoFormat_NV12, 1920, 1080, 30000, 1001)}}})});
+  sim::setCameras(
+      {simCamera(u"USB Video", {{{simMode(mf::MFVideoFormat_NV12, 1920, 1080, 30000, 1001)}}})});
   sim_.setDeckLinkDevices({{"DeckLink Mini Recorder", "DeckLink Mini", 42}});
   sim_.listEverything();
 
@@ -35,8 +37,10 @@ TEST_F(AppSourceServicesTest, ListsTheSimulatedSenderCamerasAndDeckLinkDevices) 
   EXPECT_EQ(lists.ndi[0].name(), "Studio A");
   ASSERT_EQ(lists.cameras.size(), 1u);
   EXPECT_EQ(lists.cameras[0].device.name, "USB Video");
-  EXPECT_EQ(lists.cameras[0].device.streams.at(0).mediaTypes.at(0).format, input::nrv_cam_video_format_e::vf_NV12);
-  EXPECT_EQ(lists.deckLink, (std::vector<DeckLinkDeviceEntry>{{"DeckLink Mini Recorder", "DeckLink Mini", 42}}));
+  EXPECT_EQ(lists.cameras[0].device.streams.at(0).mediaTypes.at(0).format,
+            input::nrv_cam_video_format_e::vf_NV12);
+  EXPECT_EQ(lists.deckLink,
+            (std::vector<DeckLinkDeviceEntry>{{"DeckLink Mini Recorder", "DeckLink Mini", 42}}));
 }
 
 TEST_F(AppSourceServicesTest, AnNdiChoiceOpensItsSenderWhereverTheListNowHasIt) {
@@ -74,7 +78,8 @@ TEST_F(AppSourceServicesTest, ACameraChoiceFindsItsDeviceAndChecksTheMode) {
   const auto yuy2 = simMode(mf::MFVideoFormat_YUY2, 640, 480, 30, 1);
   sim::setCameras({simCamera(u"Front", {{{nv12}}}), simCamera(u"Side", {{{yuy2, nv12}}})});
   sim_.listEverything();
-  const input::MediaType sideNv12 = sim_.services().lists().cameras.at(1).device.streams.at(0).mediaTypes.at(1);
+  const input::MediaType sideNv12 =
+      sim_.services().lists().cameras.at(1).device.streams.at(0).mediaTypes.at(1);
   const CameraChoice choice{"Side", 1, 0, 1, sideNv12};
 
   // "Front" unplugged: "Side" is now the first camera.
@@ -96,7 +101,8 @@ TEST_F(AppSourceServicesTest, TwoCamerasOfOneNameAreToldApartByTheirListedPlace)
   const auto mode = simMode(mf::MFVideoFormat_YUY2, 640, 480, 30, 1);
   sim::setCameras({simCamera(u"Webcam", {{{mode}}}), simCamera(u"Webcam", {{{mode}}})});
   sim_.listEverything();
-  const input::MediaType listed = sim_.services().lists().cameras.at(1).device.streams.at(0).mediaTypes.at(0);
+  const input::MediaType listed =
+      sim_.services().lists().cameras.at(1).device.streams.at(0).mediaTypes.at(0);
   sim_.services().openSource(CameraChoice{"Webcam", 1, 0, 0, listed});
   ASSERT_EQ(sim_.opened.size(), 1u);
   EXPECT_EQ(sim_.opened[0].camera->deviceIndex, 1);

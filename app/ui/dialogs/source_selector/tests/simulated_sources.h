@@ -28,8 +28,8 @@ inline std::filesystem::path binFolder() {
   return std::filesystem::path(build != nullptr ? build : ".") / "bin";
 }
 
-inline sim::SimMediaType simMode(mf::Guid format, std::uint32_t width, std::uint32_t height, std::uint32_t numerator,
-                                 std::uint32_t denominator) {
+inline sim::SimMediaType simMode(mf::Guid format, std::uint32_t width, std::uint32_t height,
+                                 std::uint32_t numerator, std::uint32_t denominator) {
   return sim::SimMediaType{mf::MFMediaType_Video, format, width, height, numerator, denominator};
 }
 
@@ -75,7 +75,9 @@ class SimulatedSources {
     ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   }
 
-  void setDeckLinkDevices(std::vector<DeckLinkDeviceEntry> devices) { deckLink_ = std::move(devices); }
+  void setDeckLinkDevices(std::vector<DeckLinkDeviceEntry> devices) {
+    deckLink_ = std::move(devices);
+  }
 
   // Runs one NDI search and one camera enumeration to their ends.
   void listEverything() {

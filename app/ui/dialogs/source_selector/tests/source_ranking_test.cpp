@@ -1,7 +1,7 @@
 // The filter's score and the order it gives the rows, as tables of filter texts and names.
+#include "ui/dialogs/source_selector/source_ranking.h"
 #include "ui/dialogs/source_selector/camera_mode_text.h"
 #include "ui/dialogs/source_selector/source_name_similarity.h"
-#include "ui/dialogs/source_selector/source_ranking.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,13 @@ TEST(SourceNameSimilarity, IsTheDiceCoefficientOfCharacterPairs) {
       {"", "", 1.0},
       {"cam", "", 0.0},
       {"cam", "cam", 1.0},
-      {"cam", "camera a", 0.5},   // "cameraa": both pairs of "cam" among six
+      {"cam", "camera a", 0.5},  // "cameraa": both pairs of "cam" among six
       {"cam", "usb video", 0.0},
-      {"c", "cam", 0.0},          // one character: no pair to share
+      {"c", "cam", 0.0},  // one character: no pair to share
       {"c", "c", 1.0},
-      {"c", " c ", 1.0},          // the spaces at the word's boundaries go
+      {"c", " c ", 1.0},  // the spaces at the word's boundaries go
       {"night", "nacht", 0.25},
-      {"aaa", "aa", 2.0 / 3.0},   // each shared pair counts once per occurrence
+      {"aaa", "aa", 2.0 / 3.0},  // each shared pair counts once per occurrence
       {"studio a", "studio b", 5.0 / 6.0},
   };
   for (const SimilarityCase& c : cases) {
@@ -71,7 +71,9 @@ TEST(CameraModeText, ReadsSizeRateAndFormat) {
       {{640, 480, 30, 1, F::vf_RGB24}, "640 x 480 30.00 fps RGB24", true},
       {{640, 480, 30, 1, F::vf_YUY2}, "640 x 480 30.00 fps YUY2", true},
       {{1920, 1080, 30, 1, F::vf_MJPG}, "1920 x 1080 30.00 fps MJPG", false},
-      {{1920, 1080, 30, 0, F::vf_NV12}, "1920 x 1080 0.00 fps NV12", true},  // a rate the device left open
+      {{1920, 1080, 30, 0, F::vf_NV12},
+       "1920 x 1080 0.00 fps NV12",
+       true},  // a rate the device left open
   };
   for (const ModeCase& c : cases) {
     const std::vector<TextRun> runs = cameraModeRuns(c.mode);
@@ -79,7 +81,8 @@ TEST(CameraModeText, ReadsSizeRateAndFormat) {
     EXPECT_EQ((runs[0].text + runs[1].text + runs[2].text).toStdString(), c.text);
     EXPECT_EQ(isSupportedCameraFormat(c.mode.format), c.supported) << c.text;
     EXPECT_EQ(runs[2].colour, c.supported ? QColor(Qt::white) : QColor(0xB7, 0x1C, 0x1C)) << c.text;
-    EXPECT_EQ(runs[1].colour, c.supported ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x61, 0x61, 0x61)) << c.text;
+    EXPECT_EQ(runs[1].colour, c.supported ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x61, 0x61, 0x61))
+        << c.text;
   }
 }
 

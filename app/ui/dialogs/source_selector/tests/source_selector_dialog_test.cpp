@@ -1,8 +1,8 @@
 // The source selector on the simulated devices under the offscreen platform: its columns and
 // empty texts, the search indicator, the filter's order, the camera modes, each way to choose and
 // to close, and names shown as they are. The dialog is grabbed to PNG for a reviewer.
-#include "ui/toolbar/tests/screenshot_path.h"
 #include "simulated_sources.h"
+#include "ui/toolbar/tests/screenshot_path.h"
 
 #include "ui/dialogs/source_selector/camera_block.h"
 #include "ui/dialogs/source_selector/source_column.h"
@@ -67,19 +67,23 @@ class SourceSelectorDialogTest : public ::testing::Test {
   // The refresh that follows the first frame, to its end.
   void waitForRefresh(SourceSelectorDialog& dialog) {
     ASSERT_TRUE(waitUntil([&] { return dialog.isSearching(); }, 5000));
-    ASSERT_TRUE(waitUntil([&] { return !dialog.isSearching() && !sim_.ndi().isSearching(); }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return !dialog.isSearching() && !sim_.ndi().isSearching(); }, 10000));
   }
 
-  void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); }
+  void press(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+  }
 
   static void addCameras() {
     sim::setCameras({
         simCamera(u"USB Video", {{{simMode(mf::MFVideoFormat_YUY2, 640, 480, 30, 1)}}}),
-        simCamera(u"Camera A",
-                  {{{simMode(mf::MFVideoFormat_NV12, 1920, 1080, 30000, 1001), simMode(mf::MFVideoFormat_MJPG, 1920, 1080, 30, 1),
-                     simMode(mf::MFVideoFormat_UYVY, 1280, 720, 25, 1)}},
-                   {{simMode(mf::MFVideoFormat_RGB24, 640, 480, 30, 1), simMode(mf::MFVideoFormat_YUY2, 320, 240, 15, 1),
-                     simMode(mf::MFVideoFormat_H264, 3840, 2160, 30, 1)}}}),
+        simCamera(u"Camera A", {{{simMode(mf::MFVideoFormat_NV12, 1920, 1080, 30000, 1001),
+                                  simMode(mf::MFVideoFormat_MJPG, 1920, 1080, 30, 1),
+                                  simMode(mf::MFVideoFormat_UYVY, 1280, 720, 25, 1)}},
+                                {{simMode(mf::MFVideoFormat_RGB24, 640, 480, 30, 1),
+                                  simMode(mf::MFVideoFormat_YUY2, 320, 240, 15, 1),
+                                  simMode(mf::MFVideoFormat_H264, 3840, 2160, 30, 1)}}}),
         simCamera(u"CAM", {{{simMode(mf::MFVideoFormat_YUY2, 640, 480, 30, 1)}}}),
     });
   }
@@ -104,9 +108,11 @@ TEST_F(SourceSelectorDialogTest, WithNothingAttachedEveryColumnSaysSoAndStopStil
   EXPECT_TRUE(dialog.searchIndicator()->isVisible());
   waitForRefresh(dialog);
   EXPECT_FALSE(dialog.searchIndicator()->isVisible());
-  for (SourceColumn* column : {dialog.ndiColumn(), dialog.cameraColumn(), dialog.deckLinkColumn()}) {
+  for (SourceColumn* column :
+       {dialog.ndiColumn(), dialog.cameraColumn(), dialog.deckLinkColumn()}) {
     EXPECT_TRUE(column->isShowingEmpty()) << column->title().toStdString();
-    EXPECT_EQ(column->emptyText(), QStringLiteral("No Sources Found")) << column->title().toStdString();
+    EXPECT_EQ(column->emptyText(), QStringLiteral("No Sources Found"))
+        << column->title().toStdString();
   }
   EXPECT_EQ(sim_.deckLinkEnumerations, 1);
 
@@ -128,7 +134,8 @@ TEST_F(SourceSelectorDialogTest, RestingOnRefreshShowsBothItsTooltips) {
   EXPECT_EQ(dialog.refreshButton()->tooltip().text(), QStringLiteral("Refresh Sources"));
 
   QTest::mouseMove(dialog.refreshButton(), QPoint(20, 20));
-  ASSERT_TRUE(waitUntil([&] { return outer->isShowing() && dialog.refreshButton()->tooltip().isShowing(); }, 3000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return outer->isShowing() && dialog.refreshButton()->tooltip().isShowing(); }, 3000));
   EXPECT_EQ(outer->popup()->text(), QStringLiteral("Refresh"));
 }
 
@@ -136,16 +143,20 @@ TEST_F(SourceSelectorDialogTest, ListsWhatTheRefreshFindsAndOrdersItByTheFilter)
   sim_.addNdiSender("Lobby <b>Cam</b>", "10.0.0.3:5961");
   sim_.addNdiSender("Studio A", "10.0.0.1:5961");
   addCameras();
-  sim_.setDeckLinkDevices({{"DeckLink Duo (1)", "DeckLink Duo", 11}, {"DeckLink Duo (2)", "DeckLink Duo", 12}});
+  sim_.setDeckLinkDevices(
+      {{"DeckLink Duo (1)", "DeckLink Duo", 11}, {"DeckLink Duo (2)", "DeckLink Duo", 12}});
   SourceSelectorDialog& dialog = open();
   waitForRefresh(dialog);
 
   EXPECT_EQ(rowTexts(*dialog.ndiColumn()), (std::vector<QString>{"Lobby <b>Cam</b>", "Studio A"}));
-  EXPECT_EQ(rowTexts(*dialog.cameraColumn()), (std::vector<QString>{"USB Video", "Camera A", "CAM"}));
-  EXPECT_EQ(rowTexts(*dialog.deckLinkColumn()), (std::vector<QString>{"DeckLink Duo (1)", "DeckLink Duo (2)"}));
+  EXPECT_EQ(rowTexts(*dialog.cameraColumn()),
+            (std::vector<QString>{"USB Video", "Camera A", "CAM"}));
+  EXPECT_EQ(rowTexts(*dialog.deckLinkColumn()),
+            (std::vector<QString>{"DeckLink Duo (1)", "DeckLink Duo (2)"}));
 
   QTest::keyClicks(dialog.filterField(), QStringLiteral("cam"));
-  EXPECT_EQ(rowTexts(*dialog.cameraColumn()), (std::vector<QString>{"CAM", "Camera A", "USB Video"}));
+  EXPECT_EQ(rowTexts(*dialog.cameraColumn()),
+            (std::vector<QString>{"CAM", "Camera A", "USB Video"}));
   EXPECT_EQ(rowTexts(*dialog.ndiColumn()).front(), QStringLiteral("Lobby <b>Cam</b>"));
   // The services' own lists keep their order.
   EXPECT_EQ(sim_.services().lists().cameras.front().device.name, "USB Video");
@@ -158,7 +169,8 @@ TEST_F(SourceSelectorDialogTest, ACameraHeaderOpensItsModesAndAModeOpensTheCamer
   addCameras();
   SourceSelectorDialog& dialog = open();
   waitForRefresh(dialog);
-  QTest::keyClicks(dialog.filterField(), QStringLiteral("cam"));  // "Camera A" second, at service position 1
+  QTest::keyClicks(dialog.filterField(),
+                   QStringLiteral("cam"));  // "Camera A" second, at service position 1
   CameraBlock* cameraA = dialog.cameraBlocks().at(1);
   ASSERT_EQ(cameraA->position(), 1);
   ASSERT_EQ(cameraA->modeRows().size(), 6u);
@@ -174,9 +186,10 @@ TEST_F(SourceSelectorDialogTest, ACameraHeaderOpensItsModesAndAModeOpensTheCamer
 
   std::vector<QString> modes;
   for (SourceRowButton* row : cameraA->modeRows()) modes.push_back(row->rowText());
-  EXPECT_EQ(modes, (std::vector<QString>{"1920 x 1080 29.97 fps NV12", "1920 x 1080 30.00 fps MJPG",
-                                         "1280 x 720 25.00 fps UYVY", "640 x 480 30.00 fps RGB24",
-                                         "320 x 240 15.00 fps YUY2", "3840 x 2160 30.00 fps H264"}));
+  EXPECT_EQ(modes,
+            (std::vector<QString>{"1920 x 1080 29.97 fps NV12", "1920 x 1080 30.00 fps MJPG",
+                                  "1280 x 720 25.00 fps UYVY", "640 x 480 30.00 fps RGB24",
+                                  "320 x 240 15.00 fps YUY2", "3840 x 2160 30.00 fps H264"}));
   EXPECT_FALSE(cameraA->modeRows()[1]->isEnabled());  // MJPG cannot be chosen
   press(cameraA->modeRows()[1]);
   EXPECT_TRUE(opener_->isOpen());
@@ -208,7 +221,8 @@ TEST_F(SourceSelectorDialogTest, ASenderFoundLaterLeavesTheCameraColumnAsItIs) {
   const QPointer<CameraBlock> opening(dialog.cameraBlocks().at(1));
   sim_.addNdiSender("Found Later", "10.0.0.7:5961");
   press(dialog.refreshButton());
-  ASSERT_TRUE(waitUntil([&] { return rowTexts(*dialog.ndiColumn()) == std::vector<QString>{"Found Later"}; }, 10000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return rowTexts(*dialog.ndiColumn()) == std::vector<QString>{"Found Later"}; }, 10000));
   // The refresh folds the cameras back (a fresh set of flags), but the block is the same one.
   ASSERT_FALSE(opening.isNull());
   EXPECT_FALSE(opening->isExpanded());
@@ -294,13 +308,15 @@ TEST_F(SourceSelectorDialogTest, AnEarlierDialogsSearchIsNotDoubledAndStillShows
   sim_.addNdiSender("Late Sender", "10.0.0.5:5961");
   const int enumerations = sim_.deckLinkEnumerations;
   SourceSelectorDialog& second = open();
-  ASSERT_TRUE(waitUntil([&] { return sim_.deckLinkEnumerations > enumerations; }, 5000));  // its refresh ran
+  ASSERT_TRUE(waitUntil([&] { return sim_.deckLinkEnumerations > enumerations; },
+                        5000));        // its refresh ran
   EXPECT_FALSE(second.isSearching());  // it started no search of its own
   if (sim_.ndi().isSearching()) {
     EXPECT_TRUE(second.searchIndicator()->isVisible());
   }
   // The earlier search finds the late sender, and the dialog shows it and the search's end.
-  ASSERT_TRUE(waitUntil([&] { return rowTexts(*second.ndiColumn()) == std::vector<QString>{"Late Sender"}; }, 10000));
+  ASSERT_TRUE(waitUntil(
+      [&] { return rowTexts(*second.ndiColumn()) == std::vector<QString>{"Late Sender"}; }, 10000));
   ASSERT_TRUE(waitUntil([&] { return !sim_.ndi().isSearching(); }, 10000));
   EXPECT_TRUE(waitUntil([&] { return !second.searchIndicator()->isVisible(); }));
   EXPECT_EQ(searchesStarted(), started);

@@ -36,8 +36,13 @@ fs::path builtLibraries() {
 imaging::ReferenceFrame uyvyFrame() {
   std::vector<std::uint8_t> bytes(16 * 9 * 2);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(60 + i % 120);
-  return imaging::ReferenceFrame{16, 9, nrv_rocl_pixfmt_uyvy_422, std::chrono::system_clock::now(),
-                                 std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), nullptr};
+  return imaging::ReferenceFrame{
+      16,
+      9,
+      nrv_rocl_pixfmt_uyvy_422,
+      std::chrono::system_clock::now(),
+      std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)),
+      nullptr};
 }
 
 class StillsBrowserTest : public ::testing::Test {
@@ -62,7 +67,8 @@ class StillsBrowserTest : public ::testing::Test {
 
   QStringList folderNames() const {
     QStringList names;
-    for (int i = 0; i < browser_.folderList()->count(); ++i) names << browser_.folderList()->itemText(i);
+    for (int i = 0; i < browser_.folderList()->count(); ++i)
+      names << browser_.folderList()->itemText(i);
     return names;
   }
 };
@@ -85,7 +91,10 @@ TEST_F(StillsBrowserTest, AnEmptyRootOffersANewFolderAndAnEmptyFolderShowsNoFram
   EXPECT_EQ(folderNames(), QStringList{"Grade"});
   EXPECT_EQ(browser_.folderList()->currentText(), "Grade");
   EXPECT_TRUE(browser_.openFolderButton()->isEnabled());
-  ASSERT_TRUE(waitUntil([&] { return browser_.stripText()->text() == "No Frames" && browser_.stripPage() == browser_.stripText(); }));
+  ASSERT_TRUE(waitUntil([&] {
+    return browser_.stripText()->text() == "No Frames" &&
+           browser_.stripPage() == browser_.stripText();
+  }));
 
   // The same name again: the pop-up stays and says why.
   QTest::mouseClick(browser_.addFolderButton(), Qt::LeftButton);
@@ -105,7 +114,8 @@ TEST_F(StillsBrowserTest, AnEmptyRootOffersANewFolderAndAnEmptyFolderShowsNoFram
 TEST_F(StillsBrowserTest, TilesShowThumbnailsAndATapShowsTheStillAsTheReference) {
   stills_.createFolder("Grade");
   bool saved = false;
-  stills_.saveReferenceFrame(uyvyFrame(), [&](std::optional<fs::path> file) { saved = file.has_value(); });
+  stills_.saveReferenceFrame(uyvyFrame(),
+                             [&](std::optional<fs::path> file) { saved = file.has_value(); });
   ASSERT_TRUE(waitUntil([&] { return saved && browser_.tiles().size() == 1; }, 10000));
   StillTile* tile = browser_.tiles().front();
   ASSERT_TRUE(waitUntil([&] { return !browser_.tiles().front()->thumbnail().isNull(); }, 30000))
@@ -162,7 +172,8 @@ TEST(OpenFolderButton, OpensAnExistingFolderWithXdgOpenAndNoShell) {
   EXPECT_EQ(button.toolTip(), "Open Folder in Explorer");
   button.click();
   EXPECT_EQ(program, "xdg-open");
-  EXPECT_EQ(arguments, QStringList{QString::fromStdString(folder.string())}) << "the path is one argument, as it is";
+  EXPECT_EQ(arguments, QStringList{QString::fromStdString(folder.string())})
+      << "the path is one argument, as it is";
 }
 
 }  // namespace

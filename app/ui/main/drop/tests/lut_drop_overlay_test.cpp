@@ -36,7 +36,8 @@ std::string read(const fs::path& path) {
 std::vector<std::string> namesIn(const fs::path& folder) {
   std::vector<std::string> names;
   if (!fs::exists(folder)) return names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -54,7 +55,8 @@ class LutDrop : public ::testing::Test {
   void drop(const std::vector<fs::path>& files) {
     QMimeData data;
     QList<QUrl> urls;
-    for (const auto& file : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    for (const auto& file : files)
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     data.setUrls(urls);
     QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&body_, &enter);
