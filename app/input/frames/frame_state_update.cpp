@@ -56,9 +56,10 @@ void refreshColorPickerSamples(core::StateHolders& holders,
           readPixel(imaging::truncateToInt32(pixel.x), imaging::truncateToInt32(pixel.y), true);
     } else {
       const auto taken =
-          std::find_if(liveSamples.begin(), liveSamples.end(), [&](const MarkerSample& live) {
-            return live.marker == number && live.position == marker.pos;
-          });
+          std::find_if(liveSamples.begin(), liveSamples.end(),
+                       [&, number = number, pos = marker.pos](const MarkerSample& live) {
+                         return live.marker == number && live.position == pos;
+                       });
       if (taken != liveSamples.end()) sample = taken->color;
     }
     if (!sample) continue;
