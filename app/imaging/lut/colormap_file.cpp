@@ -47,6 +47,9 @@ ColormapRead parseColormapText(std::string_view text) {
   } catch (const nlohmann::json::parse_error& e) {
     throw ColormapError("Could not parse JSON (JSON invalid format):\n" + std::string(e.what()) +
                         "\ncaused by input at character '" + std::to_string(e.byte) + "'");
+  } catch (const nlohmann::json::exception& e) {
+    // A number too large for a double (1e400) is no parse error to the parser but its own kind.
+    throw ColormapError("Could not parse JSON (JSON invalid format):\n" + std::string(e.what()));
   }
   if (!document.is_object()) throw ColormapError("Could not parse JSON (JSON structure mismatch)");
 

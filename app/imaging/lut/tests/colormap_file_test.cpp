@@ -73,6 +73,11 @@ TEST(ColormapReader, RefusesWhatIsNoObject) {
   }
 }
 
+// Found by the fuzz target: the parser throws its own out-of-range error for such a number.
+TEST(ColormapReader, ANumberBeyondADoubleIsAColormapError) {
+  EXPECT_THROW(parseColormapText(R"({"0": [1e400, 2, 3, 4]})"), ColormapError);
+}
+
 TEST(ColormapReader, InvalidJsonNamesThePlace) {
   try {
     parseColormapText("{\"0\": [1,2,3,4],, }");
