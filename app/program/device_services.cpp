@@ -3,6 +3,7 @@
 #include "core/log/log_service.h"
 #include "core/state/state_holders.h"
 #include "imaging/renderer/renderer_service.h"
+#include "imaging/textures/texture_registry.h"
 #include "input/audio/audio_output_service.h"
 #include "input/camera/camera_service.h"
 #include "input/decklink/decklink_service.h"
@@ -32,6 +33,10 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
 }
 
 DeviceServices::~DeviceServices() = default;
+
+imaging::TextureRegistry& DeviceServices::textures() { return imaging::textureRegistry(); }
+
+input::CaptureServiceRegistry& DeviceServices::captures() { return input::captureServices(); }
 
 input::CameraService& DeviceServices::camera() {
   if (!camera_)
@@ -74,10 +79,13 @@ void DeviceServices::shutdownAudio(std::function<void()> done) { audio_->dispose
 
 ui::ToolbarSources toolbarSourcesOf(DeviceServices& devices) {
   return ui::ToolbarSources{
+      .state = devices.holders(),
+      .textures = devices.textures(),
       .ndi = devices.ndi(),
       .camera = [&devices]() -> input::CameraService& { return devices.camera(); },
       .deckLink = [&devices]() -> input::DeckLinkService& { return devices.deckLink(); },
-      .switcher = devices.sources()};
+      .switcher = devices.sources(),
+      .captures = devices.captures()};
 }
 
 }  // namespace nrv::program

@@ -16,8 +16,13 @@ namespace nrv::core {
 struct StateHolders;
 }
 
+namespace nrv::imaging {
+class TextureRegistry;
+}
+
 namespace nrv::input {
 class AudioOutputService;
+class CaptureServiceRegistry;
 class CameraService;
 class DeckLinkService;
 class NdiService;
@@ -34,6 +39,12 @@ class DeviceServices {
   ~DeviceServices();
   DeviceServices(const DeviceServices&) = delete;
   DeviceServices& operator=(const DeviceServices&) = delete;
+
+  core::StateHolders& holders() { return holders_; }
+  // The texture slots the renderer's images go to and the views show.
+  imaging::TextureRegistry& textures();
+  // Where each capture service is listed while it lives.
+  input::CaptureServiceRegistry& captures();
 
   input::NdiService& ndi() { return *ndi_; }
   // The camera and DeckLink services, created at the first call from bin/ beside the program.

@@ -62,8 +62,10 @@ int runProgram(int argc, char** argv) {
   } catch (const std::exception& e) {
     log.logError("Unable to create the user folders", LogServices::main, LoggedError(e));
   }
-  StateHolders& holders = stateHolders();
-  program::DeviceServices devices(holders);  // ended after the event loop, before the application
+  // The run's services, each made before its users and ended after them (after the event loop,
+  // before the application).
+  StateHolders holders;
+  program::DeviceServices devices(holders);
   startCrashReporting(options.crashReportDsn, log);
 
   // Made before the window and gone after the event loop: requests may come until the end.

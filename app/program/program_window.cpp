@@ -11,8 +11,8 @@ namespace nrv::program {
 ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::StateHolders& holders,
                              DeviceServices& devices, input::ApiServer& api,
                              core::ShutdownWork shutdown)
-    : stills_(ui::applicationStillsContext(devices.sources())),
-      manager_(window_, log,
+    : stills_(ui::applicationStillsContext(holders, devices.sources())),
+      manager_(window_, log, holders.uiState,
                core::MainWindowManagerOptions{startupSteps(holders, devices, api),
                                               startupUi(holders), std::move(shutdown)}),
       // The title bar names the open source.
@@ -21,7 +21,8 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
             sourceName_.set(source ? std::optional<std::string>(source->name) : std::nullopt);
           })) {
   manager_.initMainWindowManager();
-  screen_ = ui::installMainScreen(app, window_, sourceName_);
+  screen_ = ui::installMainScreen(app, window_, holders, devices.textures(), devices.captures(),
+                                  sourceName_);
   stills_.installBrowser(*screen_);
   toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),
                                 [this] { stills_.captureStill(); });

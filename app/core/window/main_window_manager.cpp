@@ -7,14 +7,18 @@
 #include "core/concurrency/main_thread.h"
 #include "core/crash/crash_reporter.h"
 #include "core/crash/error_reporting.h"
-#include "core/state/state_holders.h"
 #include "core/window/main_window.h"
 
 namespace nrv::core {
 
 MainWindowManager::MainWindowManager(MainWindow& window, LogService& log,
-                                     MainWindowManagerOptions options, QObject* parent)
-    : QObject(parent), window_(&window), log_(log), options_(std::move(options)) {
+                                     Observable<UIState>& uiState, MainWindowManagerOptions options,
+                                     QObject* parent)
+    : QObject(parent),
+      window_(&window),
+      log_(log),
+      uiState_(uiState),
+      options_(std::move(options)) {
   QPointer<MainWindowManager> self(this);
   options_.ui.isMounted = [self] { return self != nullptr && self->isMounted(); };
 }
@@ -118,14 +122,14 @@ void MainWindowManager::closeWindow() {
 
 // The UI state is the one record of whether the window is fullscreen; the main screen follows
 // it and also writes back when the window manager leaves fullscreen by itself.
-bool MainWindowManager::isFullscreen() const { return stateHolders().uiState.value().isFullscreen; }
+bool MainWindowManager::isFullscreen() const { return uiState_.value().isFullscreen; }
 
 void MainWindowManager::toggleFullscreen() {
   if (window_ == nullptr) {
     return;
   }
   const bool fullscreen = !isFullscreen();
-  stateHolders().uiState.update([fullscreen](UIState next) {
+  uiState_.update([fullscreen](UIState next) {
     next.isFullscreen = fullscreen;
     return next;
   });

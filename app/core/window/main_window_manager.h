@@ -9,8 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/observable/observable.h"
 #include "core/startup/startup_sequence.h"
 #include "core/startup/startup_step.h"
+#include "core/state/ui_state.h"
 
 namespace nrv::core {
 
@@ -30,8 +32,9 @@ class MainWindowManager : public QObject {
   Q_OBJECT
 
  public:
-  MainWindowManager(MainWindow& window, LogService& log, MainWindowManagerOptions options,
-                    QObject* parent = nullptr);
+  // uiState: the application's, which records whether the window is fullscreen.
+  MainWindowManager(MainWindow& window, LogService& log, Observable<UIState>& uiState,
+                    MainWindowManagerOptions options, QObject* parent = nullptr);
 
   // Prevents direct closing, leaves the breadcrumb "MainWindowManager initialized" and
   // starts the sequence once the window has shown its first frame.
@@ -44,7 +47,6 @@ class MainWindowManager : public QObject {
   // Full screen on or off.
   void toggleFullscreen();
 
-  // The manager's own flag until the user-interface state holds it.
   bool isFullscreen() const;
   // True while the main window is there and not closing for good (false from the close
   // request on).
@@ -60,6 +62,7 @@ class MainWindowManager : public QObject {
 
   QPointer<MainWindow> window_;
   LogService& log_;
+  Observable<UIState>& uiState_;
   MainWindowManagerOptions options_;
   bool initialized_ = false;
   bool closing_ = false;

@@ -98,13 +98,15 @@ double processCpuMs() {
 // Counts the paints of the live picture that show a picture not painted before.
 class ShownFrames : public QObject {
  public:
-  explicit ShownFrames(QWidget& canvas) { canvas.installEventFilter(this); }
+  ShownFrames(QWidget& canvas, const imaging::TextureRegistry& textures) : textures_(textures) {
+    canvas.installEventFilter(this);
+  }
   std::int64_t count() const { return count_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      const auto* slot = imaging::textureRegistry().find(imaging::texture_ids::picture);
+      const auto* slot = textures_.find(imaging::texture_ids::picture);
       const QImage* image = slot != nullptr ? slot->value().image.get() : nullptr;
       if (image != nullptr && image != last_) {
         last_ = image;
@@ -115,6 +117,7 @@ class ShownFrames : public QObject {
   }
 
  private:
+  const imaging::TextureRegistry& textures_;
   const QImage* last_ = nullptr;
   std::int64_t count_ = 0;
 };
@@ -160,7 +163,7 @@ std::optional<std::int64_t> ndiPosition(const input::NdiService& ndi) {
 // The result line, or none when the source could not be shown.
 std::optional<std::string> run(QApplication& app, const Options& options) {
   core::LogService& log = core::logService();
-  core::StateHolders& holders = core::stateHolders();
+  core::StateHolders holders;
   DeviceServices devices(holders);
   const std::unique_ptr<input::ApiServer> api = createApiServer(holders, devices, "127.0.0.1", 0);
   ProgramWindow shownWindow(app, log, holders, devices, *api,
@@ -193,7 +196,7 @@ std::optional<std::string> run(QApplication& app, const Options& options) {
     std::fprintf(stderr, "the main screen has no picture view\n");
     return std::nullopt;
   }
-  ShownFrames shown(*view->canvas());
+  ShownFrames shown(*view->canvas(), devices.textures());
   RenderTimes renderTimes(holders.frameTiming);
   if (!runUntil([&] { return shown.count() > 0; }, std::chrono::seconds(20))) {
     std::fprintf(stderr, "no frame was shown\n");

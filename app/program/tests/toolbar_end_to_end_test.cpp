@@ -1,5 +1,5 @@
 // The application as the program puts it together — the device services, the start-up steps,
-// the main screen and the toolbar on the application's own singletons, run from the build
+// the main screen and the toolbar on the program's own services, run from the build
 // folder beside bin/ like the program — driven as a user would: S opens the source selector, a
 // simulated DeckLink device, a camera mode or an NDI sender is picked, and its live picture and
 // scopes show.
@@ -78,11 +78,22 @@ double litShare(const QImage& image) {
   return static_cast<double>(lit) / ((image.width() / 4 + 1) * (image.height() / 4 + 1));
 }
 
-const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
+// The program's services for the whole suite, made as the program makes them in a temporary home.
+struct SuiteServices {
+  nrv::testing::TempHome home;
+  core::StateHolders holders;
+  program::DeviceServices devices{holders};
+};
+std::unique_ptr<SuiteServices> suite;
+
+core::StateHolders& holders() { return suite->holders; }
+program::DeviceServices& devices() { return suite->devices; }
+
+const imaging::TextureSlot& slot(int id) { return devices().textures().find(id)->value(); }
 
 // Pixels painted in the focus-assist colour of the settings (the test pattern has none).
 std::int64_t peakingPixels(const QImage& picture) {
-  const core::RgbaBytes colour = core::stateHolders().settings.value().peakingColor;
+  const core::RgbaBytes colour = holders().settings.value().peakingColor;
   const QRgb wanted = qRgba(colour[0], colour[1], colour[2], colour[3]);
   std::int64_t count = 0;
   for (int y = 0; y < picture.height(); y += 2) {
@@ -139,45 +150,40 @@ std::shared_ptr<const QImage> nextImage(int id, std::shared_ptr<const QImage> ol
 
 class EndToEnd : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    home_ = std::make_unique<nrv::testing::TempHome>();
-    devices_ = std::make_unique<program::DeviceServices>(core::stateHolders());
-  }
-  static void TearDownTestSuite() {
-    devices_.reset();
-    home_.reset();
-  }
+  static void SetUpTestSuite() { suite = std::make_unique<SuiteServices>(); }
+  static void TearDownTestSuite() { suite.reset(); }
 
   void SetUp() override {
-    core::StateHolders& holders = core::stateHolders();
     // Any free port: tests run side by side.
-    api_ = program::createApiServer(holders, *devices_, "127.0.0.1", 0);
+    api_ = program::createApiServer(holders(), devices(), "127.0.0.1", 0);
     manager_ = std::make_unique<core::MainWindowManager>(
-        window_, core::logService(),
-        core::MainWindowManagerOptions{program::startupSteps(holders, *devices_, *api_),
-                                       program::startupUi(holders), [](std::function<void()> done) {
-                                         devices_->sources().stopAllSources(std::move(done));
+        window_, core::logService(), holders().uiState,
+        core::MainWindowManagerOptions{program::startupSteps(holders(), devices(), *api_),
+                                       program::startupUi(holders()),
+                                       [](std::function<void()> done) {
+                                         devices().sources().stopAllSources(std::move(done));
                                        }});
     // The state holders outlive each test: the application is in its main phase from the last
     // test on, so this run's start-up is waited for by its own end.
     QObject::connect(manager_.get(), &core::MainWindowManager::startupFinished, &window_,
                      [this] { startupDone_ = true; });
     manager_->initMainWindowManager();
-    stills_ = std::make_unique<AppStills>(applicationStillsContext(devices_->sources()));
-    screen_ = installMainScreen(*qApp, window_, sourceName_);
+    stills_ = std::make_unique<AppStills>(applicationStillsContext(holders(), devices().sources()));
+    screen_ = installMainScreen(*qApp, window_, holders(), devices().textures(),
+                                devices().captures(), sourceName_);
     stills_->installBrowser(*screen_);
-    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(*devices_),
+    toolbar_ = installToolbar(*screen_, window_, program::toolbarSourcesOf(devices()),
                               [this] { stills_->captureStill(); });
     core::prepareMainWindow(window_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     ASSERT_TRUE(waitUntil([this] { return startupDone_; }, 60000))
-        << core::stateHolders().uiState.value().statusText;
-    ASSERT_EQ(core::stateHolders().uiState.value().appState, core::AppState::main);
+        << holders().uiState.value().statusText;
+    ASSERT_EQ(holders().uiState.value().appState, core::AppState::main);
   }
 
   void TearDown() override {
     bool stopped = false;
-    devices_->sources().stopAllSources([&] { stopped = true; });
+    devices().sources().stopAllSources([&] { stopped = true; });
     EXPECT_TRUE(waitUntil([&] { return stopped; }, 10000));
     toolbar_.reset();
     screen_.reset();
@@ -230,8 +236,6 @@ class EndToEnd : public ::testing::Test {
     QTest::keyClick(&window_, key);
   }
 
-  static inline std::unique_ptr<nrv::testing::TempHome> home_;
-  static inline std::unique_ptr<program::DeviceServices> devices_;
   std::unique_ptr<AppStills> stills_;  // outlives the window, whose browser uses it
   core::MainWindow window_;
   SourceNameHolder sourceName_;
@@ -249,12 +253,12 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   shoot(dialog, QStringLiteral("end_to_end_selector.png"));
   pick(device);
 
-  ASSERT_TRUE(waitUntil([] { return devices_->sources().selected().value().has_value(); }, 10000));
-  EXPECT_EQ(devices_->sources().selected().value()->name, "DeckLink Sim HD (1)");
+  ASSERT_TRUE(waitUntil([] { return devices().sources().selected().value().has_value(); }, 10000));
+  EXPECT_EQ(devices().sources().selected().value()->name, "DeckLink Sim HD (1)");
   ASSERT_TRUE(waitUntil(
       [] { return slot(ids::picture).width == 1920 && slot(ids::lumaWaveform).image; }, 20000));
   EXPECT_EQ(slot(ids::picture).height, 1080);
-  EXPECT_GT(core::stateHolders().sourceStats.value().frameRate, 0.0);
+  EXPECT_GT(holders().sourceStats.value().frameRate, 0.0);
 
   // The picture view shows the frames: its part of the window is lit.
   PictureView& picture = *screen_->pictureView();
@@ -264,7 +268,7 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   // "None": everything stops.
   SourceSelectorDialog& again = openSelector();
   QTest::mouseClick(again.stopButton(), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([] { return !devices_->sources().selected().value().has_value(); }, 10000));
+  ASSERT_TRUE(waitUntil([] { return !devices().sources().selected().value().has_value(); }, 10000));
   EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
 }
 
@@ -291,7 +295,7 @@ TEST_F(EndToEnd, QOnARunningSourceLeavesOneReadableStill) {
     for (const core::LogEntry& entry : core::logService().history()) text += entry.text + "\n";
     return text;
   }();
-  EXPECT_TRUE(waitUntil([] { return !core::stateHolders().frameCaptureInProgress.value(); }));
+  EXPECT_TRUE(waitUntil([] { return !holders().frameCaptureInProgress.value(); }));
 
   const std::filesystem::path file = stillFiles().back();
   const imaging::StillLoad still = imaging::loadStillFile(file);
@@ -348,7 +352,7 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
   // The sender's frames replace the camera's: the NDI worker renders them into the slots.
   ASSERT_TRUE(waitUntil(
       [] {
-        const auto source = devices_->sources().selected().value();
+        const auto source = devices().sources().selected().value();
         return source && source->kind() == input::SourceKind::ndi;
       },
       10000));
@@ -367,7 +371,7 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
 TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
   EXPECT_TRUE(waitUntil(
       [] {
-        return core::stateHolders().mask.value().rect == core::RectF{640, 360, 1280, 720};
+        return holders().mask.value().rect == core::RectF{640, 360, 1280, 720};
       },
       2000))
       << "the default mask arrives shortly after the scopes show";
@@ -377,7 +381,7 @@ TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
   EXPECT_GE(whole.second, 577);
 
   pressOnWindow(Qt::Key_R);
-  ASSERT_TRUE(waitUntil([] { return core::stateHolders().mask.value().active; }));
+  ASSERT_TRUE(waitUntil([] { return holders().mask.value().active; }));
   // The frames rendered after the mask reached the worker show only the middle third: frame
   // columns 640..1279 are waveform columns 193..386 of 580.
   ASSERT_TRUE(waitUntil(
@@ -393,7 +397,7 @@ TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
   EXPECT_NEAR(masked.second, 386, 2);
   shoot(window_, QStringLiteral("end_to_end_mask.png"));
   pressOnWindow(Qt::Key_R);
-  EXPECT_TRUE(waitUntil([] { return !core::stateHolders().mask.value().active; }));
+  EXPECT_TRUE(waitUntil([] { return !holders().mask.value().active; }));
 }
 
 // F on the running program reaches the capture worker: the next pictures carry the
@@ -401,28 +405,28 @@ TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
 TEST_F(EndToEnd, FocusAssistTogglesReachTheRunningWorker) {
   openDeckLinkDevice();
 
-  ASSERT_FALSE(core::stateHolders().settings.value().peakingEnabled);
+  ASSERT_FALSE(holders().settings.value().peakingEnabled);
   EXPECT_EQ(peakingPixels(*nextImage(ids::picture, slot(ids::picture).image)), 0);
 
   pressOnWindow(Qt::Key_F);
-  ASSERT_TRUE(waitUntil([] { return core::stateHolders().settings.value().peakingEnabled; }));
+  ASSERT_TRUE(waitUntil([] { return holders().settings.value().peakingEnabled; }));
   EXPECT_TRUE(waitUntil([] { return peakingPixels(*slot(ids::picture).image) > 1000; }, 10000))
       << "focus assist never showed in the picture";
   shoot(window_, QStringLiteral("end_to_end_focus_assist.png"));
 
   pressOnWindow(Qt::Key_F);
-  ASSERT_TRUE(waitUntil([] { return !core::stateHolders().settings.value().peakingEnabled; }));
+  ASSERT_TRUE(waitUntil([] { return !holders().settings.value().peakingEnabled; }));
   EXPECT_TRUE(waitUntil([] { return peakingPixels(*slot(ids::picture).image) == 0; }, 10000));
 }
 
 TEST_F(EndToEnd, FalseColourOnARunningSourceShowsTheChosenMap) {
   openDeckLinkDevice();
   pressOnWindow(Qt::Key_C);
-  ASSERT_TRUE(waitUntil([] { return core::stateHolders().viewOptions.value().falseColor; }));
+  ASSERT_TRUE(waitUntil([] { return holders().viewOptions.value().falseColor; }));
 
   // The saved choice (the first preset, the default map) reached the renderer at start-up.
   const auto& defaultMap = imaging::defaultFalseColorStops();
-  EXPECT_EQ(devices_->falseColor().currentMap().value(), defaultMap);
+  EXPECT_EQ(devices().falseColor().currentMap().value(), defaultMap);
   const auto [share, painted] =
       mapColourShare(*nextImage(ids::falseColor, slot(ids::falseColor).image), defaultMap);
   EXPECT_GT(painted, 1000) << "the false-colour image is empty";
@@ -436,8 +440,8 @@ TEST_F(EndToEnd, FalseColourOnARunningSourceShowsTheChosenMap) {
   shoot(window_, QStringLiteral("end_to_end_false_colour.png"));
 
   // Another preset reaches the running renderer as soon as the settings choose it.
-  const int previous = core::stateHolders().settings.value().falseColorPresetIndex;
-  core::stateHolders().settings.update([](core::AppSettings next) {
+  const int previous = holders().settings.value().falseColorPresetIndex;
+  holders().settings.update([](core::AppSettings next) {
     next.falseColorPresetIndex = 1;
     return next;
   });
@@ -450,7 +454,7 @@ TEST_F(EndToEnd, FalseColourOnARunningSourceShowsTheChosenMap) {
         return clipPainted < painted / 2 && (clipPainted == 0 || clipShare == 1.0);
       },
       10000));
-  core::stateHolders().settings.update([previous](core::AppSettings next) {
+  holders().settings.update([previous](core::AppSettings next) {
     next.falseColorPresetIndex = previous;
     return next;
   });
@@ -485,8 +489,8 @@ TEST_F(EndToEnd, LKeySwitchesTheChosenLutInTheRenderer) {
         for (int r = 1; r >= 0; --r) out << r << ' ' << g << ' ' << b << '\n';
   }
   openDeckLinkDevice();
-  ASSERT_FALSE(core::stateHolders().settings.value().lutEnabled);
-  core::stateHolders().settings.update([&file](core::AppSettings next) {
+  ASSERT_FALSE(holders().settings.value().lutEnabled);
+  holders().settings.update([&file](core::AppSettings next) {
     next.lutPath = file.string();
     next.lutIntensity = 1.0;
     return next;
@@ -495,7 +499,7 @@ TEST_F(EndToEnd, LKeySwitchesTheChosenLutInTheRenderer) {
   const QImage plain = *nextImage(ids::picture, slot(ids::picture).image);
 
   pressOnWindow(Qt::Key_L);
-  ASSERT_TRUE(waitUntil([] { return core::stateHolders().settings.value().lutEnabled; }));
+  ASSERT_TRUE(waitUntil([] { return holders().settings.value().lutEnabled; }));
   EXPECT_TRUE(waitUntil(
       [&] {
         return worstInverseError(plain, *nextImage(ids::picture, slot(ids::picture).image)) <= 2;
@@ -504,7 +508,7 @@ TEST_F(EndToEnd, LKeySwitchesTheChosenLutInTheRenderer) {
       << "the LUT never showed in the picture";
 
   pressOnWindow(Qt::Key_L);
-  ASSERT_TRUE(waitUntil([] { return !core::stateHolders().settings.value().lutEnabled; }));
+  ASSERT_TRUE(waitUntil([] { return !holders().settings.value().lutEnabled; }));
   EXPECT_TRUE(waitUntil(
       [&] {
         return nextImage(ids::picture, slot(ids::picture).image)->pixel(100, 100) ==

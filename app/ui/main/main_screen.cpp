@@ -29,8 +29,9 @@ MainScreen::MainScreen(const MainScreenContext& context, QWidget* window)
   bodyController_ = std::make_unique<BodyController>(context, *body_, *workingLayout_);
   pictureController_ = std::make_unique<PictureController>(context, *pictureView_);
   fullscreenController_ = std::make_unique<FullscreenController>(context, *content_);
-  scopesController_ = std::make_unique<ScopesController>(context, *workingLayout_, *pictureView_,
-                                                         *pictureController_);
+  scopesController_ = std::make_unique<ScopesController>(
+      context, *workingLayout_, *pictureView_, *pictureController_,
+      scopeControlSender(context.sendToCaptureWorkers));
 }
 
 // The controllers go first: they hold subscriptions and pointers into the widgets.

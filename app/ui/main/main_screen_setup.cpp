@@ -10,12 +10,16 @@
 #include "core/state/state_holders.h"
 #include "core/window/main_window.h"
 #include "imaging/textures/texture_registry.h"
+#include "input/sources/capture_service.h"
 
 #include <QApplication>
 
 namespace nrv::ui {
 
 std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::MainWindow& window,
+                                              core::StateHolders& state,
+                                              imaging::TextureRegistry& textures,
+                                              input::CaptureServiceRegistry& captures,
                                               SourceNameHolder& sourceName) {
   const FontLoadReport fonts = applyApplicationTheme(application);
   if (!fonts.complete()) {
@@ -23,9 +27,13 @@ std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::M
                                   fonts.missingFamilies.join(QStringLiteral(", ")).toStdString());
   }
   auto screen = std::make_unique<MainScreen>(
-      MainScreenContext{core::stateHolders(), imaging::textureRegistry(), sourceName}, &window);
+      MainScreenContext{state, textures, sourceName,
+                        [&captures](const input::CaptureControl& message) {
+                          captures.sendCaptureControl(message);
+                        }},
+      &window);
   screen->workingLayout()->sidePanels()->setPanelContent(
-      SidePanel::logs, new LogViewer(core::logService(), core::stateHolders().uiState));
+      SidePanel::logs, new LogViewer(core::logService(), state.uiState));
   window.setBody(screen->content());
   return screen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the program calls once its main window exists: the theme for the whole application, and
-// the main screen as the window's body, on the application's state holders and texture slots.
+// the main screen as the window's body, on the state holders, texture slots and capture services
+// it is given.
 #include "ui/main/main_screen.h"
 
 #include <memory>
@@ -9,6 +10,15 @@ class QApplication;
 
 namespace nrv::core {
 class MainWindow;
+struct StateHolders;
+}  // namespace nrv::core
+
+namespace nrv::imaging {
+class TextureRegistry;
+}
+
+namespace nrv::input {
+class CaptureServiceRegistry;
 }
 
 namespace nrv::ui {
@@ -16,6 +26,9 @@ namespace nrv::ui {
 // The window owns the screen's widgets; keep the returned screen alive until the window closes
 // and let it go before the window.
 std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::MainWindow& window,
+                                              core::StateHolders& state,
+                                              imaging::TextureRegistry& textures,
+                                              input::CaptureServiceRegistry& captures,
                                               SourceNameHolder& sourceName);
 
 }  // namespace nrv::ui

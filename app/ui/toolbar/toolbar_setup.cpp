@@ -4,9 +4,7 @@
 #include "ui/toolbar/toolbar_feature.h"
 
 #include "core/log/log_service.h"
-#include "core/state/state_holders.h"
 #include "core/window/main_window.h"
-#include "imaging/textures/texture_registry.h"
 #include "input/camera/camera_service.h"
 #include "input/decklink/decklink_service.h"
 #include "input/ndi/ndi_service.h"
@@ -58,11 +56,13 @@ AppToolbar::AppToolbar(MainScreen& screen, core::MainWindow& window, const Toolb
             switcher.openSource(request);
           })) {
   ToolbarFeatureContext context{
-      core::stateHolders(),
-      imaging::textureRegistry(),
+      services.state,
+      services.textures,
       core::logService(),
       *sources_,
-      [](const input::CaptureControl& message) { input::sendCaptureControl(message); },
+      [&captures = services.captures](const input::CaptureControl& message) {
+        captures.sendCaptureControl(message);
+      },
       std::move(captureStill)};
   feature_ = std::make_unique<ToolbarFeature>(screen, &window, std::move(context));
 }

@@ -8,10 +8,16 @@
 
 namespace nrv::core {
 class MainWindow;
+struct StateHolders;
+}  // namespace nrv::core
+
+namespace nrv::imaging {
+class TextureRegistry;
 }
 
 namespace nrv::input {
 class CameraService;
+class CaptureServiceRegistry;
 class DeckLinkService;
 class NdiService;
 class SourceSwitcher;
@@ -23,12 +29,17 @@ class AppSourceServices;
 class MainScreen;
 class ToolbarFeature;
 
-// The program's source services, as the toolbar's source selector reaches them.
+// The program's services as the toolbar reaches them: the state and texture slots it shows,
+// the source services its source selector lists and opens, and the capture services its
+// controls reach.
 struct ToolbarSources {
+  core::StateHolders& state;
+  imaging::TextureRegistry& textures;
   input::NdiService& ndi;
   std::function<input::CameraService&()> camera;      // throws while its library cannot be used
   std::function<input::DeckLinkService&()> deckLink;  // throws while its library cannot be used
   input::SourceSwitcher& switcher;
+  input::CaptureServiceRegistry& captures;
 };
 
 class AppToolbar {

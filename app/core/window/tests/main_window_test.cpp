@@ -56,6 +56,7 @@ class MainWindowManagerTest : public ::testing::Test {
 
   const testing::LocalCrashReporter reporter_;
   LogService log_{LogServiceOptions{{}, BuildInfo{}, nullptr, 10000}};
+  Observable<UIState> uiState_;
   MainWindow window_;
   std::vector<std::string> events_;
 };
@@ -68,7 +69,7 @@ TEST_F(MainWindowManagerTest, TheSequenceStartsAfterTheFirstFrame) {
                                                        : "step too early");
         return true;
       }));
-  MainWindowManager manager(window_, log_, std::move(options));
+  MainWindowManager manager(window_, log_, uiState_, std::move(options));
   std::optional<StartupResult> result;
   QObject::connect(&manager, &MainWindowManager::startupFinished,
                    [&](const StartupResult& r) { result = r; });
@@ -89,7 +90,7 @@ TEST_F(MainWindowManagerTest, ClosingRunsShutdownFirstThenClosesOnce) {
     events_.push_back(window_.isVisible() ? "shutdown with window open" : "shutdown too late");
     finish_shutdown = std::move(done);
   };
-  MainWindowManager manager(window_, log_, std::move(options));
+  MainWindowManager manager(window_, log_, uiState_, std::move(options));
   bool closed = false;
   QObject::connect(&manager, &MainWindowManager::windowClosed, [&] { closed = true; });
   manager.initMainWindowManager();
@@ -122,7 +123,7 @@ TEST_F(MainWindowManagerTest, ClosingDuringTheSequenceStillShutsDownAndEndsIt) {
     events_.push_back("shutdown");
     done();
   };
-  MainWindowManager manager(window_, log_, std::move(options));
+  MainWindowManager manager(window_, log_, uiState_, std::move(options));
   std::optional<StartupResult> result;
   QObject::connect(&manager, &MainWindowManager::startupFinished,
                    [&](const StartupResult& r) { result = r; });
@@ -136,7 +137,7 @@ TEST_F(MainWindowManagerTest, ClosingDuringTheSequenceStillShutsDownAndEndsIt) {
 }
 
 TEST_F(MainWindowManagerTest, ToggleFullscreenFlipsTheFlagAndTheWindow) {
-  MainWindowManager manager(window_, log_, {});
+  MainWindowManager manager(window_, log_, uiState_, {});
   prepareMainWindow(window_);
   manager.toggleFullscreen();
   EXPECT_TRUE(manager.isFullscreen());

@@ -17,7 +17,8 @@
 
 namespace nrv::ui {
 
-AppStillsContext applicationStillsContext(input::SourceSwitcher& sources) {
+AppStillsContext applicationStillsContext(core::StateHolders& state,
+                                          input::SourceSwitcher& sources) {
   // Without a documents folder the stills have no root: the browser says so, nothing is saved.
   std::filesystem::path root;
   try {
@@ -27,8 +28,7 @@ AppStillsContext applicationStillsContext(input::SourceSwitcher& sources) {
                                 core::LoggedError(error));
   }
   return AppStillsContext{
-      root, native::programLibraryFolder(), core::stateHolders(),
-      core::displaySettingsChangedEvent(),
+      root, native::programLibraryFolder(), state, core::displaySettingsChangedEvent(),
       [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
         sources.requestSingleFrame(std::move(done));
       }};

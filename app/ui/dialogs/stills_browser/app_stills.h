@@ -35,9 +35,11 @@ struct AppStillsContext {
   imaging::FrameRequest requestFrame;  // one frame of the running source
 };
 
-// The application's own: the user's stills folder, the program's bin folder, the application's
-// state and display-settings event, and the single frame of the source that sources selected.
-AppStillsContext applicationStillsContext(input::SourceSwitcher& sources);
+// The application's own: the user's stills folder, the program's bin folder, the state given,
+// the application's display-settings event, and the single frame of the source that sources
+// selected.
+AppStillsContext applicationStillsContext(core::StateHolders& state,
+                                          input::SourceSwitcher& sources);
 
 class AppStills {
  public:

@@ -1,11 +1,13 @@
 #pragma once
 // What the main screen's controllers read and change: the application's state holders, the
-// texture slots, and the display name of the current source (nothing while none is open),
-// which the input side keeps up to date.
+// texture slots, the display name of the current source (nothing while none is open), which
+// the input side keeps up to date, and the way to the running capture workers.
 #include "core/observable/observable.h"
 #include "core/state/state_holders.h"
 #include "imaging/textures/texture_registry.h"
+#include "input/sources/capture_messages.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,8 @@ struct MainScreenContext {
   core::StateHolders& state;
   imaging::TextureRegistry& textures;
   SourceNameHolder& sourceName;
+  // Sends a control message to every running capture worker; none: the messages go nowhere.
+  std::function<void(const input::CaptureControl&)> sendToCaptureWorkers;
 };
 
 }  // namespace nrv::ui

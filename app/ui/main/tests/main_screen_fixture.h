@@ -1,7 +1,8 @@
 #pragma once
 // The main screen in the application's main window, prepared as the program prepares it
 // (frameless, translucent, 1280 x 720), with state holders of its own (config.json in a
-// temporary folder) and its own texture registry.
+// temporary folder), its own texture registry, and its own capture services, which the screen's
+// controls reach.
 #include "ui/controls/tests/wait_until.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/window/window_content.h"
@@ -13,6 +14,7 @@
 #include "core/testing/temp_home.h"
 #include "core/window/main_window.h"
 #include "core/window/window_preparation.h"
+#include "input/sources/capture_service.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +34,11 @@ class MainScreenFixture : public ::testing::Test {
 
   void SetUp() override {
     applyApplicationTheme(*qApp);
-    screen_ =
-        std::make_unique<MainScreen>(MainScreenContext{state_, registry(), sourceName_}, &window_);
+    screen_ = std::make_unique<MainScreen>(
+        MainScreenContext{
+            state_, registry(), sourceName_,
+            [this](const input::CaptureControl& m) { captures_.sendCaptureControl(m); }},
+        &window_);
     window_.setBody(screen_->content());
     core::prepareMainWindow(window_);
     window_.move(0, 0);
@@ -64,6 +69,7 @@ class MainScreenFixture : public ::testing::Test {
   QTemporaryDir supportDir_;
   core::StateHolders state_{[this] { return std::optional<QString>(supportDir_.path()); }};
   imaging::TextureRegistry textures_;
+  input::CaptureServiceRegistry captures_;
   SourceNameHolder sourceName_;
   core::MainWindow window_;
   std::unique_ptr<MainScreen> screen_;  // after the window: the screen goes first

@@ -16,6 +16,7 @@
 
 #include "core/log/log_service.h"
 #include "core/window/main_window_manager.h"
+#include "input/sources/capture_service.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -209,7 +210,7 @@ TEST_F(MainScreenTest, TheCloseButtonRunsShutdownOnceAndASecondCloseIsIgnored) {
   int shutdownRuns = 0;
   std::function<void()> finishShutdown;
   core::MainWindowManager manager(
-      window_, core::logService(),
+      window_, core::logService(), state_.uiState,
       core::MainWindowManagerOptions{{}, {}, [&](std::function<void()> done) {
                                        ++shutdownRuns;
                                        core::setAppState(state_.uiState, core::AppState::shutdown);
@@ -236,14 +237,18 @@ TEST_F(MainScreenTest, TheCloseButtonRunsShutdownOnceAndASecondCloseIsIgnored) {
 
 TEST(MainScreenSetup, TheProgramsWindowGetsTheThemeAndTheScreenAsItsBody) {
   nrv::testing::TempHome home;
+  core::StateHolders holders;
+  imaging::TextureRegistry textures;
+  input::CaptureServiceRegistry captures;
   core::MainWindow window;
   SourceNameHolder sourceName;
-  const std::unique_ptr<MainScreen> screen = installMainScreen(*qApp, window, sourceName);
+  const std::unique_ptr<MainScreen> screen =
+      installMainScreen(*qApp, window, holders, textures, captures, sourceName);
   EXPECT_EQ(window.body(), screen->content());
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Open Sans"));
   EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
-  // The screen follows the application's own holders.
-  core::setStatus(core::stateHolders().uiState, "Initializing settings...");
+  // The screen follows the holders it was given.
+  core::setStatus(holders.uiState, "Initializing settings...");
   EXPECT_EQ(screen->body()->startupScreen()->statusLabel()->text(),
             QStringLiteral("Initializing settings..."));
 }

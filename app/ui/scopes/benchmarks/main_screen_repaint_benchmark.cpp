@@ -57,8 +57,8 @@ class Screen {
     }
     auto* layout = new QVBoxLayout(&window_);
     layout->setContentsMargins(0, 0, 0, 0);
-    screen_ =
-        std::make_unique<MainScreen>(MainScreenContext{state_, textures_, sourceName_}, &window_);
+    screen_ = std::make_unique<MainScreen>(MainScreenContext{state_, textures_, sourceName_, {}},
+                                           &window_);
     layout->addWidget(screen_->content());
     core::setAppState(state_.uiState, core::AppState::main);
     state_.uiState.update([](core::UIState ui) {

@@ -1,12 +1,12 @@
 #include "ui/scopes/controllers/scope_capture_control.h"
 
-#include "input/sources/capture_service.h"
-
 namespace nrv::ui {
 
-void sendScopeCaptureControl(const ScopeControlMessage& message) {
-  std::visit([](const auto& value) { input::sendCaptureControl(input::CaptureControl(value)); },
-             message);
+ScopeControlSender scopeControlSender(std::function<void(const input::CaptureControl&)> send) {
+  return [send = std::move(send)](const ScopeControlMessage& message) {
+    if (!send) return;
+    std::visit([&send](const auto& value) { send(input::CaptureControl(value)); }, message);
+  };
 }
 
 }  // namespace nrv::ui

@@ -3,6 +3,8 @@
 // the square-scope kind. The workers render only those scopes.
 #include "ui/scopes/model/scope_settings_changes.h"
 
+#include "input/sources/capture_messages.h"
+
 #include <functional>
 #include <variant>
 
@@ -11,8 +13,8 @@ namespace nrv::ui {
 using ScopeControlMessage = std::variant<ActiveScopeKinds, core::SquareScopeTypes>;
 using ScopeControlSender = std::function<void(const ScopeControlMessage&)>;
 
-// Sends the message to every running capture worker (NDI video, camera, DeckLink, in that
-// order) through the application's capture services.
-void sendScopeCaptureControl(const ScopeControlMessage& message);
+// Sends each message as a capture control through send (to every running capture worker);
+// none: the messages go nowhere.
+ScopeControlSender scopeControlSender(std::function<void(const input::CaptureControl&)> send);
 
 }  // namespace nrv::ui

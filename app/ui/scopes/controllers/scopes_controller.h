@@ -28,8 +28,7 @@ class WorkingLayout;
 class ScopesController {
  public:
   ScopesController(const MainScreenContext& context, WorkingLayout& layout, PictureView& picture,
-                   PictureController& pictureController,
-                   ScopeControlSender sender = sendScopeCaptureControl);
+                   PictureController& pictureController, ScopeControlSender sender);
   ~ScopesController();
   ScopesController(const ScopesController&) = delete;
   ScopesController& operator=(const ScopesController&) = delete;
