@@ -2,8 +2,6 @@
 
 #include "core/log/log_service.h"
 #include "core/state/state_holders.h"
-#include "imaging/renderer/renderer_service.h"
-#include "imaging/textures/texture_registry.h"
 #include "input/audio/audio_output_service.h"
 #include "input/camera/camera_service.h"
 #include "input/decklink/decklink_service.h"
@@ -14,14 +12,13 @@ namespace nrv::program {
 
 DeviceServices::DeviceServices(core::StateHolders& holders)
     : holders_(holders),
-      ndi_((imaging::rendererService().initRenderer(),
-            std::make_unique<input::NdiService>(input::NdiServiceOptions{.holders = &holders}))),
+      ndi_((renderer_.initRenderer(), std::make_unique<input::NdiService>(captureContext()))),
       audio_(std::make_unique<input::AudioOutputService>(holders)),
-      switcher_(holders, input::captureServices()),
-      falseColor_(imaging::rendererService(), holders.settings),
-      lut_(imaging::rendererService(), holders.settings) {
+      switcher_(holders, captures_),
+      falseColor_(renderer_, holders.settings),
+      lut_(renderer_, holders.settings) {
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
-  input::connectPeakingUpdates(holders.settings);
+  input::connectPeakingUpdates(holders.settings, captures_);
   // The user's choice of output device reaches the audio of the open NDI source.
   audio_->setDeviceChangeListener(
       [this](int deviceIndex) { ndi_->changeAudioDevice(deviceIndex); });
@@ -34,21 +31,18 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
 
 DeviceServices::~DeviceServices() = default;
 
-imaging::TextureRegistry& DeviceServices::textures() { return imaging::textureRegistry(); }
-
-input::CaptureServiceRegistry& DeviceServices::captures() { return input::captureServices(); }
+input::CaptureContext DeviceServices::captureContext() {
+  return input::CaptureContext{holders_, textureChannel_, renderer_, captures_};
+}
 
 input::CameraService& DeviceServices::camera() {
-  if (!camera_)
-    camera_ =
-        std::make_unique<input::CameraService>(input::CameraServiceOptions{.holders = &holders_});
+  if (!camera_) camera_ = std::make_unique<input::CameraService>(captureContext());
   return *camera_;
 }
 
 input::DeckLinkService& DeviceServices::deckLink() {
   if (!deckLink_) {
-    deckLink_ = std::make_unique<input::DeckLinkService>(
-        input::DeckLinkServiceOptions{.holders = &holders_});
+    deckLink_ = std::make_unique<input::DeckLinkService>(captureContext());
   }
   return *deckLink_;
 }

@@ -1,7 +1,9 @@
-// The device-side services of one run: the NDI, camera and DeckLink services, the source
-// switcher over them and the renderer's false-colour and LUT controls. The program creates them
-// before the window, passes them to the start-up steps and the toolbar, and ends them when the run
-// ends (after the event loop, before the Qt application). UI thread only.
+// The device-side services of one run: the texture slots and their channel, the renderer service,
+// the registry of capture services, the NDI, camera and DeckLink services listed in it, the
+// source switcher over them and the renderer's false-colour and LUT controls. Each is made after
+// what it uses and ends before it. The program creates them before the window, passes them to the
+// start-up steps, the window and the toolbar, and ends them when the run ends (after the event
+// loop, before the Qt application). UI thread only.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,10 @@
 
 #include "imaging/lut/false_color_control.h"
 #include "imaging/lut/lut_control.h"
+#include "imaging/renderer/renderer_service.h"
+#include "imaging/textures/texture_interface.h"
+#include "imaging/textures/texture_registry.h"
+#include "input/sources/capture_service.h"
 #include "input/sources/source_control.h"
 #include "ui/toolbar/toolbar_setup.h"
 
@@ -16,13 +22,8 @@ namespace nrv::core {
 struct StateHolders;
 }
 
-namespace nrv::imaging {
-class TextureRegistry;
-}
-
 namespace nrv::input {
 class AudioOutputService;
-class CaptureServiceRegistry;
 class CameraService;
 class DeckLinkService;
 class NdiService;
@@ -41,10 +42,13 @@ class DeviceServices {
   DeviceServices& operator=(const DeviceServices&) = delete;
 
   core::StateHolders& holders() { return holders_; }
-  // The texture slots the renderer's images go to and the views show.
-  imaging::TextureRegistry& textures();
+  // The texture slots the views show, and the channel through which the renderer's images
+  // reach them.
+  imaging::TextureRegistry& textures() { return textures_; }
+  imaging::TextureInterface& textureChannel() { return textureChannel_; }
+  imaging::RendererService& renderer() { return renderer_; }
   // Where each capture service is listed while it lives.
-  input::CaptureServiceRegistry& captures();
+  input::CaptureServiceRegistry& captures() { return captures_; }
 
   input::NdiService& ndi() { return *ndi_; }
   // The camera and DeckLink services, created at the first call from bin/ beside the program.
@@ -68,7 +72,13 @@ class DeviceServices {
   void shutdownAudio(std::function<void()> done);
 
  private:
+  input::CaptureContext captureContext();
+
   core::StateHolders& holders_;
+  imaging::TextureRegistry textures_;
+  imaging::TextureInterface textureChannel_{textures_};
+  imaging::RendererService renderer_;
+  input::CaptureServiceRegistry captures_;
   std::unique_ptr<input::NdiService> ndi_;
   std::unique_ptr<input::CameraService> camera_;
   std::unique_ptr<input::DeckLinkService> deckLink_;

@@ -11,7 +11,7 @@ namespace nrv::program {
 ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::StateHolders& holders,
                              DeviceServices& devices, input::ApiServer& api,
                              core::ShutdownWork shutdown)
-    : stills_(ui::applicationStillsContext(holders, devices.sources())),
+    : stills_(ui::applicationStillsContext(holders, devices.textureChannel(), devices.sources())),
       manager_(window_, log, holders.uiState,
                core::MainWindowManagerOptions{startupSteps(holders, devices, api),
                                               startupUi(holders), std::move(shutdown)}),

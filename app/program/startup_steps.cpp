@@ -127,14 +127,15 @@ std::vector<StartupStep> startupSteps(StateHolders& holders, DeviceServices& dev
   // "initialize_settings", "initialize_audio_devices", "initialize_cameras",
   // "initialize_decklink", "initialize_api" (StepFailure::cannotFail).
   std::vector<StartupStep> steps;
-  StartupStep textures =
-      StartupStep::synchronous("initialize_textures", "textures", "Initialized Textures",
-                               [&holders] { return imaging::initializeRenderer(holders.uiState); });
+  StartupStep textures = StartupStep::synchronous(
+      "initialize_textures", "textures", "Initialized Textures", [&holders, &devices] {
+        return imaging::initializeRenderer(devices.textureChannel(), holders.uiState);
+      });
   textures.pauseAfter = std::chrono::milliseconds(100);
   steps.push_back(std::move(textures));
-  steps.push_back(StartupStep::synchronous("initialize_gpu", "gpu", "Initialized GPU", [&holders] {
-    return imaging::rendererService().checkGpuAndRenderer(holders.uiState);
-  }));
+  steps.push_back(StartupStep::synchronous(
+      "initialize_gpu", "gpu", "Initialized GPU",
+      [&holders, &devices] { return devices.renderer().checkGpuAndRenderer(holders.uiState); }));
   // The renderer takes the saved false-colour map and LUT as soon as the settings are read, so
   // the first frame and the menus agree.
   steps.push_back(StartupStep::synchronous("initialize_settings", "settings",
@@ -192,7 +193,9 @@ std::vector<core::ShutdownPhase> shutdownPhases(StateHolders& holders, DeviceSer
   audio.breadcrumb = {"audio", "Audio Service Disposed"};
   audio.after = [&log] { log.logSuccess("Disposed Audio.", core::LogServices::audio); };
   ShutdownPhase& textures = phase("shutdown_textures", "Shutting down renderer...",
-                                  ShutdownPhase::synchronous(imaging::shutdownTextures));
+                                  ShutdownPhase::synchronous([&devices] {
+                                    imaging::shutdownTextures(devices.textureChannel());
+                                  }));
   // The views stop showing the textures before they go.
   textures.before = [&holders] {
     holders.uiState.update([](core::UIState next) {
@@ -202,7 +205,7 @@ std::vector<core::ShutdownPhase> shutdownPhases(StateHolders& holders, DeviceSer
   };
   textures.after = [&log] { log.logSuccess("Disposed Textures.", core::LogServices::textures); };
   phase("shutdown_gpu", std::nullopt,
-        ShutdownPhase::synchronous([] { imaging::rendererService().releaseRendererResources(); }));
+        ShutdownPhase::synchronous([&devices] { devices.renderer().releaseRendererResources(); }));
   ShutdownPhase& logger = phase("shutdown_logger", "Closing...",
                                 ShutdownPhase::synchronous([&log] { log.closeLogService(); }));
   logger.before = [&log] { log.logInfo("Exiting..."); };

@@ -2,11 +2,6 @@
 
 namespace nrv::core {
 
-StateHolders& stateHolders() {
-  static StateHolders holders;
-  return holders;
-}
-
 void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC,
                        SizeF frameSize, std::optional<double> aspectRatio, double frameRate) {
   holder.update([&](const SourceStats& present) {

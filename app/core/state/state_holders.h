@@ -1,6 +1,7 @@
-// Every observable state holder of the application, in one place. Main (UI) thread only:
-// workers reach these through messages that the main thread handles. Only the settings
-// persist; every other holder starts from its first value at each start.
+// Every observable state holder of the application, in one place; the program makes one for the
+// run and passes it down. Main (UI) thread only: workers reach these through messages that the
+// main thread handles. Only the settings persist; every other holder starts from its first
+// value at each start.
 #pragma once
 
 #include <chrono>
@@ -40,9 +41,6 @@ struct StateHolders {
   Observable<ViewOptions> viewOptions;
   Observable<MaskState> mask;
 };
-
-// The application's holders, created on first use on the main thread.
-StateHolders& stateHolders();
 
 // A FourCC that is not given keeps the present one.
 void updateSourceStats(Observable<SourceStats>& holder, std::optional<std::uint32_t> fourCC,

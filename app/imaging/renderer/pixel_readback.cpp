@@ -17,15 +17,12 @@ std::uint32_t clampToFrame(int coordinate, int size) {
 
 }  // namespace
 
-core::PixelColor getColorAtPixel(int x, int y, bool isReference) {
-  return getColorAtPixel(rendererService(), x, y, isReference);
-}
-
-core::PixelColor getColorAtPixel(RendererService& service, int x, int y, bool isReference) {
+core::PixelColor getColorAtPixel(RendererService& service, const TextureRegistry& textures, int x,
+                                 int y, bool isReference) {
   const int pictureSlot = isReference ? texture_ids::pictureReference : texture_ids::picture;
   int width = 0;
   int height = 0;
-  if (const auto* slot = textureRegistry().find(pictureSlot)) {
+  if (const auto* slot = textures.find(pictureSlot)) {
     width = slot->value().width;
     height = slot->value().height;
   }

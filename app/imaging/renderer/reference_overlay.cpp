@@ -34,8 +34,9 @@ ReferenceRender renderReferenceOverlay(RendererLibrary& library, const Reference
   return render;
 }
 
-void showReferenceRender(ReferenceRender render) {
-  sendOutputsToSlots(std::move(render.outputs), render.width, render.height, SlotSide::reference);
+void showReferenceRender(TextureInterface& channel, ReferenceRender render) {
+  sendOutputsToSlots(channel, std::move(render.outputs), render.width, render.height,
+                     SlotSide::reference);
 }
 
 }  // namespace nrv::imaging

@@ -13,6 +13,8 @@
 
 namespace nrv::imaging {
 
+class TextureInterface;
+
 // One render of the reference still with the settings of the moment. The still's bytes are
 // shared, not copied: the job only reads them.
 struct ReferenceRenderJob {
@@ -42,7 +44,7 @@ struct ReferenceRender {
 // be allocated or the library is missing.
 ReferenceRender renderReferenceOverlay(RendererLibrary& library, const ReferenceRenderJob& job);
 
-// Hands each image to its reference slot. UI thread only.
-void showReferenceRender(ReferenceRender render);
+// Hands each image to its reference slot of the channel. UI thread only.
+void showReferenceRender(TextureInterface& channel, ReferenceRender render);
 
 }  // namespace nrv::imaging

@@ -14,7 +14,7 @@ namespace {
 constexpr std::chrono::milliseconds jobWait{250};
 
 void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& library,
-                std::stop_token stop) {
+                TextureInterface& channel, const std::weak_ptr<bool>& alive, std::stop_token stop) {
   while (!stop.stop_requested() && !jobs.isClosed()) {
     std::optional<ReferenceRenderJob> job = jobs.pop(stop, jobWait);
     if (!job) {
@@ -23,7 +23,9 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& l
     try {
       // Shared so the task stays copyable; if it never runs, the images are freed with it.
       auto render = std::make_shared<ReferenceRender>(renderReferenceOverlay(library, *job));
-      core::postToMain([render] { showReferenceRender(std::move(*render)); });
+      core::postToMain([render, &channel, alive] {
+        if (alive.lock()) showReferenceRender(channel, std::move(*render));
+      });
     } catch (const std::exception& error) {
       core::postLog(core::LogLevel::error, core::LogServices::gfx,
                     std::string("Could not render the reference frame: ") + error.what());
@@ -33,15 +35,19 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& l
 
 }  // namespace
 
-ReferenceOverlayWorker::ReferenceOverlayWorker(std::filesystem::path folder, std::string name)
-    : jobs_("reference renders", queueDepth, core::DropPolicy::dropOldest),
+ReferenceOverlayWorker::ReferenceOverlayWorker(TextureInterface& channel,
+                                               std::filesystem::path folder, std::string name)
+    : channel_(channel),
+      jobs_("reference renders", queueDepth, core::DropPolicy::dropOldest),
       thread_(std::string(core::thread_names::referenceRenderer),
-              [this, folder = std::move(folder), name = std::move(name)](std::stop_token stop) {
+              [this, folder = std::move(folder), name = std::move(name),
+               alive = std::weak_ptr<bool>(alive_)](std::stop_token stop) {
                 RendererLibrary library(folder, name);  // this thread's own binding
-                renderJobs(jobs_, library, stop);
+                renderJobs(jobs_, library, channel_, alive, stop);
               }) {}
 
 ReferenceOverlayWorker::~ReferenceOverlayWorker() {
+  alive_.reset();
   jobs_.close();
   thread_.requestStop();
   thread_.join();

@@ -110,9 +110,4 @@ core::PixelColor RendererService::readPixelColor(std::uint32_t x, std::uint32_t 
   return core::PixelColor{rgba[0], rgba[1], rgba[2], rgba[3], yuv[0], yuv[1], yuv[2]};
 }
 
-RendererService& rendererService() {
-  static RendererService service;
-  return service;
-}
-
 }  // namespace nrv::imaging

@@ -15,7 +15,8 @@ namespace nrv::imaging {
 
 // The application's side of the renderer: loads both programs, owns the native buffers that
 // are handed to the library (LUT, colour map, the read-back bytes) and releases them at
-// shutdown. UI thread only; workers that render keep a RendererLibrary of their own.
+// shutdown. The program owns one for the run. UI thread only; workers that render keep a
+// RendererLibrary of their own.
 class RendererService {
  public:
   // The library lib<name>.so in folder; by default the bin folder beside the program.
@@ -63,8 +64,5 @@ class RendererService {
   NativeBuffer pixelRgba_;  // 4 bytes, reused by every read-back
   NativeBuffer pixelYuv_;   // 3 bytes
 };
-
-// The process's renderer service, on the library beside the program.
-RendererService& rendererService();
 
 }  // namespace nrv::imaging

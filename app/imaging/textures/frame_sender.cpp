@@ -24,8 +24,9 @@ void releaseLater(std::shared_ptr<const QImage> image) {
 
 }  // namespace
 
-void sendFrameToRenderer(int slot, NativeBuffer buffer, int width, int height) {
-  TextureRegistry& registry = textureRegistry();
+void sendFrameToRenderer(TextureInterface& channel, int slot, NativeBuffer buffer, int width,
+                         int height) {
+  TextureRegistry& registry = channel.registry();
   const core::Observable<TextureSlot>* holder = registry.find(slot);
   if (holder == nullptr) {
     return;  // nothing shows this slot: the buffer goes now
@@ -33,7 +34,7 @@ void sendFrameToRenderer(int slot, NativeBuffer buffer, int width, int height) {
   const TextureSlot current = holder->value();
   std::shared_ptr<const QImage> image;
   try {
-    image = textureInterface().updateFrame(slot, width, height, std::move(buffer));
+    image = channel.updateFrame(slot, width, height, std::move(buffer));
   } catch (const TextureChannelError& error) {
     core::logService().logError(std::string("Could not show a frame: ") + error.what(),
                                 core::LogServices::textures);
@@ -43,15 +44,16 @@ void sendFrameToRenderer(int slot, NativeBuffer buffer, int width, int height) {
   releaseLater(current.image);
 }
 
-void sendOutputsToSlots(RenderOutputs outputs, std::uint32_t frameWidth, std::uint32_t frameHeight,
-                        SlotSide side) {
+void sendOutputsToSlots(TextureInterface& channel, RenderOutputs outputs, std::uint32_t frameWidth,
+                        std::uint32_t frameHeight, SlotSide side) {
   for (RenderOutput output : allRenderOutputs) {
     NativeBuffer& image = outputs[output];
     if (image.empty()) {
       continue;
     }
     const int slot = side == SlotSide::live ? liveSlotOf(output) : referenceSlotOf(output);
-    sendFrameToRenderer(slot, std::move(image), static_cast<int>(outputWidth(output, frameWidth)),
+    sendFrameToRenderer(channel, slot, std::move(image),
+                        static_cast<int>(outputWidth(output, frameWidth)),
                         static_cast<int>(outputHeight(output, frameHeight)));
   }
 }

@@ -67,9 +67,4 @@ void TextureInterface::unregisterTexture(int slot) {
   }
 }
 
-TextureInterface& textureInterface() {
-  static TextureInterface channel(textureRegistry());
-  return channel;
-}
-
 }  // namespace nrv::imaging

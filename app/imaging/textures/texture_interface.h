@@ -36,13 +36,12 @@ class TextureInterface {
   void unregisterTexture(int slot);
 
   bool isRegistered(int slot) const { return registry_.contains(slot); }
+  // The slots this channel makes textures for.
+  TextureRegistry& registry() const { return registry_; }
 
  private:
   TextureRegistry& registry_;
   int nextTextureId_ = 1;
 };
-
-// The process's texture channel, over the process's texture registry.
-TextureInterface& textureInterface();
 
 }  // namespace nrv::imaging

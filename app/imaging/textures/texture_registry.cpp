@@ -40,9 +40,4 @@ bool TextureRegistry::publish(int slot, TextureSlot value) {
   return true;
 }
 
-TextureRegistry& textureRegistry() {
-  static TextureRegistry registry;
-  return registry;
-}
-
 }  // namespace nrv::imaging

@@ -12,7 +12,7 @@ namespace nrv::imaging {
 
 // The registered texture slots, each in an observable holder that the views showing it
 // watch: the one table of slots, their texture ids and what they show. Filled at start-up, emptied
-// at shutdown; UI thread only.
+// at shutdown; the program owns it (outliving every view and every frame sender). UI thread only.
 class TextureRegistry {
  public:
   // The holder of a registered slot, or nullptr.
@@ -37,8 +37,5 @@ class TextureRegistry {
  private:
   std::map<int, std::unique_ptr<core::Observable<TextureSlot>>> slots_;
 };
-
-// The process's texture registry.
-TextureRegistry& textureRegistry();
 
 }  // namespace nrv::imaging

@@ -8,19 +8,18 @@
 #include "core/state/ui_state_operations.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_interface.h"
-#include "imaging/textures/texture_registry.h"
 
 namespace nrv::imaging {
 
-bool registerTexture(int slot) {
-  if (textureRegistry().contains(slot)) {
+bool registerTexture(TextureInterface& channel, int slot) {
+  if (channel.isRegistered(slot)) {
     return false;
   }
-  textureInterface().registerTexture(slot);
+  channel.registerTexture(slot);
   return true;
 }
 
-bool initializeRenderer(core::Observable<core::UIState>& uiState) {
+bool initializeRenderer(TextureInterface& channel, core::Observable<core::UIState>& uiState) {
   auto& log = core::logService();
   if (!uiState.value().texturesInitialized) {
     core::setStatus(uiState, "Initializing renderer...");
@@ -28,7 +27,7 @@ bool initializeRenderer(core::Observable<core::UIState>& uiState) {
     try {
       // A slot that has a texture already is refused: the step fails.
       for (int slot = 0; slot < texture_ids::count; ++slot) {
-        textureInterface().registerTexture(slot);
+        channel.registerTexture(slot);
       }
     } catch (const std::exception& error) {
       core::setStatus(uiState, std::string("ERROR initializing renderer:\n") + error.what(), true);
@@ -45,9 +44,8 @@ bool initializeRenderer(core::Observable<core::UIState>& uiState) {
   return true;
 }
 
-void shutdownTextures() {
-  TextureInterface& channel = textureInterface();
-  for (int slot : textureRegistry().registeredSlots()) {
+void shutdownTextures(TextureInterface& channel) {
+  for (int slot : channel.registry().registeredSlots()) {
     channel.unregisterTexture(slot);
   }
 }

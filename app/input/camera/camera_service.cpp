@@ -48,8 +48,8 @@ CaptureHostOptions captureHostOptions() {
 
 }  // namespace
 
-CameraService::CameraService(CameraServiceOptions options)
-    : HostedCaptureService(captureHostOptions(), options.holders),
+CameraService::CameraService(CaptureContext context, CameraServiceOptions options)
+    : HostedCaptureService(captureHostOptions(), context),
       options_(std::move(options)),
       binding_(std::make_unique<CameraBinding>(options_.libraryFolder)),
       logRelay_(cameraLogRelayOptions(options_.libraryFolder)),

@@ -28,7 +28,7 @@ class CameraService final : public HostedCaptureService {
  public:
   // initCamera: opens the library, registers the log callback, starts the log worker and
   // initialises the library. Throws native::NativeLibraryError when the library cannot be opened.
-  explicit CameraService(CameraServiceOptions options = {});
+  explicit CameraService(CaptureContext context, CameraServiceOptions options = {});
   // Stops a running capture worker at once.
   ~CameraService() override;
   CameraService(const CameraService&) = delete;
@@ -78,7 +78,8 @@ class CameraService final : public HostedCaptureService {
   core::Transaction enumerationTransaction_;
   std::vector<EnumerationDone> waitingForEnumeration_;
   std::shared_ptr<CameraService*> self_;  // posted completions find the service through it
-  CaptureServiceRegistration registration_{*this};  // last: listed only while complete
+  CaptureServiceRegistration registration_{context_.services,
+                                           *this};  // last: listed only while complete
 };
 
 }  // namespace nrv::input

@@ -45,8 +45,8 @@ DeckLinkSdkVersion unpackSdkVersion(std::int64_t packed) {
                             static_cast<int>((low & 0xFF00u) >> 8)};
 }
 
-DeckLinkService::DeckLinkService(DeckLinkServiceOptions options)
-    : HostedCaptureService(captureHostOptions(), options.holders),
+DeckLinkService::DeckLinkService(CaptureContext context, DeckLinkServiceOptions options)
+    : HostedCaptureService(captureHostOptions(), context),
       options_(std::move(options)),
       binding_(std::make_unique<DeckLinkBinding>(options_.libraryFolder)),
       logRelay_(logRelayOptions(options_.libraryFolder)) {

@@ -39,7 +39,7 @@ class DeckLinkService final : public HostedCaptureService {
   // Opens the library, registers the log callbacks, starts the log worker, initialises the
   // library, reads the SDK version and stops a capture left over from an earlier run. Throws
   // native::NativeLibraryError when the library cannot be opened.
-  explicit DeckLinkService(DeckLinkServiceOptions options = {});
+  explicit DeckLinkService(CaptureContext context, DeckLinkServiceOptions options = {});
   ~DeckLinkService() override;
   DeckLinkService(const DeckLinkService&) = delete;
   DeckLinkService& operator=(const DeckLinkService&) = delete;
@@ -75,7 +75,8 @@ class DeckLinkService final : public HostedCaptureService {
   native::NativeLogRelay logRelay_;
   std::optional<DeckLinkSdkVersion> sdkVersion_;
   std::vector<DeckLinkSource> sources_;
-  CaptureServiceRegistration registration_{*this};  // last: listed only while complete
+  CaptureServiceRegistration registration_{context_.services,
+                                           *this};  // last: listed only while complete
 };
 
 }  // namespace nrv::input

@@ -11,8 +11,8 @@ namespace nrv::input {
 namespace {
 
 // The recorded size of a picture slot, or none before its first frame.
-std::optional<core::SizeF> pictureSize(int slot) {
-  const auto* holder = imaging::textureRegistry().find(slot);
+std::optional<core::SizeF> pictureSize(const imaging::TextureRegistry& textures, int slot) {
+  const auto* holder = textures.find(slot);
   if (holder == nullptr || holder->value().width <= 0 || holder->value().height <= 0)
     return std::nullopt;
   return core::SizeF{static_cast<double>(holder->value().width),
@@ -21,14 +21,15 @@ std::optional<core::SizeF> pictureSize(int slot) {
 
 }  // namespace
 
-PixelColorReader rendererPixelColorReader() {
-  return [](int x, int y, bool fromReference) {
-    return imaging::getColorAtPixel(x, y, fromReference);
+PixelColorReader rendererPixelColorReader(imaging::RendererService& service,
+                                          const imaging::TextureRegistry& textures) {
+  return [&service, &textures](int x, int y, bool fromReference) {
+    return imaging::getColorAtPixel(service, textures, x, y, fromReference);
   };
 }
 
-void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
-                       std::chrono::microseconds renderDuration,
+void applyFrameToState(core::StateHolders& holders, const imaging::TextureRegistry& textures,
+                       const FrameFigures& figures, std::chrono::microseconds renderDuration,
                        const std::vector<MarkerSample>& liveSamples,
                        const PixelColorReader& readPixel) {
   core::updateSourceStats(holders.sourceStats, figures.fourCC, figures.frameSize,
@@ -36,10 +37,11 @@ void applyFrameToState(core::StateHolders& holders, const FrameFigures& figures,
   core::recordFrame(holders.frameTiming, renderDuration);
   holders.timecode.set(figures.timecode);
   if (holders.uiState.value().showColorPicker)
-    refreshColorPickerSamples(holders, liveSamples, readPixel);
+    refreshColorPickerSamples(holders, textures, liveSamples, readPixel);
 }
 
 void refreshColorPickerSamples(core::StateHolders& holders,
+                               const imaging::TextureRegistry& textures,
                                const std::vector<MarkerSample>& liveSamples,
                                const PixelColorReader& readPixel) {
   if (!holders.uiState.value().texturesInitialized) return;
@@ -49,7 +51,7 @@ void refreshColorPickerSamples(core::StateHolders& holders,
     std::optional<core::PixelColor> sample;
     if (core::isOnReferenceSide(holders.viewOptions.value(), marker.pos)) {
       core::PointF pixel = marker.pos;
-      if (const auto size = pictureSize(imaging::texture_ids::pictureReference)) {
+      if (const auto size = pictureSize(textures, imaging::texture_ids::pictureReference)) {
         pixel = {marker.pos.x * size->width, marker.pos.y * size->height};
       }
       sample =

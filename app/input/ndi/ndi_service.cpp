@@ -32,8 +32,8 @@ CaptureHostOptions videoHostOptions() {
 
 }  // namespace
 
-NdiService::NdiService(NdiServiceOptions options)
-    : HostedCaptureService(videoHostOptions(), options.holders), options_(std::move(options)) {
+NdiService::NdiService(CaptureContext context, NdiServiceOptions options)
+    : HostedCaptureService(videoHostOptions(), context), options_(std::move(options)) {
   // No failure of the runtime ends the program: it is logged, and NDI stays unavailable.
   try {
     initialize();

@@ -28,13 +28,12 @@ namespace nrv::input {
 struct NdiServiceOptions {
   std::filesystem::path libraryFolder = native::programLibraryFolder();
   std::filesystem::path rendererLibraryFolder = native::programLibraryFolder();
-  core::StateHolders* holders = nullptr;  // null: the application's
   NdiSearchTiming searchTiming;
 };
 
 class NdiService final : public HostedCaptureService {
  public:
-  explicit NdiService(NdiServiceOptions options = {});
+  explicit NdiService(CaptureContext context, NdiServiceOptions options = {});
   ~NdiService() override;
   NdiService(const NdiService&) = delete;
   NdiService& operator=(const NdiService&) = delete;
@@ -101,7 +100,8 @@ class NdiService final : public HostedCaptureService {
   std::unique_ptr<NdiAudioReceiver> audioReceiver_;
   core::Observable<std::vector<NdiSource>> sources_;
   std::unique_ptr<NdiSourceDiscovery> discovery_;
-  CaptureServiceRegistration registration_{*this};  // last: listed only while complete
+  CaptureServiceRegistration registration_{context_.services,
+                                           *this};  // last: listed only while complete
 };
 
 }  // namespace nrv::input

@@ -30,11 +30,6 @@ std::vector<CaptureService*> CaptureServiceRegistry::all() const {
   return listed;
 }
 
-CaptureServiceRegistry& captureServices() {
-  static CaptureServiceRegistry registry;
-  return registry;
-}
-
 void CaptureServiceRegistry::sendCaptureControl(const CaptureControl& message) const {
   for (CaptureService* service : all()) {
     if (service->isCaptureRunning()) service->sendCaptureControl(message);
@@ -55,14 +50,6 @@ void CaptureServiceRegistry::stopAllCaptureWorkers(std::function<void()> done) c
       if (--*remaining == 0 && *finished) (*finished)();
     });
   }
-}
-
-void sendCaptureControl(const CaptureControl& message) {
-  captureServices().sendCaptureControl(message);
-}
-
-void stopAllCaptureWorkers(std::function<void()> done) {
-  captureServices().stopAllCaptureWorkers(std::move(done));
 }
 
 void connectPeakingUpdates(core::SettingsService& settings, CaptureServiceRegistry& services) {

@@ -1,6 +1,7 @@
 // The capture service of each source kind, as the source control and the view controls reach
-// it: one interface for every kind (open, control, single frame, stop, refresh) and the
-// registry in which each kind's service is listed while it lives. UI thread only.
+// it: one interface for every kind (open, control, single frame, stop, refresh), the registry
+// in which each kind's service is listed while it lives, and what the program gives every
+// service. UI thread only.
 #pragma once
 
 #include <array>
@@ -15,6 +16,15 @@
 #include "input/sources/capture_settings.h"
 #include "input/sources/capture_worker_host.h"
 #include "input/sources/source_model.h"
+
+namespace nrv::core {
+struct StateHolders;
+}
+
+namespace nrv::imaging {
+class RendererService;
+class TextureInterface;
+}  // namespace nrv::imaging
 
 namespace nrv::input {
 
@@ -64,29 +74,33 @@ class CaptureServiceRegistry {
   std::array<CaptureService*, 3> services_{};
 };
 
-// The application's registry.
-CaptureServiceRegistry& captureServices();
-
-// Lists a service in the application's registry for as long as it lives.
+// Lists a service in a registry for as long as it lives.
 class CaptureServiceRegistration {
  public:
-  explicit CaptureServiceRegistration(CaptureService& service) : service_(service) {
-    captureServices().add(service);
+  CaptureServiceRegistration(CaptureServiceRegistry& registry, CaptureService& service)
+      : registry_(registry), service_(service) {
+    registry_.add(service);
   }
-  ~CaptureServiceRegistration() { captureServices().remove(service_); }
+  ~CaptureServiceRegistration() { registry_.remove(service_); }
   CaptureServiceRegistration(const CaptureServiceRegistration&) = delete;
   CaptureServiceRegistration& operator=(const CaptureServiceRegistration&) = delete;
 
  private:
+  CaptureServiceRegistry& registry_;
   CaptureService& service_;
 };
 
-// The same through the application's registry.
-void sendCaptureControl(const CaptureControl& message);
-void stopAllCaptureWorkers(std::function<void()> done);
+// What the program gives every capture service; each outlives the service. The state holders
+// take the frames' figures; the texture channel shows the frames' images; the renderer service
+// reads the reference still's colours for the colour picker; the registry lists the service.
+struct CaptureContext {
+  core::StateHolders& holders;
+  imaging::TextureInterface& textures;
+  imaging::RendererService& renderer;
+  CaptureServiceRegistry& services;
+};
 
 // Makes the settings hand every peaking change to the running capture workers.
-void connectPeakingUpdates(core::SettingsService& settings,
-                           CaptureServiceRegistry& services = captureServices());
+void connectPeakingUpdates(core::SettingsService& settings, CaptureServiceRegistry& services);
 
 }  // namespace nrv::input

@@ -1,9 +1,8 @@
 #pragma once
-// Where a capture service of a device library finds its libraries, and which state holders it
-// updates. Shared by the DeckLink and camera services; tests point them at their own.
+// Where a capture service of a device library finds its libraries. Shared by the DeckLink and
+// camera services; tests point them at their own.
 #include <filesystem>
 
-#include "core/state/state_holders.h"
 #include "native/native_library.h"
 
 namespace nrv::input {
@@ -11,7 +10,6 @@ namespace nrv::input {
 struct CaptureServiceOptions {
   std::filesystem::path libraryFolder = native::programLibraryFolder();
   std::filesystem::path rendererLibraryFolder = native::programLibraryFolder();
-  core::StateHolders* holders = nullptr;  // null: the application's
 };
 
 }  // namespace nrv::input

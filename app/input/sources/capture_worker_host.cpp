@@ -12,9 +12,11 @@
 
 namespace nrv::input {
 
-CaptureWorkerHost::CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame,
+CaptureWorkerHost::CaptureWorkerHost(CaptureHostOptions options,
+                                     imaging::TextureInterface& textures, FrameDelivered onFrame,
                                      WorkerEndedByItself onEndedByItself)
     : options_(std::move(options)),
+      textures_(textures),
       onFrame_(std::move(onFrame)),
       onEndedByItself_(std::move(onEndedByItself)) {}
 
@@ -159,7 +161,7 @@ void CaptureWorkerHost::drain() {
 
 void CaptureWorkerHost::deliver(FrameResult frame) {
   // The images are the result's own: the worker goes on with the next frame meanwhile.
-  imaging::sendOutputsToSlots(std::move(frame.outputs), frame.width, frame.height,
+  imaging::sendOutputsToSlots(textures_, std::move(frame.outputs), frame.width, frame.height,
                               imaging::SlotSide::live);
   std::chrono::microseconds renderDuration{0};
   if (frame.renderStartTimeUs) {

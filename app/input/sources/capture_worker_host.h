@@ -20,6 +20,10 @@
 #include "input/frames/captured_frame.h"
 #include "input/sources/capture_channel.h"
 
+namespace nrv::imaging {
+class TextureInterface;
+}
+
 namespace nrv::input {
 
 struct CaptureHostOptions {
@@ -35,7 +39,7 @@ struct CaptureHostOptions {
 
 // The worker's body, on its own thread. It must return soon after port.mustEnd().
 using CaptureWorkerBody = std::function<void(CaptureWorkerPort& port)>;
-// Runs for each delivered frame after its images went to the textures, with the time from
+// Runs for each delivered frame after its images went to the texture slots, with the time from
 // the frame's render start to now.
 using FrameDelivered =
     std::function<void(const FrameResult& frame, std::chrono::microseconds renderDuration)>;
@@ -46,8 +50,9 @@ using WorkerEndedByItself = std::function<void()>;
 
 class CaptureWorkerHost {
  public:
-  CaptureWorkerHost(CaptureHostOptions options, FrameDelivered onFrame,
-                    WorkerEndedByItself onEndedByItself = {});
+  // Each delivered frame's images go to the live slots of textures, which outlives the host.
+  CaptureWorkerHost(CaptureHostOptions options, imaging::TextureInterface& textures,
+                    FrameDelivered onFrame, WorkerEndedByItself onEndedByItself = {});
   // Stops a running worker at once.
   ~CaptureWorkerHost();
   CaptureWorkerHost(const CaptureWorkerHost&) = delete;
@@ -87,6 +92,7 @@ class CaptureWorkerHost {
   void notifyStopWaiters();
 
   const CaptureHostOptions options_;
+  imaging::TextureInterface& textures_;
   const FrameDelivered onFrame_;
   const WorkerEndedByItself onEndedByItself_;
 

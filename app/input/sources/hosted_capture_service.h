@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/state/state_holders.h"
+#include "imaging/textures/texture_interface.h"
 #include "input/frames/frame_state_update.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_worker_host.h"
@@ -29,19 +30,24 @@ class HostedCaptureService : public CaptureService {
   CaptureWorkerHost& capture() { return capture_; }
 
  protected:
-  // holders null: the application's. Kinds stop the worker in their own destructor, so no
-  // frame reaches a kind that is going.
-  HostedCaptureService(CaptureHostOptions options, core::StateHolders* holders)
-      : holders_(holders != nullptr ? *holders : core::stateHolders()),
+  // Kinds stop the worker in their own destructor, so no frame reaches a kind that is going,
+  // and list themselves in context_.services last, so they are listed only while complete.
+  HostedCaptureService(CaptureHostOptions options, CaptureContext context)
+      : context_(context),
+        holders_(context.holders),
+        readPixel_(rendererPixelColorReader(context.renderer, context.textures.registry())),
         capture_(
-            std::move(options),
+            std::move(options), context.textures,
             [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
-              applyFrameToState(holders_, frame.figures, renderDuration, frame.markerSamples);
+              applyFrameToState(holders_, context_.textures.registry(), frame.figures,
+                                renderDuration, frame.markerSamples, readPixel_);
             },
             // A capture that ended by itself sends no frame any more: the statistics say so.
             [this] { core::markSourceStopped(holders_.sourceStats); }) {}
 
+  const CaptureContext context_;
   core::StateHolders& holders_;
+  const PixelColorReader readPixel_;
   CaptureWorkerHost capture_;
 };
 

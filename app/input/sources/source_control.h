@@ -64,7 +64,6 @@ struct SourceRefreshHooks {
   std::function<bool()> selectorShown;
   std::function<void()> refreshSelector;
 };
-void refreshSources(SourceRefreshHooks hooks,
-                    const CaptureServiceRegistry& services = captureServices());
+void refreshSources(SourceRefreshHooks hooks, const CaptureServiceRegistry& services);
 
 }  // namespace nrv::input

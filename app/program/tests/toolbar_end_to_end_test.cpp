@@ -168,7 +168,8 @@ class EndToEnd : public ::testing::Test {
     QObject::connect(manager_.get(), &core::MainWindowManager::startupFinished, &window_,
                      [this] { startupDone_ = true; });
     manager_->initMainWindowManager();
-    stills_ = std::make_unique<AppStills>(applicationStillsContext(holders(), devices().sources()));
+    stills_ = std::make_unique<AppStills>(
+        applicationStillsContext(holders(), devices().textureChannel(), devices().sources()));
     screen_ = installMainScreen(*qApp, window_, holders(), devices().textures(),
                                 devices().captures(), sourceName_);
     stills_->installBrowser(*screen_);

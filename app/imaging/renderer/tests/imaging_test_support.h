@@ -1,5 +1,5 @@
-// Helpers for the imaging tests: the renderer library of this build and the log lines a test
-// caused.
+// Helpers for the imaging tests: the renderer library of this build, texture slots of a test's
+// own and the log lines a test caused.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include "core/testing/event_loop.h"
 #include "core/testing/temp_home.h"
 #include "imaging/renderer/renderer_library.h"
+#include "imaging/textures/texture_interface.h"
+#include "imaging/textures/texture_registry.h"
 
 namespace nrv::imaging::testing {
 
@@ -54,6 +56,12 @@ inline void startRendererOnMainThread() {
   }();
   ASSERT_EQ(started, nrv_rocl_res_ok) << missingRendererText();
 }
+
+// The texture slots and their channel, as the program owns them, for one test.
+struct TestTextures {
+  TextureRegistry registry;
+  TextureInterface channel{registry};
+};
 
 // The log entries made since the watch was created.
 class LogWatch {

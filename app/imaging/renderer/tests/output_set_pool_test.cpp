@@ -156,12 +156,12 @@ TEST_F(OutputSetPoolSlots, ShownImagesGoBackWhenTheSlotsLetGoOfThem) {
       testing::processEventsUntil([] { return false; }, 5);  // the replaced images' timers
       outputs = pool.take(64, 36, kWanted);
     }
-    sendOutputsToSlots(std::move(*outputs), 64, 36, SlotSide::live);
+    sendOutputsToSlots(textures.channel, std::move(*outputs), 64, 36, SlotSide::live);
   }
   EXPECT_EQ(pool.allocationCount(), 3 * kWanted.size())
       << "no frame allocated once the sets held memory";
   EXPECT_GE(pool.setsOut(), 1u) << "the slots show the last frame";
-  shutdownTextures();
+  shutdownTextures(textures.channel);
   EXPECT_TRUE(testing::processEventsUntil([&] { return pool.setsOut() == 0; }, 2000));
 }
 

@@ -43,13 +43,13 @@ class ReferenceOverlay : public ::testing::Test {
     ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
     // The reference instance renders only once its program is loaded, as at start-up.
     ASSERT_TRUE(service_.isInitialized());
-    shutdownTextures();
     core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(initializeRenderer(uiState));
+    ASSERT_TRUE(initializeRenderer(textures.channel, uiState));
   }
-  void TearDown() override { shutdownTextures(); }
+  void TearDown() override { shutdownTextures(textures.channel); }
 
   RendererService service_{testing::builtLibraryFolder()};
+  testing::TestTextures textures;
 };
 
 TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
@@ -65,20 +65,20 @@ TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
   EXPECT_NEAR(picture[1], 60, 1);
   EXPECT_NEAR(picture[2], 20, 1);
   // The colour picker reads the still back from the reference instance.
-  const core::PixelColor sample = getColorAtPixel(service_, 3, 3, true);
+  const core::PixelColor sample = getColorAtPixel(service_, textures.registry, 3, 3, true);
   EXPECT_NEAR(sample.r, 200, 1);
   EXPECT_NEAR(sample.g, 60, 1);
 }
 
 TEST_F(ReferenceOverlay, TheImagesGoToTheOddSlotsOnly) {
   RendererLibrary library(testing::builtLibraryFolder());
-  showReferenceRender(renderReferenceOverlay(library, stillJob()));
+  showReferenceRender(textures.channel, renderReferenceOverlay(library, stillJob()));
   for (RenderOutput output : allRenderOutputs) {
-    const TextureSlot& reference = textureRegistry().find(referenceSlotOf(output))->value();
+    const TextureSlot& reference = textures.registry.find(referenceSlotOf(output))->value();
     ASSERT_NE(reference.image, nullptr) << resultKeyOf(output);
     EXPECT_EQ(static_cast<std::uint32_t>(reference.width), outputWidth(output, stillWidth));
     EXPECT_EQ(static_cast<std::uint32_t>(reference.height), outputHeight(output, stillHeight));
-    EXPECT_EQ(textureRegistry().find(liveSlotOf(output))->value().image, nullptr)
+    EXPECT_EQ(textures.registry.find(liveSlotOf(output))->value().image, nullptr)
         << resultKeyOf(output);
   }
 }
@@ -110,9 +110,9 @@ TEST_F(ReferenceOverlay, AStillOfAnImpossibleSizeGetsNoImagesAndAnErrorLine) {
 }
 
 TEST_F(ReferenceOverlay, TheWorkerRendersOnItsOwnThreadAndShowsTheResultOnTheUiThread) {
-  ReferenceOverlayWorker worker(testing::builtLibraryFolder());
+  ReferenceOverlayWorker worker(textures.channel, testing::builtLibraryFolder());
   worker.render(stillJob());
-  const auto* picture = textureRegistry().find(texture_ids::pictureReference);
+  const auto* picture = textures.registry.find(texture_ids::pictureReference);
   ASSERT_TRUE(testing::processEventsUntil([&] { return picture->value().image != nullptr; }))
       << "no reference picture arrived";
   EXPECT_EQ(picture->value().width, static_cast<int>(stillWidth));

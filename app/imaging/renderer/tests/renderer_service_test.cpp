@@ -179,10 +179,11 @@ class PixelReadBack : public WithLibrary {
     if (IsSkipped()) {
       return;
     }
-    shutdownTextures();
-    ASSERT_TRUE(initializeRenderer(uiState));
+    ASSERT_TRUE(initializeRenderer(textures.channel, uiState));
   }
-  void TearDown() override { shutdownTextures(); }
+  void TearDown() override { shutdownTextures(textures.channel); }
+
+  testing::TestTextures textures;
 
   // Renders the gradient through the live instance and shows the picture in slot 0, as the
   // capture workers do.
@@ -192,8 +193,8 @@ class PixelReadBack : public WithLibrary {
         RenderOutputs::allocate(frameWidth, frameHeight, std::array{RenderOutput::picture});
     ASSERT_EQ(service.library().renderPipeline(RendererInstance::live, requestFor(frame), outputs),
               nrv_rocl_res_ok);
-    sendFrameToRenderer(texture_ids::picture, std::move(outputs[RenderOutput::picture]), frameWidth,
-                        frameHeight);
+    sendFrameToRenderer(textures.channel, texture_ids::picture,
+                        std::move(outputs[RenderOutput::picture]), frameWidth, frameHeight);
   }
 };
 
@@ -201,8 +202,8 @@ TEST_F(PixelReadBack, BeforeAnyFrameItReadsZerosWithoutALogLine) {
   RendererService service(testing::builtLibraryFolder());
   ASSERT_TRUE(service.isInitialized());
   LogWatch log;
-  EXPECT_EQ(getColorAtPixel(service, 10, 10, false), core::PixelColor{});
-  EXPECT_EQ(getColorAtPixel(service, 10, 10, true), core::PixelColor{});
+  EXPECT_EQ(getColorAtPixel(service, textures.registry, 10, 10, false), core::PixelColor{});
+  EXPECT_EQ(getColorAtPixel(service, textures.registry, 10, 10, true), core::PixelColor{});
   EXPECT_TRUE(log.entries().empty()) << log.dump();
 }
 
@@ -212,12 +213,12 @@ TEST_F(PixelReadBack, AfterAFrameItReadsThePixelAndClampsPositionsOutsideTheFram
   renderGradient(service);
   LogWatch log;
 
-  expectNear(getColorAtPixel(service, 10, 5, false), 40, 35, 100, 255);
+  expectNear(getColorAtPixel(service, textures.registry, 10, 5, false), 40, 35, 100, 255);
   // Past the right and bottom edges: the last pixel; before the left and top: the first.
-  expectNear(getColorAtPixel(service, 5000, 5000, false), 4 * (frameWidth - 1),
+  expectNear(getColorAtPixel(service, textures.registry, 5000, 5000, false), 4 * (frameWidth - 1),
              7 * (frameHeight - 1), 100, 255);
-  expectNear(getColorAtPixel(service, -3, 2, false), 0, 14, 100, 255);
-  const core::PixelColor sample = getColorAtPixel(service, 10, 5, false);
+  expectNear(getColorAtPixel(service, textures.registry, -3, 2, false), 0, 14, 100, 255);
+  const core::PixelColor sample = getColorAtPixel(service, textures.registry, 10, 5, false);
   EXPECT_GT(sample.y, 0) << "the scopes' Y'CbCr bytes come back too";
   EXPECT_EQ(log.countAtLeast(LogLevel::warning), 0u) << log.dump();
 }

@@ -36,30 +36,30 @@ class ReferenceStillTest : public ::testing::Test {
     testing::useTemporaryHome();
     ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
     ASSERT_TRUE(service_.isInitialized());
-    shutdownTextures();
     core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(initializeRenderer(uiState));
+    ASSERT_TRUE(initializeRenderer(textures.channel, uiState));
   }
-  void TearDown() override { shutdownTextures(); }
+  void TearDown() override { shutdownTextures(textures.channel); }
 
   // The reference picture's image once it differs from the given one.
   std::shared_ptr<const QImage> nextPicture(const std::shared_ptr<const QImage>& before) const {
-    const auto* picture = textureRegistry().find(texture_ids::pictureReference);
+    const auto* picture = textures.registry.find(texture_ids::pictureReference);
     testing::processEventsUntil(
         [&] { return picture->value().image && picture->value().image != before; });
     return picture->value().image;
   }
 
   RendererService service_{testing::builtLibraryFolder()};
+  testing::TestTextures textures;
   QTemporaryDir config_;
   core::StateHolders state_{[this]() -> std::optional<QString> { return config_.path(); }};
-  ReferenceOverlayWorker worker_{testing::builtLibraryFolder()};
+  ReferenceOverlayWorker worker_{textures.channel, testing::builtLibraryFolder()};
   core::AppEvent& displayChanged_ = core::displaySettingsChangedEvent();
   ReferenceStill reference_{state_, worker_, displayChanged_};
 };
 
 TEST_F(ReferenceStillTest, AShownStillIsRenderedIntoTheReferenceSlotsAndAgainOnEveryChange) {
-  const auto* picture = textureRegistry().find(texture_ids::pictureReference);
+  const auto* picture = textures.registry.find(texture_ids::pictureReference);
   core::broadcastEvent(displayChanged_);
   EXPECT_FALSE(testing::processEventsUntil([&] { return picture->value().image != nullptr; }, 300))
       << "nothing is selected: nothing is rendered";
@@ -68,7 +68,7 @@ TEST_F(ReferenceStillTest, AShownStillIsRenderedIntoTheReferenceSlotsAndAgainOnE
   const auto first = nextPicture(nullptr);
   ASSERT_TRUE(first);
   EXPECT_EQ(picture->value().width, 64);
-  EXPECT_EQ(textureRegistry().find(texture_ids::picture)->value().image, nullptr)
+  EXPECT_EQ(textures.registry.find(texture_ids::picture)->value().image, nullptr)
       << "the live slot is untouched";
 
   core::broadcastEvent(displayChanged_);

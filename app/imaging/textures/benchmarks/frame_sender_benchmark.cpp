@@ -14,14 +14,14 @@ namespace {
 void sendFramesOfSize(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  if (!textureRegistry().contains(texture_ids::picture)) {
-    registerTexture(texture_ids::picture);
-  }
+  TextureRegistry registry;
+  TextureInterface channel(registry);
+  registerTexture(channel, texture_ids::picture);
   for (auto _ : state) {
     state.PauseTiming();
     NativeBuffer frame = NativeBuffer::allocateZeroed(static_cast<std::size_t>(width) * height * 4);
     state.ResumeTiming();
-    sendFrameToRenderer(texture_ids::picture, std::move(frame), width, height);
+    sendFrameToRenderer(channel, texture_ids::picture, std::move(frame), width, height);
   }
   state.SetItemsProcessed(state.iterations());
 }

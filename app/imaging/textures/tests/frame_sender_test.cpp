@@ -25,14 +25,14 @@ NativeBuffer rgbaFrame(int width, int height, std::array<std::uint8_t, 4> rgba) 
 
 class FrameSender : public testing::RegisteredTexturesTest {
  protected:
-  static const TextureSlot& slotValue(int slot) { return textureRegistry().find(slot)->value(); }
+  const TextureSlot& slotValue(int slot) { return textures.registry.find(slot)->value(); }
 };
 
 TEST_F(FrameSender, AFrameShowsInItsSlotWithItsSize) {
   const int textureId = slotValue(texture_ids::lumaWaveform).id;
   NativeBuffer frame = rgbaFrame(580, 256, {10, 20, 30, 40});
   const std::uint8_t* pixels = frame.data();
-  sendFrameToRenderer(texture_ids::lumaWaveform, std::move(frame), 580, 256);
+  sendFrameToRenderer(textures.channel, texture_ids::lumaWaveform, std::move(frame), 580, 256);
 
   const TextureSlot& slot = slotValue(texture_ids::lumaWaveform);
   EXPECT_EQ(slot.id, textureId);
@@ -44,9 +44,11 @@ TEST_F(FrameSender, AFrameShowsInItsSlotWithItsSize) {
 }
 
 TEST_F(FrameSender, AReplacedFrameIsReleasedShortlyAfterTheNewOneShows) {
-  sendFrameToRenderer(texture_ids::picture, rgbaFrame(64, 36, {1, 1, 1, 255}), 64, 36);
+  sendFrameToRenderer(textures.channel, texture_ids::picture, rgbaFrame(64, 36, {1, 1, 1, 255}), 64,
+                      36);
   const std::weak_ptr<const QImage> first = slotValue(texture_ids::picture).image;
-  sendFrameToRenderer(texture_ids::picture, rgbaFrame(64, 36, {2, 2, 2, 255}), 64, 36);
+  sendFrameToRenderer(textures.channel, texture_ids::picture, rgbaFrame(64, 36, {2, 2, 2, 255}), 64,
+                      36);
 
   EXPECT_NE(first.lock(), nullptr) << "a paint of the old frame may still be under way";
   EXPECT_NE(slotValue(texture_ids::picture).image, first.lock());
@@ -57,19 +59,21 @@ TEST_F(FrameSender, AReplacedFrameIsReleasedShortlyAfterTheNewOneShows) {
 
 TEST_F(FrameSender, FramesForUnregisteredSlotsAreFreedAndShowNothing) {
   // AddressSanitizer's leak check sees a buffer that is not freed.
-  sendFrameToRenderer(texture_ids::count, rgbaFrame(4, 4, {0, 0, 0, 0}), 4, 4);
-  sendFrameToRenderer(-1, rgbaFrame(4, 4, {0, 0, 0, 0}), 4, 4);
-  shutdownTextures();
-  sendFrameToRenderer(texture_ids::picture, rgbaFrame(4, 4, {0, 0, 0, 0}), 4, 4);
-  EXPECT_EQ(textureRegistry().find(texture_ids::picture), nullptr);
+  sendFrameToRenderer(textures.channel, texture_ids::count, rgbaFrame(4, 4, {0, 0, 0, 0}), 4, 4);
+  sendFrameToRenderer(textures.channel, -1, rgbaFrame(4, 4, {0, 0, 0, 0}), 4, 4);
+  shutdownTextures(textures.channel);
+  sendFrameToRenderer(textures.channel, texture_ids::picture, rgbaFrame(4, 4, {0, 0, 0, 0}), 4, 4);
+  EXPECT_EQ(textures.registry.find(texture_ids::picture), nullptr);
 }
 
 TEST_F(FrameSender, ARefusedFrameIsLoggedAndTheSlotKeepsItsImage) {
-  sendFrameToRenderer(texture_ids::vectorscope, rgbaFrame(256, 256, {5, 5, 5, 5}), 256, 256);
+  sendFrameToRenderer(textures.channel, texture_ids::vectorscope, rgbaFrame(256, 256, {5, 5, 5, 5}),
+                      256, 256);
   const TextureSlot before = slotValue(texture_ids::vectorscope);
   testing::LogWatch log;
   // The buffer is far shorter than 256 x 256 x 4 bytes.
-  sendFrameToRenderer(texture_ids::vectorscope, rgbaFrame(16, 16, {9, 9, 9, 9}), 256, 256);
+  sendFrameToRenderer(textures.channel, texture_ids::vectorscope, rgbaFrame(16, 16, {9, 9, 9, 9}),
+                      256, 256);
   EXPECT_EQ(slotValue(texture_ids::vectorscope), before);
   EXPECT_TRUE(
       log.has(core::LogLevel::error, core::LogServices::textures, "Could not show a frame: "))
@@ -78,14 +82,16 @@ TEST_F(FrameSender, ARefusedFrameIsLoggedAndTheSlotKeepsItsImage) {
 
 TEST_F(FrameSender, WatchersOfTheSlotAreToldOfEachFrame) {
   std::vector<TextureSlot> seen;
-  const core::Subscription watch = textureRegistry().watch(
+  const core::Subscription watch = textures.registry.watch(
       texture_ids::diamond, [&](const TextureSlot& slot) { seen.push_back(slot); });
-  sendFrameToRenderer(texture_ids::diamond, rgbaFrame(256, 256, {200, 100, 50, 255}), 256, 256);
-  sendFrameToRenderer(texture_ids::diamond, rgbaFrame(256, 256, {0, 0, 255, 255}), 256, 256);
+  sendFrameToRenderer(textures.channel, texture_ids::diamond,
+                      rgbaFrame(256, 256, {200, 100, 50, 255}), 256, 256);
+  sendFrameToRenderer(textures.channel, texture_ids::diamond, rgbaFrame(256, 256, {0, 0, 255, 255}),
+                      256, 256);
   ASSERT_EQ(seen.size(), 2u) << "one change per frame";
   EXPECT_EQ(seen[0].image->pixelColor(128, 128), QColor(200, 100, 50, 255));
   EXPECT_EQ(seen[1], slotValue(texture_ids::diamond));
-  EXPECT_FALSE(textureRegistry().watch(texture_ids::count, [](const TextureSlot&) {}).isActive());
+  EXPECT_FALSE(textures.registry.watch(texture_ids::count, [](const TextureSlot&) {}).isActive());
 }
 
 }  // namespace

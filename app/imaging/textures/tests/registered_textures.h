@@ -1,4 +1,4 @@
-// A test whose texture slots are registered afresh, as at start-up, and emptied after it.
+// A test with texture slots of its own, registered as at start-up and emptied after it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,11 +13,12 @@ class RegisteredTexturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     useTemporaryHome();
-    shutdownTextures();
     core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(initializeRenderer(uiState));
+    ASSERT_TRUE(initializeRenderer(textures.channel, uiState));
   }
-  void TearDown() override { shutdownTextures(); }
+  void TearDown() override { shutdownTextures(textures.channel); }
+
+  TestTextures textures;
 };
 
 }  // namespace nrv::imaging::testing

@@ -88,19 +88,19 @@ class CameraCaptureTest : public ::testing::Test {
   void setUpWith(std::vector<sim::SimCamera> cameras) {
     sim::resetSimulation();
     sim::setCameras(std::move(cameras));
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(captures_.textures.channel);
     core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(imaging::initializeRenderer(uiState));
+    ASSERT_TRUE(imaging::initializeRenderer(captures_.textures.channel, uiState));
     makeService(imaging::testing::builtLibraryFolder());
   }
 
   void makeService(const std::filesystem::path& rendererFolder) {
     service_.reset();
-    service_ = std::make_unique<CameraService>(CameraServiceOptions{
-        .libraryFolder = binFolder(),
-        .rendererLibraryFolder = rendererFolder,
-        .holders = &holders_,
-    });
+    service_ = std::make_unique<CameraService>(captures_.contextFor(holders_),
+                                               CameraServiceOptions{
+                                                   .libraryFolder = binFolder(),
+                                                   .rendererLibraryFolder = rendererFolder,
+                                               });
     bool listed = false;
     service_->enumerateCameraDevices([&](std::exception_ptr error) {
       EXPECT_EQ(error, nullptr);
@@ -111,7 +111,7 @@ class CameraCaptureTest : public ::testing::Test {
 
   void TearDown() override {
     service_.reset();
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(captures_.textures.channel);
     EXPECT_EQ(sim::activeMediaSourceCount(), 0u) << "a capture was left running";
     sim::resetSimulation();
   }
@@ -155,13 +155,14 @@ class CameraCaptureTest : public ::testing::Test {
   std::uint64_t frameCount() const { return holders_.frameTiming.value().frameCount; }
   bool frameArrived(std::uint64_t before) const { return frameCount() > before; }
 
-  static const imaging::TextureSlot& slot(int id) {
-    return imaging::textureRegistry().find(id)->value();
+  const imaging::TextureSlot& slot(int id) const {
+    return captures_.textures.registry.find(id)->value();
   }
 
   QTemporaryDir supportFolder_;  // config.json of the settings the tests change
   core::StateHolders holders_{[this] { return std::optional<QString>(supportFolder_.path()); }};
-  SourceSwitcher switcher_{holders_, captureServices()};
+  testing::CaptureTestServices captures_;
+  SourceSwitcher switcher_{holders_, captures_.services};
   std::unique_ptr<CameraService> service_;
 };
 
@@ -373,8 +374,8 @@ TEST_F(CameraCaptureTest, ControlMessagesChangeWhatTheNextFrameComputes) {
   open(yuy2);
   ASSERT_TRUE(started(log));
   // Taken before the first frame renders, as the worker applies controls after each wait.
-  sendCaptureControl(ScopeKindSet{});
-  sendCaptureControl(core::SquareScopeTypes::vector);
+  captures_.services.sendCaptureControl(ScopeKindSet{});
+  captures_.services.sendCaptureControl(core::SquareScopeTypes::vector);
   std::uint64_t before = frameCount();
   deliverUntil([&] { return frameArrived(before); });
   ASSERT_TRUE(frameArrived(before)) << log.dump();
@@ -384,8 +385,9 @@ TEST_F(CameraCaptureTest, ControlMessagesChangeWhatTheNextFrameComputes) {
   }
   EXPECT_NE(slot(ids::vectorscope).image, nullptr);
 
-  sendCaptureControl(ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::yuvParade});
-  sendCaptureControl(core::SquareScopeTypes::diamond);
+  captures_.services.sendCaptureControl(
+      ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::yuvParade});
+  captures_.services.sendCaptureControl(core::SquareScopeTypes::diamond);
   before = frameCount();
   deliverUntil([&] { return frameArrived(before) && slot(ids::diamond).image != nullptr; });
   EXPECT_NE(slot(ids::lumaWaveform).image, nullptr);

@@ -16,6 +16,7 @@
 #include "input/camera/camera_device_reader.h"
 #include "input/camera/camera_service.h"
 #include "input/camera/camera_startup.h"
+#include "input/sources/tests/capture_test_support.h"
 #include "nrv_mf/sim_camera_control.h"
 
 namespace nrv::input {
@@ -71,11 +72,14 @@ class CameraServiceTest : public ::testing::Test {
     return error;
   }
 
-  testing::TempHome home_;
+  nrv::testing::TempHome home_;
+  core::StateHolders holders_;  // settings in the temporary home
+  input::testing::CaptureTestServices captures_;
+  CaptureContext context() { return captures_.contextFor(holders_); }
 };
 
 TEST_F(CameraServiceTest, InitialisesTheLibraryAndRelaysItsLog) {
-  CameraService service(CameraServiceOptions{.libraryFolder = binFolder()});
+  CameraService service(context(), CameraServiceOptions{.libraryFolder = binFolder()});
   EXPECT_TRUE(hasLogLine("Started Log Isolate", LogLevel::info));
   EXPECT_TRUE(hasLogLine("Library initialized", LogLevel::success));
   // Logged inside the main thread's own call, so through the callback: no prefix.
@@ -105,7 +109,7 @@ TEST_F(CameraServiceTest, InitialisesTheLibraryAndRelaysItsLog) {
 TEST_F(CameraServiceTest, EnumerationFillsTheDeviceList) {
   sim::setCameras({camera(u"Desk \u00e9", {sim::SimStream{{kYuy2, kMjpg}}, sim::SimStream{}}),
                    camera(u"Second", {sim::SimStream{{kMjpg}}})});
-  CameraService service(CameraServiceOptions{.libraryFolder = binFolder()});
+  CameraService service(context(), CameraServiceOptions{.libraryFolder = binFolder()});
   ASSERT_EQ(enumerate(service), nullptr);
   ASSERT_EQ(service.devices().size(), 2u);
   const CameraDevice& desk = service.devices()[0].device;
@@ -125,7 +129,7 @@ TEST_F(CameraServiceTest, EnumerationFillsTheDeviceList) {
 
 TEST_F(CameraServiceTest, EnumerationDuringCaptureKeepsTheList) {
   sim::setCameras({camera(u"Cam", {sim::SimStream{{kYuy2}}})});
-  CameraService service(CameraServiceOptions{.libraryFolder = binFolder()});
+  CameraService service(context(), CameraServiceOptions{.libraryFolder = binFolder()});
   ASSERT_EQ(enumerate(service), nullptr);
   ASSERT_EQ(service.devices().size(), 1u);
 
@@ -155,7 +159,8 @@ TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
   loadCameras(
       status, [&](bool ok) { result = ok; },
       [&]() -> CameraService& {
-        made = std::make_unique<CameraService>(CameraServiceOptions{.libraryFolder = binFolder()});
+        made = std::make_unique<CameraService>(context(),
+                                               CameraServiceOptions{.libraryFolder = binFolder()});
         return *made;
       });
   ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
@@ -169,7 +174,7 @@ TEST_F(CameraServiceTest, LoadCamerasReportsTheListOrTheFailure) {
       status, [&](bool ok) { result = ok; },
       [&]() -> CameraService& {
         made = std::make_unique<CameraService>(
-            CameraServiceOptions{.libraryFolder = binFolder() / "missing"});
+            context(), CameraServiceOptions{.libraryFolder = binFolder() / "missing"});
         return *made;
       });
   ASSERT_TRUE(result.has_value());

@@ -20,7 +20,7 @@ class DeckLinkCaptureFailureTest : public DeckLinkCaptureTest {
   }
   // The device shows frames again after a fresh open.
   bool opensAgain() {
-    SlotWatch picture(ids::picture);
+    SlotWatch picture(captures.textures.registry, ids::picture);
     return open(kDeviceId) && picture.waitFor(2);
   }
 };
@@ -67,7 +67,7 @@ TEST_F(DeckLinkCaptureFailureTest, AFormatTheRendererCannotReadEndsTheCapture) {
 // the source stopped; the next frame of a fresh open clears that.
 TEST_F(DeckLinkCaptureFailureTest, ACaptureEndedByAnErrorShowsNoFrameRateAndAStoppedSource) {
   listedService();
-  SlotWatch picture(ids::picture);
+  SlotWatch picture(captures.textures.registry, ids::picture);
   ASSERT_TRUE(open(kDeviceId) && picture.waitFor(2));
   ASSERT_GT(holders.sourceStats.value().frameRate, 0.0);
   EXPECT_FALSE(holders.sourceStats.value().stopped);
@@ -93,7 +93,7 @@ TEST_F(DeckLinkCaptureFailureTest, ACaptureEndedByAnErrorShowsNoFrameRateAndASto
 // Stopping the source on request is not a failure: the statistics are reset, not marked.
 TEST_F(DeckLinkCaptureFailureTest, AStopOnRequestDoesNotMarkTheSourceStopped) {
   listedService();
-  SlotWatch picture(ids::picture);
+  SlotWatch picture(captures.textures.registry, ids::picture);
   ASSERT_TRUE(open(kDeviceId) && picture.waitFor(2));
   bool done = false;
   service->stopCaptureWorker([&] { done = true; });
@@ -118,7 +118,7 @@ TEST_F(DeckLinkCaptureFailureTest, AWorkerThatFailsStillStopsItsCaptureAndTheNex
 
 TEST_F(DeckLinkCaptureFailureTest, ACaptureStoppedUnderTheWorkerIsReportedOnceWithoutSpinning) {
   listedService();
-  SlotWatch picture(ids::picture);
+  SlotWatch picture(captures.textures.registry, ids::picture);
   ASSERT_TRUE(open(kDeviceId) && picture.waitFor(2));
   // The library frees a lent frame when the capture stops, so the worker must hold none: no
   // frame arrives any more, and the last one has been shown (the worker gives a frame back

@@ -13,8 +13,8 @@ namespace ids = imaging::texture_ids;
 
 TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
   listedService();
-  SlotWatch picture(ids::picture);
-  SlotWatch luma(ids::lumaWaveform);
+  SlotWatch picture(captures.textures.registry, ids::picture);
+  SlotWatch luma(captures.textures.registry, ids::lumaWaveform);
   ASSERT_TRUE(open(kDeviceId));
   ASSERT_TRUE(switcher.selected().value());
   EXPECT_EQ(switcher.selected().value()->name, "Sim NTSC");
@@ -53,16 +53,17 @@ TEST_F(DeckLinkCaptureTest, AnOpenedDeviceShowsItsFramesAndStateUntilItStops) {
 TEST_F(DeckLinkCaptureTest, TheMaskLimitsTheWaveformToItsColumns) {
   listedService();
   ASSERT_TRUE(open(kDeviceId));
-  SlotWatch luma(ids::lumaWaveform);
+  SlotWatch luma(captures.textures.registry, ids::lumaWaveform);
   ASSERT_TRUE(luma.waitFor(2));
   EXPECT_TRUE(drawsRightOf(*luma.last().image, 40)) << "the whole frame fills the waveform";
 
-  sendCaptureControl(core::MaskState{{0.0, 0.0, 16.0, 486.0}, true});  // the left 16 of 720 columns
+  captures.services.sendCaptureControl(
+      core::MaskState{{0.0, 0.0, 16.0, 486.0}, true});  // the left 16 of 720 columns
   ASSERT_TRUE(luma.waitFor(3));
   EXPECT_FALSE(drawsRightOf(*luma.last().image, 40));
   EXPECT_TRUE(drawsRightOf(*luma.last().image, 0));
 
-  sendCaptureControl(core::MaskState{{0.0, 0.0, 16.0, 486.0}, false});
+  captures.services.sendCaptureControl(core::MaskState{{0.0, 0.0, 16.0, 486.0}, false});
   ASSERT_TRUE(luma.waitFor(3));
   EXPECT_TRUE(drawsRightOf(*luma.last().image, 40));
 }
@@ -70,7 +71,7 @@ TEST_F(DeckLinkCaptureTest, TheMaskLimitsTheWaveformToItsColumns) {
 TEST_F(DeckLinkCaptureTest, AFormatChangeMidCaptureIsLoggedAndFollowed) {
   listedService();
   ASSERT_TRUE(open(kDeviceId));
-  SlotWatch picture(ids::picture);
+  SlotWatch picture(captures.textures.registry, ids::picture);
   ASSERT_TRUE(picture.waitFor(2));
 
   sim::SimSignal pal = sim::captureDevice(kDeviceId, "").signal;
@@ -94,7 +95,7 @@ TEST_F(DeckLinkCaptureTest, OfTwoQuickOpeningsTheLastDeviceRuns) {
   bool opened = false;
   switcher.openSource({.deckLinkPersistentId = kOtherDeviceId}, [&] { opened = true; });
   ASSERT_TRUE(processEventsUntil([&] { return opened; }));
-  SlotWatch picture(ids::picture);
+  SlotWatch picture(captures.textures.registry, ids::picture);
   ASSERT_TRUE(picture.waitFor(2));
   EXPECT_FALSE(sim::inputStatus(kDeviceId).enabled);
   EXPECT_TRUE(sim::inputStatus(kOtherDeviceId).streaming);

@@ -98,10 +98,10 @@ TEST_F(DeckLinkServiceTest, TheStartUpStepListsAndLogsTheDevices) {
 }
 
 TEST_F(DeckLinkServiceTest, AMissingLibraryIsAnErrorAndStartUpGoesOn) {
-  const auto missing = []() -> DeckLinkService& {
+  const auto missing = [this]() -> DeckLinkService& {
     static std::unique_ptr<DeckLinkService> never;
-    never =
-        std::make_unique<DeckLinkService>(DeckLinkServiceOptions{.libraryFolder = "/nonexistent"});
+    never = std::make_unique<DeckLinkService>(
+        captures.contextFor(holders), DeckLinkServiceOptions{.libraryFolder = "/nonexistent"});
     return *never;
   };
   EXPECT_TRUE(loadDeckLinkDevices(holders.uiState, missing));

@@ -1,6 +1,6 @@
 // The DeckLink tests run the real DeckLink library on the simulated driver and the real
 // renderer library of this build, through the application's own service. Each test gets a
-// fresh device set, its own state holders and freshly registered textures.
+// fresh device set, its own state holders and texture slots of its own, registered afresh.
 #pragma once
 
 #include <QImage>
@@ -57,15 +57,14 @@ class DeckLinkTest : public ::testing::Test {
     sim::clearFailures();
     sim::setDriverInstalled(true);
     sim::setDevices(devices());
-    imaging::shutdownTextures();
-    ASSERT_TRUE(imaging::initializeRenderer(holders.uiState));
+    ASSERT_TRUE(imaging::initializeRenderer(captures.textures.channel, holders.uiState));
   }
 
   void TearDown() override {
     service.reset();
     sim::clearFailures();
     sim::setDevices({});
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(captures.textures.channel);
   }
 
   virtual std::vector<sim::SimDevice> devices() const {
@@ -75,9 +74,9 @@ class DeckLinkTest : public ::testing::Test {
   DeckLinkService& makeService(std::filesystem::path rendererFolder = libraryFolder()) {
     service.reset();
     service = std::make_unique<DeckLinkService>(
+        captures.contextFor(holders),
         DeckLinkServiceOptions{.libraryFolder = libraryFolder(),
-                               .rendererLibraryFolder = rendererFolder,
-                               .holders = &holders});
+                               .rendererLibraryFolder = rendererFolder});
     return *service;
   }
 
@@ -90,19 +89,19 @@ class DeckLinkTest : public ::testing::Test {
 
   QTemporaryDir supportFolder;
   core::StateHolders holders{[this] { return std::optional<QString>(supportFolder.path()); }};
+  CaptureTestServices captures;
   LogWatch log;
   std::unique_ptr<DeckLinkService> service;
 };
 
-// Counts the images a texture slot shows from now on.
+// Counts the images a texture slot of textures shows from now on.
 class SlotWatch {
  public:
-  explicit SlotWatch(int slot)
-      : subscription_(
-            imaging::textureRegistry().watch(slot, [this](const imaging::TextureSlot& shown) {
-              ++count_;
-              last_ = shown;
-            })) {}
+  SlotWatch(imaging::TextureRegistry& textures, int slot)
+      : subscription_(textures.watch(slot, [this](const imaging::TextureSlot& shown) {
+          ++count_;
+          last_ = shown;
+        })) {}
   int count() const { return count_; }
   const imaging::TextureSlot& last() const { return last_; }
   bool waitFor(int frames, int timeoutMs = 20000) const {
@@ -140,7 +139,7 @@ class DeckLinkCaptureTest : public DeckLinkTest {
     return processEventsUntil([&] { return stopped; });
   }
 
-  SourceSwitcher switcher{holders, captureServices()};
+  SourceSwitcher switcher{holders, captures.services};
 };
 
 }  // namespace nrv::input::testing

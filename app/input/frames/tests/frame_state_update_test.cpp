@@ -22,20 +22,15 @@ namespace ids = imaging::texture_ids;
 
 class FrameStateUpdate : public ::testing::Test {
  protected:
-  void SetUp() override {
-    imaging::testing::useTemporaryHome();
-    imaging::shutdownTextures();
-  }
-  void TearDown() override { imaging::shutdownTextures(); }
+  void SetUp() override { imaging::testing::useTemporaryHome(); }
 
   // Registers the two picture slots as showing frames of these sizes.
   void showPictures(int liveWidth, int liveHeight, int stillWidth, int stillHeight) {
     for (const auto& [slot, width, height] :
          {std::tuple{ids::picture, liveWidth, liveHeight},
           std::tuple{ids::pictureReference, stillWidth, stillHeight}}) {
-      imaging::registerTexture(slot);
-      imaging::textureRegistry().publish(slot,
-                                         imaging::TextureSlot{slot + 1, width, height, nullptr});
+      imaging::registerTexture(textures.channel, slot);
+      textures.registry.publish(slot, imaging::TextureSlot{slot + 1, width, height, nullptr});
     }
     holders.uiState.update([](core::UIState state) {
       state.texturesInitialized = true;
@@ -59,13 +54,14 @@ class FrameStateUpdate : public ::testing::Test {
 
   QTemporaryDir supportDirectory;
   core::StateHolders holders{[this] { return std::optional<QString>(supportDirectory.path()); }};
+  imaging::testing::TestTextures textures;
   std::vector<std::tuple<int, int, bool>> reads;
 };
 
 TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
   const FrameFigures figures{
       {1920.0, 1080.0}, 25.0, 0x32767579u, 1920.0 / 1080.0, core::DeckLinkTimecode{1, 2, 3, 4}};
-  applyFrameToState(holders, figures, 4200us, {}, recordingReader());
+  applyFrameToState(holders, textures.registry, figures, 4200us, {}, recordingReader());
 
   const core::SourceStats& stats = holders.sourceStats.value();
   EXPECT_EQ(stats.frameSize, (core::SizeF{1920.0, 1080.0}));
@@ -79,8 +75,9 @@ TEST_F(FrameStateUpdate, AFrameReplacesTheStatisticsAndAddsItsRenderTime) {
   EXPECT_TRUE(reads.empty()) << "the colour picker is not shown";
 
   // A kind that knows no pixel format keeps the one shown; one without a timecode clears it.
-  applyFrameToState(holders, FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt},
-                    1000us, {}, recordingReader());
+  applyFrameToState(holders, textures.registry,
+                    FrameFigures{{640.0, 480.0}, 30.0, std::nullopt, 0.0, std::nullopt}, 1000us, {},
+                    recordingReader());
   EXPECT_EQ(holders.sourceStats.value().fourCC, 0x32767579u);
   EXPECT_EQ(holders.sourceStats.value().frameSize, (core::SizeF{640.0, 480.0}));
   EXPECT_EQ(holders.timecode.value(), std::nullopt);
@@ -103,7 +100,8 @@ TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSp
   });
 
   const core::PixelColor fromFrame{9, 8, 7, 255, 6, 5, 4};
-  applyFrameToState(holders, FrameFigures{}, 0us, {{2, {0.9, 0.9}, fromFrame}}, recordingReader());
+  applyFrameToState(holders, textures.registry, FrameFigures{}, 0us, {{2, {0.9, 0.9}, fromFrame}},
+                    recordingReader());
 
   const std::vector<std::tuple<int, int, bool>> expected{{10, 5, true}};
   EXPECT_EQ(reads, expected)
@@ -132,7 +130,7 @@ TEST_F(FrameStateUpdate, ALiveMarkerMovedSinceTheFrameKeepsItsColourUntilTheNext
         std::pair{std::vector<MarkerSample>{{5, {0.6, 0.6}, atOldPlace}},
                   before},  // another marker's
         std::pair{std::vector<MarkerSample>{{4, {0.6, 0.6}, atNewPlace}}, atNewPlace}}) {
-    applyFrameToState(holders, FrameFigures{}, 0us, samples, recordingReader());
+    applyFrameToState(holders, textures.registry, FrameFigures{}, 0us, samples, recordingReader());
     EXPECT_EQ(holders.colorPicker.value().markers.at(4).data, shown);
   }
   EXPECT_TRUE(reads.empty()) << "live markers are never read on the UI thread";
@@ -147,11 +145,11 @@ TEST_F(FrameStateUpdate,
     return options;
   });
   holders.colorPicker.set(core::ColorPickerData{{{3, {{}, {0.5, 0.5}}}}, std::nullopt});
-  refreshColorPickerSamples(holders, {}, recordingReader());
+  refreshColorPickerSamples(holders, textures.registry, {}, recordingReader());
   EXPECT_TRUE(reads.empty()) << "no textures yet";
 
   showPictures(0, 0, 0, 0);
-  refreshColorPickerSamples(holders, {}, recordingReader());
+  refreshColorPickerSamples(holders, textures.registry, {}, recordingReader());
   const std::vector<std::tuple<int, int, bool>> expected{{0, 0, true}};
   EXPECT_EQ(reads, expected);
 }

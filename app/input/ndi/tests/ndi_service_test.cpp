@@ -13,7 +13,7 @@ using ::testing::StartsWith;
 
 TEST_F(NdiServiceTest, StartsAndDisposesInOrder) {
   {
-    NdiService service(options());
+    NdiService service(context(), options());
     ASSERT_TRUE(service.isAvailable());
     EXPECT_THAT(ndiLines(),
                 ElementsAre("INFO CPU is supported: Yes",
@@ -45,7 +45,7 @@ TEST_F(NdiServiceTest, StartsAndDisposesInOrder) {
 }
 
 TEST_F(NdiServiceTest, ServiceThatGoesOutOfScopeDisposesOnce) {
-  { NdiService service(options()); }
+  { NdiService service(context(), options()); }
   EXPECT_EQ(runtimeTrace(),
             "initialize,find_create2,recv_create_v3,find_destroy,recv_destroy,destroy");
 }
@@ -66,7 +66,7 @@ TEST_P(NdiServiceStartFailureTest, IsLoggedAndLeavesNdiUnavailable) {
   const StartFailure& c = GetParam();
   ndisim_set_failure(c.failure, 1);
   {
-    NdiService service(options());
+    NdiService service(context(), options());
     EXPECT_FALSE(service.isAvailable());
     EXPECT_THAT(ndiLines(), ::testing::Contains(std::string("ERROR ") + c.errorLine));
     EXPECT_FALSE(service.mayStartWorker("getFrames"));
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NdiServiceTest, MissingRuntimeIsLoggedAndStartUpGoesOn) {
   NdiServiceOptions o = options();
   o.libraryFolder = "/nonexistent/bin";
-  NdiService service(o);
+  NdiService service(context(), o);
   EXPECT_FALSE(service.isAvailable());
   ASSERT_EQ(ndiLines().size(), 1U);
   EXPECT_THAT(
@@ -105,7 +105,7 @@ TEST_F(NdiServiceTest, MissingRuntimeIsLoggedAndStartUpGoesOn) {
 
 TEST_F(NdiServiceTest, UnknownVersionTextIsNoFault) {
   ndisim_set_failure(ndisim_fail_version, 1);
-  NdiService service(options());
+  NdiService service(context(), options());
   EXPECT_TRUE(service.isAvailable());
   EXPECT_THAT(ndiLines(), IsSupersetOf({"INFO \033[34;1munknown version\033[0m"}));
 }

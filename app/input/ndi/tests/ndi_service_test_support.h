@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/log/log_service.h"
+#include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
 #include "input/ndi/ndi_service.h"
+#include "input/sources/tests/capture_test_services.h"
 #include "ndi_sim_control.h"
 
 namespace nrv::input::testing {
@@ -36,6 +38,9 @@ class NdiServiceTest : public ::testing::Test {
     firstEntry_ = core::logService().history().size();
   }
   void TearDown() override { ndisim_reset(); }
+
+  // What the program gives the service, on this test's own state holders.
+  CaptureContext context() { return captures_.contextFor(holders_); }
 
   static NdiServiceOptions options() {
     NdiServiceOptions o;
@@ -85,6 +90,10 @@ class NdiServiceTest : public ::testing::Test {
  private:
   const nrv::testing::TempHome home_;
   size_t firstEntry_ = 0;
+
+ protected:
+  core::StateHolders holders_;  // made in the temporary home
+  CaptureTestServices captures_;
 };
 
 }  // namespace nrv::input::testing

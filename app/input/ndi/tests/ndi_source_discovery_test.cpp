@@ -32,7 +32,7 @@ class NdiSourceDiscoveryTest : public NdiServiceTest {
 TEST_F(NdiSourceDiscoveryTest, FollowsSendersThatComeAndGo) {
   addSender("CAM A", "10.0.0.1:5961");
   addSender("CAM B", nullptr);
-  NdiService service(longSearch());
+  NdiService service(context(), longSearch());
   int changes = 0;
   service.updateSources([&] { ++changes; }, {});
   EXPECT_TRUE(service.isSearching());
@@ -59,7 +59,7 @@ TEST_F(NdiSourceDiscoveryTest, FollowsSendersThatComeAndGo) {
 }
 
 TEST_F(NdiSourceDiscoveryTest, OneSearchAtATime) {
-  NdiService service(options());
+  NdiService service(context(), options());
   bool firstEnded = false;
   bool secondEnded = false;
   service.updateSources({}, [&] { firstEnded = true; });
@@ -72,7 +72,7 @@ TEST_F(NdiSourceDiscoveryTest, OneSearchAtATime) {
 }
 
 TEST_F(NdiSourceDiscoveryTest, SearchThatFindsNothingChangesNothing) {
-  NdiService service(options());
+  NdiService service(context(), options());
   int changes = 0;
   bool ended = false;
   service.updateSources([&] { ++changes; }, [&] { ended = true; });
@@ -85,7 +85,7 @@ TEST_F(NdiSourceDiscoveryTest, SearchThatFindsNothingChangesNothing) {
 
 TEST_F(NdiSourceDiscoveryTest, ListOutlivesTheRuntimesArrayAndShowsRepairedNames) {
   addSender("BAD \xC3\x28 NAME");
-  NdiService service(longSearch());
+  NdiService service(context(), longSearch());
   service.updateSources({}, {});
   ASSERT_TRUE(processEventsUntil([&] { return service.sources().value().size() == 1; }));
 
@@ -97,7 +97,7 @@ TEST_F(NdiSourceDiscoveryTest, ListOutlivesTheRuntimesArrayAndShowsRepairedNames
 
 TEST_F(NdiSourceDiscoveryTest, DisposalStopsTheSearchBeforeTheFinderGoes) {
   addSender("CAM");
-  NdiService service(longSearch());
+  NdiService service(context(), longSearch());
   bool ended = false;
   service.updateSources({}, [&] { ended = true; });
   ASSERT_TRUE(processEventsUntil([&] { return !service.sources().value().empty(); }));

@@ -31,7 +31,7 @@ class NdiSourceOpenTest : public NdiVideoTest {
     ASSERT_TRUE(waitFor([&] { return done; }));
   }
 
-  SourceSwitcher switcher_{holders_, captureServices()};
+  SourceSwitcher switcher_{holders_, captures_.services};
 };
 
 TEST_F(NdiSourceOpenTest, OpensTheSenderAtItsPositionAndStopsIt) {
@@ -53,7 +53,7 @@ TEST_F(NdiSourceOpenTest, OpensTheSenderAtItsPositionAndStopsIt) {
   EXPECT_EQ(ndisim_connection_count(kSenderName), 0);
 
   ASSERT_EQ(ndisim_emit_frames(kOddName, ndisim_kind_video, 1), ndisim_ok);
-  ASSERT_TRUE(waitFor([] { return slot(0).width == 32; }));
+  ASSERT_TRUE(waitFor([this] { return slot(0).width == 32; }));
   EXPECT_EQ(holders_.sourceStats.value().fourCC, NDIlib_FourCC_video_type_BGRA);
 
   open({.stop = true});
@@ -107,7 +107,7 @@ TEST_F(NdiSourceOpenTest, OpeningAnotherSenderEndsTheFirstWorkerFirst) {
   EXPECT_EQ(ndisim_connection_count(kSenderName), 0);
   EXPECT_THAT(runtimeTrace(), ::testing::HasSubstr("recv_connect,recv_disconnect,recv_connect"));
   ASSERT_EQ(ndisim_emit_frames("CAM 2", ndisim_kind_video, 1), ndisim_ok);
-  ASSERT_TRUE(waitFor([] { return slot(0).width == 48; }));
+  ASSERT_TRUE(waitFor([this] { return slot(0).width == 48; }));
 }
 
 TEST_F(NdiSourceOpenTest, APositionOutsideTheListOpensNothing) {

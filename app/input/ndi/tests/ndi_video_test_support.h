@@ -15,7 +15,6 @@
 #include "core/state/state_holders.h"
 #include "imaging/renderer/renderer_service.h"
 #include "imaging/renderer/tests/imaging_test_support.h"
-#include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
 #include "ndi_service_test_support.h"
 
@@ -45,17 +44,6 @@ inline NdiSimSenderConfig smallSender(uint32_t fourCc = NDIlib_FourCC_video_type
   return config;
 }
 
-// The colour one slot shows at a pixel, as 0xRRGGBB; none while the slot shows nothing.
-inline std::optional<uint32_t> slotRgb(int slot, int x, int y) {
-  const auto* holder = imaging::textureRegistry().find(slot);
-  if (holder == nullptr || holder->value().image == nullptr) {
-    return std::nullopt;
-  }
-  return holder->value().image->pixel(x, y) & 0xFFFFFFu;
-}
-
-inline imaging::TextureSlot slot(int id) { return imaging::textureRegistry().find(id)->value(); }
-
 class NdiVideoTest : public NdiServiceTest {
  protected:
   static void SetUpTestSuite() {
@@ -71,24 +59,33 @@ class NdiVideoTest : public NdiServiceTest {
     ASSERT_NE(renderer_, nullptr) << imaging::testing::missingRendererText();
     // The workers render through the live program, loaded as at start-up.
     ASSERT_TRUE(renderer_->isInitialized());
-    imaging::shutdownTextures();
-    ASSERT_TRUE(imaging::initializeRenderer(holders_.uiState));
+    ASSERT_TRUE(imaging::initializeRenderer(captures_.textures.channel, holders_.uiState));
     NdiServiceOptions o = options();
     o.rendererLibraryFolder = imaging::testing::builtLibraryFolder();
-    o.holders = &holders_;
-    service_ = std::make_unique<NdiService>(o);
+    service_ = std::make_unique<NdiService>(context(), o);
     ASSERT_TRUE(service_->isAvailable());
     forgetEarlierLines();
   }
 
   void TearDown() override {
     service_.reset();
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(captures_.textures.channel);
     // Every frame the runtime lent was given back, once.
     EXPECT_EQ(ndisim_outstanding_frames(ndisim_kind_video), 0);
     EXPECT_EQ(ndisim_invalid_free_count(), 0);
     NdiServiceTest::TearDown();
   }
+
+  // The colour one slot shows at a pixel, as 0xRRGGBB; none while the slot shows nothing.
+  std::optional<uint32_t> slotRgb(int slot, int x, int y) const {
+    const auto* holder = captures_.textures.registry.find(slot);
+    if (holder == nullptr || holder->value().image == nullptr) {
+      return std::nullopt;
+    }
+    return holder->value().image->pixel(x, y) & 0xFFFFFFu;
+  }
+
+  imaging::TextureSlot slot(int id) const { return captures_.textures.registry.find(id)->value(); }
 
   // The picture and false colour, no waveform, the vectorscope: what the tests look at.
   static CaptureSettings settings() { return CaptureSettings{}; }
@@ -124,7 +121,6 @@ class NdiVideoTest : public NdiServiceTest {
     return errors;
   }
 
-  core::StateHolders holders_;
   std::unique_ptr<NdiService> service_;
 
  private:

@@ -263,7 +263,7 @@ TEST_F(NdiVideoWorkerTest, PauseHoldsCapturesUntilResumeAndEndStillEnds) {
   QTest::qWait(500);
   EXPECT_EQ(slot(0).image, nullptr) << "no capture while paused";
   ASSERT_TRUE(service_->sendCaptureControl(CaptureCommand::resume));
-  ASSERT_TRUE(waitFor([] { return slot(0).width == 64; }));
+  ASSERT_TRUE(waitFor([this] { return slot(0).width == 64; }));
 
   ASSERT_TRUE(service_->sendCaptureControl(CaptureCommand::pause));
   stopReceiving();
@@ -279,9 +279,9 @@ TEST_F(NdiVideoWorkerTest, ScopeKindsAndSquareScopeFollowTheirControlMessages) {
       ScopeKindSet{core::ScopeTypes::luma, core::ScopeTypes::rgbParade}));
   ASSERT_TRUE(service_->sendCaptureControl(core::SquareScopeTypes::diamond));
   // Controls are taken between captures: a frame caught before them still has the old set.
-  ASSERT_TRUE(waitFor([] {
+  ASSERT_TRUE(waitFor([this] {
     ndisim_emit_frames(kSenderName, ndisim_kind_video, 1);
-    return QTest::qWaitFor([] { return slot(imaging::texture_ids::diamond).image != nullptr; },
+    return QTest::qWaitFor([this] { return slot(imaging::texture_ids::diamond).image != nullptr; },
                            300);
   }));
   EXPECT_EQ(slot(imaging::texture_ids::lumaWaveform).width, 580);

@@ -28,7 +28,9 @@
 #include "core/state/state_holders.h"
 #include "core/testing/temp_home.h"
 #include "imaging/renderer/renderer_library.h"
+#include "imaging/renderer/renderer_service.h"
 #include "imaging/textures/texture_ids.h"
+#include "imaging/textures/texture_interface.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
 #include "input/decklink/decklink_service.h"
@@ -95,19 +97,25 @@ int main(int argc, char** argv) {
 
   QTemporaryDir supportFolder;
   nrv::core::StateHolders holders{[&] { return std::optional<QString>(supportFolder.path()); }};
-  if (!nrv::imaging::initializeRenderer(holders.uiState)) {
+  // What the program gives the capture service, made as the program makes it.
+  nrv::imaging::TextureRegistry textures;
+  nrv::imaging::TextureInterface channel(textures);
+  nrv::imaging::RendererService rendererService(bin);
+  nrv::input::CaptureServiceRegistry services;
+  if (!nrv::imaging::initializeRenderer(channel, holders.uiState)) {
     std::fprintf(stderr, "soak_benchmark: the texture slots could not be set up\n");
     return 2;
   }
   int exitCode = 0;
   {
-    nrv::input::DeckLinkService service(nrv::input::DeckLinkServiceOptions{
-        .libraryFolder = bin, .rendererLibraryFolder = bin, .holders = &holders});
+    nrv::input::DeckLinkService service(
+        nrv::input::CaptureContext{holders, channel, rendererService, services},
+        nrv::input::DeckLinkServiceOptions{.libraryFolder = bin, .rendererLibraryFolder = bin});
     if (!service.enumerateDeckLinkSources()) {
       std::fprintf(stderr, "soak_benchmark: the simulated device was not listed\n");
       return 2;
     }
-    nrv::input::SourceSwitcher switcher{holders, nrv::input::captureServices()};
+    nrv::input::SourceSwitcher switcher{holders, services};
 
     QEventLoop loop;
     std::uint64_t shown = 0;
@@ -120,8 +128,8 @@ int main(int argc, char** argv) {
       return Checkpoint{shown, std::chrono::duration<double>(Clock::now() - started).count(),
                         residentMiB()};
     };
-    const nrv::core::Subscription watch = nrv::imaging::textureRegistry().watch(
-        nrv::imaging::texture_ids::picture, [&](const nrv::imaging::TextureSlot&) {
+    const nrv::core::Subscription watch =
+        textures.watch(nrv::imaging::texture_ids::picture, [&](const nrv::imaging::TextureSlot&) {
           if (shown >= frames) return;
           if (shown == 0) started = Clock::now();
           ++shown;
@@ -183,7 +191,7 @@ int main(int argc, char** argv) {
       if (growth > 5.0) exitCode = 1;
     }
   }
-  nrv::imaging::shutdownTextures();
+  nrv::imaging::shutdownTextures(channel);
   sim::setDevices({});
   return exitCode;
 }

@@ -112,13 +112,10 @@ class CaptureLoopSourceTest : public ::testing::Test {
     static imaging::RendererLibrary renderer(imaging::testing::builtLibraryFolder());
     ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
   }
-  void SetUp() override {
-    imaging::shutdownTextures();
-    ASSERT_TRUE(imaging::initializeRenderer(uiState));
-  }
+  void SetUp() override { ASSERT_TRUE(imaging::initializeRenderer(textures.channel, uiState)); }
   void TearDown() override {
     host.stopNow();
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(textures.channel);
   }
 
   void run(Script script, CaptureSettings settings = {}) {
@@ -132,14 +129,15 @@ class CaptureLoopSourceTest : public ::testing::Test {
   }
 
   core::Observable<core::UIState> uiState;
+  imaging::testing::TestTextures textures;
   std::shared_ptr<Counters> counters = std::make_shared<Counters>();
   std::vector<Delivered> delivered;
-  CaptureWorkerHost host{CaptureHostOptions{.workerName = "NRV test loop", .stopTimeout = 5s},
-                         [this](const FrameResult& frame, std::chrono::microseconds) {
-                           const auto timecode =
-                               std::get<core::NdiTimecode>(*frame.figures.timecode);
-                           delivered.push_back({timecode.units100ns, frame.markerSamples});
-                         }};
+  CaptureWorkerHost host{
+      CaptureHostOptions{.workerName = "NRV test loop", .stopTimeout = 5s}, textures.channel,
+      [this](const FrameResult& frame, std::chrono::microseconds) {
+        const auto timecode = std::get<core::NdiTimecode>(*frame.figures.timecode);
+        delivered.push_back({timecode.units100ns, frame.markerSamples});
+      }};
 };
 
 TEST_F(CaptureLoopSourceTest, EachResultCarriesTheColourOfItsOwnFrame) {

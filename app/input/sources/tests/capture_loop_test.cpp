@@ -68,7 +68,7 @@ class KindRig {
 class DeckLinkRig final : public KindRig {
  public:
   static constexpr std::int64_t kDevice = 0x4E521101;
-  DeckLinkRig(core::StateHolders& holders, const std::filesystem::path& rendererFolder) {
+  DeckLinkRig(CaptureContext context, const std::filesystem::path& rendererFolder) {
     dl::clearFailures();
     dl::setDriverInstalled(true);
     dl::SimDevice device = dl::captureDevice(kDevice, "Loop NTSC");
@@ -76,9 +76,8 @@ class DeckLinkRig final : public KindRig {
     device.freeRunning = true;
     dl::setDevices({device});
     service_ = std::make_unique<DeckLinkService>(
-        DeckLinkServiceOptions{.libraryFolder = binFolder(),
-                               .rendererLibraryFolder = rendererFolder,
-                               .holders = &holders});
+        context, DeckLinkServiceOptions{.libraryFolder = binFolder(),
+                                        .rendererLibraryFolder = rendererFolder});
     EXPECT_TRUE(service_->enumerateDeckLinkSources());
   }
   ~DeckLinkRig() override {
@@ -101,15 +100,14 @@ class DeckLinkRig final : public KindRig {
 
 class CameraRig final : public KindRig {
  public:
-  CameraRig(core::StateHolders& holders, const std::filesystem::path& rendererFolder) {
+  CameraRig(CaptureContext context, const std::filesystem::path& rendererFolder) {
     cam::resetSimulation();
     const cam::SimMediaType uyvy{mf::MFMediaType_Video, mf::MFVideoFormat_UYVY, 64, 8, 30, 1};
     cam::setCameras({cam::SimCamera{
         u"Loop", u"link:loop", {cam::SimStream{{uyvy}}}, cam::SampleDelivery::freeRunning}});
     service_ = std::make_unique<CameraService>(
-        CameraServiceOptions{.libraryFolder = binFolder(),
-                             .rendererLibraryFolder = rendererFolder,
-                             .holders = &holders});
+        context, CameraServiceOptions{.libraryFolder = binFolder(),
+                                      .rendererLibraryFolder = rendererFolder});
     bool listed = false;
     service_->enumerateCameraDevices([&](std::exception_ptr) { listed = true; });
     EXPECT_TRUE(waitFor([&] { return listed; }));
@@ -138,7 +136,7 @@ class NdiRig final : public KindRig {
  public:
   static constexpr const char* kSender = "LOOP (Camera 1)";
   static constexpr const char* kUrl = "10.0.0.9:5961";
-  NdiRig(core::StateHolders& holders, const std::filesystem::path& rendererFolder) {
+  NdiRig(CaptureContext context, const std::filesystem::path& rendererFolder) {
     ndisim_reset();
     NdiSimSenderConfig config;
     ndisim_default_sender_config(&config);
@@ -152,8 +150,7 @@ class NdiRig final : public KindRig {
     NdiServiceOptions options;
     options.libraryFolder = NRV_NDI_RUNTIME_FOLDER;
     options.rendererLibraryFolder = rendererFolder;
-    options.holders = &holders;
-    service_ = std::make_unique<NdiService>(options);
+    service_ = std::make_unique<NdiService>(context, options);
     EXPECT_TRUE(service_->isAvailable());
   }
   ~NdiRig() override {
@@ -179,22 +176,21 @@ class NdiRig final : public KindRig {
 
 struct Kind {
   const char* name;
-  std::function<std::unique_ptr<KindRig>(core::StateHolders&, const std::filesystem::path&)> make;
+  std::function<std::unique_ptr<KindRig>(CaptureContext, const std::filesystem::path&)> make;
 };
 
 template <class Rig>
 Kind kindOf(const char* name) {
   return {name,
-          [](core::StateHolders& holders, const std::filesystem::path& renderer)
-              -> std::unique_ptr<KindRig> { return std::make_unique<Rig>(holders, renderer); }};
+          [](CaptureContext context, const std::filesystem::path& renderer)
+              -> std::unique_ptr<KindRig> { return std::make_unique<Rig>(context, renderer); }};
 }
 
-// Counts the images a texture slot shows from now on.
+// Counts the images a texture slot of textures shows from now on.
 class SlotCount {
  public:
-  explicit SlotCount(int slot)
-      : subscription_(imaging::textureRegistry().watch(
-            slot, [this](const imaging::TextureSlot&) { ++count_; })) {}
+  SlotCount(imaging::TextureRegistry& textures, int slot)
+      : subscription_(textures.watch(slot, [this](const imaging::TextureSlot&) { ++count_; })) {}
   int count() const { return count_; }
   bool waitFor(int frames) const {
     const int target = count_ + frames;
@@ -214,13 +210,12 @@ class CaptureLoopTest : public ::testing::TestWithParam<Kind> {
     ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
   }
   void SetUp() override {
-    imaging::shutdownTextures();
-    ASSERT_TRUE(imaging::initializeRenderer(holders.uiState));
-    rig = GetParam().make(holders, binFolder());
+    ASSERT_TRUE(imaging::initializeRenderer(captures.textures.channel, holders.uiState));
+    rig = GetParam().make(captures.contextFor(holders), binFolder());
   }
   void TearDown() override {
     rig.reset();
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(captures.textures.channel);
   }
 
   HostedCaptureService& service() { return rig->service(); }
@@ -232,11 +227,12 @@ class CaptureLoopTest : public ::testing::TestWithParam<Kind> {
 
   QTemporaryDir supportFolder;
   core::StateHolders holders{[this] { return std::optional<QString>(supportFolder.path()); }};
+  testing::CaptureTestServices captures;
   std::unique_ptr<KindRig> rig;
 };
 
 TEST_P(CaptureLoopTest, FramesReachTheSlotsAndTheirFiguresTheState) {
-  SlotCount picture(ids::picture);
+  SlotCount picture(captures.textures.registry, ids::picture);
   rig->start(CaptureSettings{});
   ASSERT_TRUE(picture.waitFor(3));
   const DeviceFrame expected = rig->frame();
@@ -245,14 +241,14 @@ TEST_P(CaptureLoopTest, FramesReachTheSlotsAndTheirFiguresTheState) {
   EXPECT_EQ(stats.fourCC, expected.fourCC);
   EXPECT_GT(stats.frameRate, 0.0);
   EXPECT_GE(holders.frameTiming.value().frameCount, 3u);
-  EXPECT_EQ(imaging::textureRegistry().find(ids::picture)->value().width, expected.width);
+  EXPECT_EQ(captures.textures.registry.find(ids::picture)->value().width, expected.width);
   ASSERT_TRUE(stopped());
   EXPECT_FALSE(service().isCaptureRunning());
   EXPECT_FALSE(rig->deviceCapturing());
 }
 
 TEST_P(CaptureLoopTest, PauseHoldsTheFramesUntilResumeAndAPausedWorkerStillEnds) {
-  SlotCount picture(ids::picture);
+  SlotCount picture(captures.textures.registry, ids::picture);
   rig->start(CaptureSettings{});
   ASSERT_TRUE(picture.waitFor(2));
   ASSERT_TRUE(service().sendCaptureControl(CaptureCommand::pause));
@@ -278,7 +274,7 @@ TEST_P(CaptureLoopTest, ASingleFrameIsTheNextFrameAsTheDeviceGaveIt) {
   ASSERT_EQ(answers.size(), 1u) << "without a worker the answer comes at once";
   EXPECT_FALSE(answers[0]);
 
-  SlotCount picture(ids::picture);
+  SlotCount picture(captures.textures.registry, ids::picture);
   rig->start(CaptureSettings{});
   ASSERT_TRUE(picture.waitFor(1));  // the first render may wait for the kernels to build
   service().requestSingleFrame(keep);
@@ -294,9 +290,9 @@ TEST_P(CaptureLoopTest, ASingleFrameIsTheNextFrameAsTheDeviceGaveIt) {
 }
 
 TEST_P(CaptureLoopTest, ControlMessagesChangeTheNextRender) {
-  SlotCount picture(ids::picture);
-  SlotCount luma(ids::lumaWaveform);
-  SlotCount diamond(ids::diamond);
+  SlotCount picture(captures.textures.registry, ids::picture);
+  SlotCount luma(captures.textures.registry, ids::lumaWaveform);
+  SlotCount diamond(captures.textures.registry, ids::diamond);
   rig->start(CaptureSettings{});
   ASSERT_TRUE(picture.waitFor(2));
   EXPECT_EQ(luma.count(), 0) << "no scope kind is active";
@@ -317,7 +313,7 @@ TEST_P(CaptureLoopTest, ControlMessagesChangeTheNextRender) {
 TEST_P(CaptureLoopTest, AWorkerWithoutItsRendererStartsNoCaptureAndTheNextStartWorks) {
   LogWatch log;
   rig.reset();
-  rig = GetParam().make(holders, "/nonexistent");
+  rig = GetParam().make(captures.contextFor(holders), "/nonexistent");
   rig->start(CaptureSettings{});
   ASSERT_TRUE(waitFor([&] { return !service().isCaptureRunning(); })) << log.dump();
   const auto failure = log.find(LogLevel::error, rig->module(), "");
@@ -327,8 +323,8 @@ TEST_P(CaptureLoopTest, AWorkerWithoutItsRendererStartsNoCaptureAndTheNextStartW
   EXPECT_FALSE(rig->deviceCapturing());
 
   rig.reset();
-  rig = GetParam().make(holders, binFolder());
-  SlotCount picture(ids::picture);
+  rig = GetParam().make(captures.contextFor(holders), binFolder());
+  SlotCount picture(captures.textures.registry, ids::picture);
   rig->start(CaptureSettings{});
   EXPECT_TRUE(picture.waitFor(2));
   ASSERT_TRUE(stopped());

@@ -61,29 +61,26 @@ void runUntilEnded(CaptureWorkerPort& port, CaptureWorkerState& state) {
 
 class CaptureWorkerHostTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    imaging::shutdownTextures();
-    ASSERT_TRUE(imaging::initializeRenderer(uiState));
-  }
+  void SetUp() override { ASSERT_TRUE(imaging::initializeRenderer(textures.channel, uiState)); }
   void TearDown() override {
     host.stopNow();
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(textures.channel);
   }
 
-  static const imaging::TextureSlot& slot(int id) {
-    return imaging::textureRegistry().find(id)->value();
-  }
+  const imaging::TextureSlot& slot(int id) const { return textures.registry.find(id)->value(); }
   bool ended() {
     return processEventsUntil([&] { return !host.isRunning(); });
   }
 
   core::Observable<core::UIState> uiState;
+  imaging::testing::TestTextures textures;
   LogWatch log;
   std::vector<std::pair<std::uint32_t, std::chrono::microseconds>> delivered;
   std::shared_ptr<std::atomic<std::size_t>> deliveredCount =
       std::make_shared<std::atomic<std::size_t>>(0);
   CaptureWorkerHost host{
-      testOptions(), [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
+      testOptions(), textures.channel,
+      [this](const FrameResult& frame, std::chrono::microseconds renderDuration) {
         delivered.emplace_back(frame.width, renderDuration);
         ++*deliveredCount;
       }};
@@ -116,7 +113,7 @@ TEST_F(CaptureWorkerHostTest, AWorkerThatThrowsIsReportedAndEnds) {
 
 TEST_F(CaptureWorkerHostTest, OnlyAWorkerThatEndsByItselfIsReportedAsEndedByItself) {
   int endedByItself = 0;
-  CaptureWorkerHost reporting(testOptions(), {}, [&] { ++endedByItself; });
+  CaptureWorkerHost reporting(testOptions(), textures.channel, {}, [&] { ++endedByItself; });
   reporting.start([](CaptureWorkerPort& port) { port.error("Invalid Pixel Format: 1915892016"); });
   ASSERT_TRUE(processEventsUntil([&] { return !reporting.isRunning(); }));
   EXPECT_EQ(endedByItself, 1);
@@ -334,8 +331,8 @@ TEST_F(CaptureWorkerHostTest, FramesThatWaitAreReplacedByTheNewest) {
 // replaced ones shortly after, the last ones with their slots (AddressSanitizer checks).
 TEST_F(CaptureWorkerHostTest, AThousandFramesLeaveNoImageBehind) {
   // The square scopes and the slots after them are not shown in this test.
-  imaging::shutdownTextures();
-  for (int id = 0; id < ids::vectorscope; ++id) imaging::registerTexture(id);
+  imaging::shutdownTextures(textures.channel);
+  for (int id = 0; id < ids::vectorscope; ++id) imaging::registerTexture(textures.channel, id);
 
   constexpr std::size_t kFrames = 1000;
   host.start([taken = deliveredCount](CaptureWorkerPort& port) {
@@ -349,7 +346,7 @@ TEST_F(CaptureWorkerHostTest, AThousandFramesLeaveNoImageBehind) {
   std::weak_ptr<const QImage> first;
   bool seen = false;
   const core::Subscription watch =
-      imaging::textureRegistry().watch(ids::picture, [&](const imaging::TextureSlot& shown) {
+      textures.registry.watch(ids::picture, [&](const imaging::TextureSlot& shown) {
         if (!seen) first = shown.image;
         seen = true;
       });

@@ -32,7 +32,8 @@ struct WorkerCount {
 // A source kind with a list of two sources whose workers need 50 ms to end after "end".
 class StandInService final : public CaptureService {
  public:
-  StandInService(SourceKind kind, WorkerCount& count) : kind_(kind), count_(count) {}
+  StandInService(SourceKind kind, WorkerCount& count, imaging::TextureInterface& textures)
+      : kind_(kind), count_(count), host_(hostOptions(), textures, {}) {}
 
   SourceKind kind() const override { return kind_; }
   std::optional<SourceOpening> prepareOpen(const SourceKey& key) override {
@@ -91,8 +92,11 @@ class StandInService final : public CaptureService {
   WorkerCount& count_;
   mutable std::mutex mutex_;
   std::vector<CaptureControl> received_;  // guarded by mutex_
-  CaptureWorkerHost host_{
-      CaptureHostOptions{.workerName = "NRV stand-in", .endedText = "Ended Capturing"}, {}};
+  static CaptureHostOptions hostOptions() {
+    return CaptureHostOptions{.workerName = "NRV stand-in", .endedText = "Ended Capturing"};
+  }
+
+  CaptureWorkerHost host_;
 };
 
 class SourceSwitcherTest : public ::testing::Test {
@@ -110,8 +114,9 @@ class SourceSwitcherTest : public ::testing::Test {
   QTemporaryDir folder;
   core::StateHolders holders{[this] { return std::optional<QString>(folder.path()); }};
   WorkerCount count;
-  StandInService ndi{SourceKind::ndi, count};
-  StandInService camera{SourceKind::camera, count};
+  imaging::testing::TestTextures textures;
+  StandInService ndi{SourceKind::ndi, count, textures.channel};
+  StandInService camera{SourceKind::camera, count, textures.channel};
   CaptureServiceRegistry services;
   SourceSwitcher switcher{holders, services};
   LogWatch log;

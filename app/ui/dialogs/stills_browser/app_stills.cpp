@@ -18,6 +18,7 @@
 namespace nrv::ui {
 
 AppStillsContext applicationStillsContext(core::StateHolders& state,
+                                          imaging::TextureInterface& textures,
                                           input::SourceSwitcher& sources) {
   // Without a documents folder the stills have no root: the browser says so, nothing is saved.
   std::filesystem::path root;
@@ -28,7 +29,11 @@ AppStillsContext applicationStillsContext(core::StateHolders& state,
                                 core::LoggedError(error));
   }
   return AppStillsContext{
-      root, native::programLibraryFolder(), state, core::displaySettingsChangedEvent(),
+      root,
+      native::programLibraryFolder(),
+      state,
+      textures,
+      core::displaySettingsChangedEvent(),
       [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
         sources.requestSingleFrame(std::move(done));
       }};
@@ -38,7 +43,8 @@ AppStills::AppStills(AppStillsContext context)
     : state_(context.state),
       stills_(std::make_unique<imaging::StillsLibrary>(
           imaging::StillsLibrary::Options{context.root, context.libraries})),
-      overlayWorker_(std::make_unique<imaging::ReferenceOverlayWorker>(context.libraries)),
+      overlayWorker_(
+          std::make_unique<imaging::ReferenceOverlayWorker>(context.textures, context.libraries)),
       reference_(std::make_unique<imaging::ReferenceStill>(context.state, *overlayWorker_,
                                                            context.displaySettingsChanged)),
       capture_(std::make_unique<imaging::ReferenceCapture>(

@@ -18,6 +18,7 @@ class SourceSwitcher;
 }
 namespace nrv::imaging {
 class ReferenceOverlayWorker;
+class TextureInterface;
 class ReferenceStill;
 class StillsLibrary;
 }  // namespace nrv::imaging
@@ -31,14 +32,16 @@ struct AppStillsContext {
   std::filesystem::path root;       // the stills folder under the documents folder
   std::filesystem::path libraries;  // the renderer library's folder
   core::StateHolders& state;
+  imaging::TextureInterface& textures;  // shows the reference still's renders
   core::AppEvent& displaySettingsChanged;
   imaging::FrameRequest requestFrame;  // one frame of the running source
 };
 
-// The application's own: the user's stills folder, the program's bin folder, the state given,
-// the application's display-settings event, and the single frame of the source that sources
-// selected.
+// The application's own: the user's stills folder, the program's bin folder, the state and
+// texture channel given, the application's display-settings event, and the single frame of the
+// source that sources selected.
 AppStillsContext applicationStillsContext(core::StateHolders& state,
+                                          imaging::TextureInterface& textures,
                                           input::SourceSwitcher& sources);
 
 class AppStills {

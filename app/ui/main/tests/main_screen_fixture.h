@@ -1,8 +1,8 @@
 #pragma once
 // The main screen in the application's main window, prepared as the program prepares it
 // (frameless, translucent, 1280 x 720), with state holders of its own (config.json in a
-// temporary folder), its own texture registry, and its own capture services, which the screen's
-// controls reach.
+// temporary folder), its own texture registry and channel, and its own capture services, which the
+// screen's controls reach.
 #include "ui/controls/tests/wait_until.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/window/window_content.h"
@@ -14,6 +14,7 @@
 #include "core/testing/temp_home.h"
 #include "core/window/main_window.h"
 #include "core/window/window_preparation.h"
+#include "imaging/textures/texture_interface.h"
 #include "input/sources/capture_service.h"
 
 #include <QTemporaryDir>
@@ -47,9 +48,9 @@ class MainScreenFixture : public ::testing::Test {
 
   void TearDown() override { state_.settings.waitForSaves(); }
 
-  // The texture slots the screen shows: a registry of the test's own unless a test needs the
-  // application's (where the texture channel puts rendered frames).
-  virtual imaging::TextureRegistry& registry() { return textures_; }
+  // The texture slots the screen shows, the test's own; rendered frames reach them through
+  // textureChannel_.
+  imaging::TextureRegistry& registry() { return textures_; }
 
   void setUi(auto change) {
     state_.uiState.update([&](core::UIState next) {
@@ -69,6 +70,7 @@ class MainScreenFixture : public ::testing::Test {
   QTemporaryDir supportDir_;
   core::StateHolders state_{[this] { return std::optional<QString>(supportDir_.path()); }};
   imaging::TextureRegistry textures_;
+  imaging::TextureInterface textureChannel_{textures_};
   input::CaptureServiceRegistry captures_;
   SourceNameHolder sourceName_;
   core::MainWindow window_;

@@ -66,10 +66,8 @@ std::string loggedLines() {
 
 class MainWindowScreenshot : public testing::MainScreenFixture {
  protected:
-  imaging::TextureRegistry& registry() override { return imaging::textureRegistry(); }
-
   void TearDown() override {
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(textureChannel_);
     MainScreenFixture::TearDown();
   }
 
@@ -96,7 +94,8 @@ class MainWindowScreenshot : public testing::MainScreenFixture {
     if (renderer.library().renderPipeline(imaging::RendererInstance::live, request, outputs) ==
         nrv_rocl_res_ok) {
       for (imaging::RenderOutput output : imaging::allRenderOutputs) {
-        imaging::sendFrameToRenderer(imaging::liveSlotOf(output), std::move(outputs[output]),
+        imaging::sendFrameToRenderer(textureChannel_, imaging::liveSlotOf(output),
+                                     std::move(outputs[output]),
                                      static_cast<int>(imaging::outputWidth(output, kFrameWidth)),
                                      static_cast<int>(imaging::outputHeight(output, kFrameHeight)));
       }
@@ -104,11 +103,11 @@ class MainWindowScreenshot : public testing::MainScreenFixture {
     }
     std::cout << "The renderer did not render the bars; the slots get images made here."
               << std::endl;
-    imaging::sendFrameToRenderer(ids::picture, imaging::NativeBuffer::copyOf(frame), kFrameWidth,
-                                 kFrameHeight);
+    imaging::sendFrameToRenderer(textureChannel_, ids::picture,
+                                 imaging::NativeBuffer::copyOf(frame), kFrameWidth, kFrameHeight);
     const QImage trace = testing::lumaTraceOfBars();
     imaging::sendFrameToRenderer(
-        ids::lumaWaveform,
+        textureChannel_, ids::lumaWaveform,
         imaging::NativeBuffer::copyOf(
             {trace.constBits(), static_cast<std::size_t>(trace.sizeInBytes())}),
         trace.width(), trace.height());
@@ -169,7 +168,7 @@ TEST_F(MainWindowScreenshot, StartupThenMainInTwoWindowShapes) {
   EXPECT_EQ(QColor(startup.pixel(600, 4 + 16)), QColor(0x05, 0x05, 0x05)) << "title bar";
 
   // The textures come up and the first frame of the source arrives.
-  ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
+  ASSERT_TRUE(imaging::initializeRenderer(textureChannel_, state_.uiState));
   ASSERT_TRUE(state_.uiState.value().texturesInitialized);
   showColourBars();
   sourceName_.set(std::string("Simulated Bars"));
@@ -232,7 +231,7 @@ TEST_F(MainWindowScreenshot, StartupThenMainInTwoWindowShapes) {
 }
 
 TEST_F(MainWindowScreenshot, PanelsLegendAndSplitHandleOverTheBars) {
-  ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
+  ASSERT_TRUE(imaging::initializeRenderer(textureChannel_, state_.uiState));
   showColourBars();
   core::setAppState(state_.uiState, core::AppState::main);
   showScopeTextures();

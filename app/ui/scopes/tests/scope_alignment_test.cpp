@@ -95,19 +95,17 @@ bool hasHueOf(QColor seen, QColor target) {
 
 class ScopeAlignmentTest : public testing::ScopePanelsFixture {
  protected:
-  imaging::TextureRegistry& registry() override { return imaging::textureRegistry(); }
-
   void SetUp() override {
     imaging::testing::useTemporaryHome();  // the log file of the run
     ScopePanelsFixture::SetUp();
-    ASSERT_TRUE(imaging::initializeRenderer(state_.uiState));
+    ASSERT_TRUE(imaging::initializeRenderer(textureChannel_, state_.uiState));
     renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
     ASSERT_TRUE(renderer_->isInitialized()) << "the renderer library did not load";
   }
 
   void TearDown() override {
     renderer_.reset();
-    imaging::shutdownTextures();
+    imaging::shutdownTextures(textureChannel_);
     ScopePanelsFixture::TearDown();
   }
 
@@ -124,7 +122,8 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
         renderer_->library().renderPipeline(imaging::RendererInstance::live, request, outputs),
         nrv_rocl_res_ok);
     for (imaging::RenderOutput output : imaging::allRenderOutputs) {
-      imaging::sendFrameToRenderer(imaging::liveSlotOf(output), std::move(outputs[output]),
+      imaging::sendFrameToRenderer(textureChannel_, imaging::liveSlotOf(output),
+                                   std::move(outputs[output]),
                                    static_cast<int>(imaging::outputWidth(output, kFrameWidth)),
                                    static_cast<int>(imaging::outputHeight(output, kFrameHeight)));
     }
@@ -136,7 +135,7 @@ class ScopeAlignmentTest : public testing::ScopePanelsFixture {
     for (imaging::RenderOutput output : imaging::allRenderOutputs) {
       const auto width = imaging::outputWidth(output, kFrameWidth);
       const auto height = imaging::outputHeight(output, kFrameHeight);
-      imaging::sendFrameToRenderer(imaging::liveSlotOf(output),
+      imaging::sendFrameToRenderer(textureChannel_, imaging::liveSlotOf(output),
                                    imaging::NativeBuffer::allocateZeroed(
                                        imaging::outputBytes(output, kFrameWidth, kFrameHeight)),
                                    static_cast<int>(width), static_cast<int>(height));
@@ -435,8 +434,7 @@ TEST_F(ScopeAlignmentTest, EveryBarLevelShowsAtTheDefaultWindowSize) {
     const QImage shot = shoot(view, QStringLiteral("scopes_small_%1.png").arg(panel));
     ASSERT_LT(view.canvasTransform().m22(), 0.8) << "the panel is drawn smaller than its texture";
     const int slotId = waveformTextureSlots(kinds[panel]).live;
-    const std::shared_ptr<const QImage> texture =
-        imaging::textureRegistry().find(slotId)->value().image;
+    const std::shared_ptr<const QImage> texture = textures_.find(slotId)->value().image;
     ASSERT_NE(texture, nullptr);
     const QRectF rect = waveformTextureRect(true);
     int levels = 0;

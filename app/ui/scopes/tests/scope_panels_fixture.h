@@ -52,7 +52,6 @@ class ScopePanelsFixture : public MainScreenFixture {
   static constexpr QSize kBody{1800, 1000};
 
   void SetUp() override {
-    captures_.add(captureWorker_);
     MainScreenFixture::SetUp();
     core::setAppState(state_.uiState, core::AppState::main);
     window_.resize(windowForBody(kBody));
@@ -93,6 +92,7 @@ class ScopePanelsFixture : public MainScreenFixture {
   }
 
   RecordingCaptureService captureWorker_;
+  input::CaptureServiceRegistration registration_{captures_, captureWorker_};
 };
 
 }  // namespace nrv::ui::testing

@@ -9,6 +9,7 @@
 #include "core/observable/observable.h"
 #include "input/camera/camera_service.h"
 #include "input/ndi/ndi_service.h"
+#include "input/sources/tests/capture_test_services.h"
 
 #include "ndi_sim_control.h"
 #include "nrv_mf/sim_camera_control.h"
@@ -46,11 +47,11 @@ class SimulatedSources {
     input::NdiServiceOptions options;
     options.libraryFolder = binFolder();
     options.searchTiming = {std::chrono::milliseconds(400), std::chrono::milliseconds(40)};
-    ndi_ = std::make_unique<input::NdiService>(options);
+    ndi_ = std::make_unique<input::NdiService>(captures_.contextFor(holders_), options);
     input::CameraServiceOptions cameraOptions;
     cameraOptions.libraryFolder = binFolder();
     cameraOptions.rendererLibraryFolder = binFolder();
-    camera_ = std::make_unique<input::CameraService>(cameraOptions);
+    camera_ = std::make_unique<input::CameraService>(captures_.contextFor(holders_), cameraOptions);
     DeckLinkDeviceList deckLink;
     deckLink.devices = [this] { return deckLink_; };
     deckLink.enumerate = [this] { ++deckLinkEnumerations; };
@@ -97,6 +98,8 @@ class SimulatedSources {
 
  private:
   std::vector<DeckLinkDeviceEntry> deckLink_;
+  core::StateHolders holders_;
+  input::testing::CaptureTestServices captures_;
   std::unique_ptr<input::NdiService> ndi_;
   std::unique_ptr<input::CameraService> camera_;
   std::unique_ptr<AppSourceServices> services_;

@@ -54,7 +54,8 @@ class StillsBrowserTest : public ::testing::Test {
   core::StateHolders state_{[this]() -> std::optional<QString> { return config_.path(); }};
   fs::path root_{home_.documents() / "NorvantaPRO" / "stills"};
   imaging::StillsLibrary stills_{imaging::StillsLibrary::Options{root_, builtLibraries()}};
-  imaging::ReferenceOverlayWorker overlay_{builtLibraries()};
+  imaging::testing::TestTextures textures_;
+  imaging::ReferenceOverlayWorker overlay_{textures_.channel, builtLibraries()};
   core::AppEvent& displayChanged_ = core::displaySettingsChangedEvent();
   imaging::ReferenceStill reference_{state_, overlay_, displayChanged_};
   StillsBrowser browser_{stills_, reference_, state_};
