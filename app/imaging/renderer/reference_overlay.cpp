@@ -9,7 +9,8 @@
 
 namespace nrv::imaging {
 
-ReferenceRender renderReferenceOverlay(RendererLibrary& library, const ReferenceRenderJob& job) {
+ReferenceRender renderReferenceOverlay(RendererLibrary& library, const ReferenceRenderJob& job,
+                                       OutputSetPool* pool) {
   const FrameSize size{static_cast<std::int32_t>(std::min<std::uint32_t>(job.width, INT32_MAX)),
                        static_cast<std::int32_t>(std::min<std::uint32_t>(job.height, INT32_MAX))};
   // A still of an impossible size gets no images at all rather than gigabytes of them.
@@ -18,8 +19,11 @@ ReferenceRender renderReferenceOverlay(RendererLibrary& library, const Reference
                   "Could not render the reference frame: " + *reason);
     return ReferenceRender{job.width, job.height, nrv_rocl_res_invalid_parameters, RenderOutputs{}};
   }
-  ReferenceRender render{job.width, job.height, nrv_rocl_res_ok,
-                         RenderOutputs::allocateAll(job.width, job.height)};
+  std::optional<RenderOutputs> pooled;
+  if (pool != nullptr) pooled = pool->take(job.width, job.height, allRenderOutputs);
+  ReferenceRender render{
+      job.width, job.height, nrv_rocl_res_ok,
+      pooled ? std::move(*pooled) : RenderOutputs::allocateAll(job.width, job.height)};
   const RenderRequest request{
       .frame = job.frameBytes ? std::span<const std::uint8_t>(*job.frameBytes)
                               : std::span<const std::uint8_t>(),

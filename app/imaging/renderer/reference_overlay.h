@@ -7,6 +7,7 @@
 #include "core/settings/settings_enums.h"
 #include "core/state/geometry.h"
 #include "core/state/mask_state.h"
+#include "imaging/renderer/output_set_pool.h"
 #include "imaging/renderer/render_outputs.h"
 #include "imaging/renderer/render_settings.h"
 #include "imaging/renderer/renderer_library.h"
@@ -40,9 +41,11 @@ struct ReferenceRender {
 
 // Renders the still through the reference instance into all ten images. The images come
 // back whatever the result, so the reference slots show what the library left in them
-// (transparent after a failure). Runs on a worker thread; throws only when the images cannot
-// be allocated or the library is missing.
-ReferenceRender renderReferenceOverlay(RendererLibrary& library, const ReferenceRenderJob& job);
+// (newly allocated images are transparent). With a pool the images come from one of its free sets
+// (and go back to it), else, or when every set is out, they are allocated. Runs on a worker thread;
+// throws only when the images cannot be allocated or the library is missing.
+ReferenceRender renderReferenceOverlay(RendererLibrary& library, const ReferenceRenderJob& job,
+                                       OutputSetPool* pool = nullptr);
 
 // Hands each image to its reference slot of the channel. UI thread only.
 void showReferenceRender(TextureInterface& channel, ReferenceRender render);

@@ -13,8 +13,13 @@ namespace {
 
 constexpr std::chrono::milliseconds jobWait{250};
 
+// The images shown now, those replaced in the last moments and the ones being rendered: each
+// render of a still of the same size reuses a set.
+constexpr std::size_t imageSets = 3;
+
 void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& library,
                 TextureInterface& channel, const std::weak_ptr<bool>& alive, std::stop_token stop) {
+  OutputSetPool pool(imageSets);
   while (!stop.stop_requested() && !jobs.isClosed()) {
     std::optional<ReferenceRenderJob> job = jobs.pop(stop, jobWait);
     if (!job) {
@@ -22,7 +27,8 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& l
     }
     try {
       // Shared so the task stays copyable; if it never runs, the images are freed with it.
-      auto render = std::make_shared<ReferenceRender>(renderReferenceOverlay(library, *job));
+      auto render =
+          std::make_shared<ReferenceRender>(renderReferenceOverlay(library, *job, &pool));
       core::postToMain([render, &channel, alive] {
         if (alive.lock()) showReferenceRender(channel, std::move(*render));
       });

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "nrv_renderer_opencl.h"
@@ -29,6 +30,11 @@ struct ReferenceFrame {
 
 // Combines the six fields, the byte arrays by their contents.
 std::size_t hashOf(const ReferenceFrame& frame);
+
+// For log lines: "ReferenceFrame(width: 1920, height: 1080, format: nrv_rocl_pixfmt_e.uyvy_422,
+// timestamp: 2027-01-01 05:43:31.123456, bytes: [4147200 bytes], thumbnail: null)". The time is
+// local; the byte arrays show their length, not their megabytes of content.
+std::string referenceFrameToString(const ReferenceFrame& frame);
 
 }  // namespace nrv::imaging
 

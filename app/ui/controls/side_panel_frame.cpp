@@ -1,11 +1,8 @@
 #include "ui/controls/side_panel_frame.h"
 
-#include "ui/controls/guarded_call.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QPainter>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 namespace nrv::ui {
 
@@ -15,17 +12,9 @@ constexpr double kCornerRadius = 10.0;
 }  // namespace
 
 SidePanelFrame::SidePanelFrame(QWidget* content, QWidget* parent)
-    : QWidget(parent), content_(content) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-  layout->addWidget(content_);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  escape->setAutoRepeat(false);
-  connect(escape, &QShortcut::activated, this, &SidePanelFrame::runEscapeAction);
+    : ClosablePanel(content, {}, Qt::Alignment{}, parent) {
+  setContentMargin(kPadding);
 }
-
-void SidePanelFrame::runEscapeAction() { callGuarded("a panel's escape action", escapeAction_); }
 
 void SidePanelFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);

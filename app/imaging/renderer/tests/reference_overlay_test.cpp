@@ -70,6 +70,27 @@ TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
   EXPECT_NEAR(sample.g, 60, 1);
 }
 
+TEST_F(ReferenceOverlay, RendersAgainIntoTheImagesOfAPool) {
+  RendererLibrary library(testing::builtLibraryFolder());
+  OutputSetPool pool(1);
+  const std::uint8_t* firstPicture = nullptr;
+  std::uint64_t allocations = 0;
+  {
+    ReferenceRender first = renderReferenceOverlay(library, stillJob(), &pool);
+    firstPicture = first.outputs[RenderOutput::picture].data();
+    allocations = pool.allocationCount();
+  }  // the images go back to their set
+  ReferenceRender again = renderReferenceOverlay(library, stillJob(), &pool);
+  EXPECT_EQ(again.outputs[RenderOutput::picture].data(), firstPicture);
+  EXPECT_EQ(pool.allocationCount(), allocations) << "nothing new allocated";
+  EXPECT_NEAR(again.outputs[RenderOutput::picture].data()[0], 200, 1);
+  // With the one set out, the render still gets images of its own.
+  ReferenceRender third = renderReferenceOverlay(library, stillJob(), &pool);
+  ASSERT_NE(third.outputs[RenderOutput::picture].data(), nullptr);
+  EXPECT_NE(third.outputs[RenderOutput::picture].data(), firstPicture);
+  EXPECT_NEAR(third.outputs[RenderOutput::picture].data()[0], 200, 1);
+}
+
 TEST_F(ReferenceOverlay, TheImagesGoToTheOddSlotsOnly) {
   RendererLibrary library(testing::builtLibraryFolder());
   showReferenceRender(textures.channel, renderReferenceOverlay(library, stillJob()));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -216,6 +218,28 @@ TEST(StillFile, TheFuzzerSeedsAreValidOrDamagedAsTheirNamesSay) {
   }
   EXPECT_EQ(valid, 12u) << "one a pixel format, and one with a thumbnail";
   EXPECT_GT(damaged, 0u);
+}
+
+TEST(ReferenceFrameText, NamesTheFieldsTheLocalTimeAndTheArrayLengths) {
+  const char* zone = std::getenv("TZ");
+  const std::string savedZone = zone != nullptr ? zone : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const std::vector<std::uint8_t> thumbnail(57600, 1);
+  EXPECT_EQ(referenceFrameToString(frameOf(nrv_rocl_pixfmt_uyvy_422, std::vector<std::uint8_t>(16),
+                                           takenAtUs, &thumbnail)),
+            "ReferenceFrame(width: 4, height: 2, format: nrv_rocl_pixfmt_e.uyvy_422, timestamp: "
+            "2027-01-01 00:00:00.123456, bytes: [16 bytes], thumbnail: [57600 bytes])");
+  ReferenceFrame empty;
+  EXPECT_EQ(referenceFrameToString(empty),
+            "ReferenceFrame(width: 0, height: 0, format: nrv_rocl_pixfmt_e.none, timestamp: "
+            "1970-01-01 00:00:00.000000, bytes: null, thumbnail: null)");
+  if (zone != nullptr) {
+    setenv("TZ", savedZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(Base64, RoundTripsEveryLengthAndRefusesWhatIsNotStandard) {

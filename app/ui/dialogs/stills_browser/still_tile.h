@@ -1,13 +1,17 @@
 // One still in the stills browser: its thumbnail on a frame that is blue while the still is
-// the one overlaid, on hover and (darker) with keyboard focus.
+// the one overlaid, on hover and (darker) with keyboard focus; the colour moves to each new one
+// over 200 ms.
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QImage>
 
 #include <filesystem>
 
 namespace nrv::ui {
+
+class PanelAnimation;
 
 class StillTile : public QAbstractButton {
   Q_OBJECT
@@ -25,14 +29,27 @@ class StillTile : public QAbstractButton {
   bool isActive() const { return active_; }
 
   QSize sizeHint() const override;
+  // The frame's colour now, and the one it is moving to.
+  QColor frameColour() const;
+  QColor targetFrameColour() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   std::filesystem::path file_;
   QImage thumbnail_;
   bool active_ = false;
+  bool hovered_ = false;
+  void retarget();
+
+  QColor from_;
+  QColor to_;
+  PanelAnimation* colourChange_;
 };
 
 }  // namespace nrv::ui

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -52,7 +51,14 @@ QLabel* plainLabel() {
 
 StillsBrowser::StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceStill& reference,
                              core::StateHolders& state, QWidget* parent)
-    : QWidget(parent),
+    : ClosablePanel(
+          [&state] {
+            state.uiState.update([](core::UIState ui) {
+              ui.showFrameBrowser = false;
+              return ui;
+            });
+          },
+          Qt::AlignTop | Qt::AlignRight, parent),
       stills_(stills),
       reference_(reference),
       state_(state),
@@ -114,10 +120,13 @@ StillsBrowser::StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceS
   strip_->addWidget(stripText_);
   strip_->addWidget(scroll);
 
-  auto* row = new QHBoxLayout(this);
+  auto* content = new QWidget;
+  content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* row = new QHBoxLayout(content);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(chooserBox);
   row->addWidget(strip_, 1);
+  setContent(content);
 
   subscriptions_.push_back(stills_.folders().subscribe([this](const auto&) { showFolders(); }));
   subscriptions_.push_back(
@@ -139,17 +148,6 @@ std::vector<StillTile*> StillsBrowser::tiles() const {
   std::vector<StillTile*> tiles;
   for (const imaging::StillEntry& entry : shown_) tiles.push_back(tilesByFile_.at(entry.file));
   return tiles;
-}
-
-void StillsBrowser::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    state_.uiState.update([](core::UIState ui) {
-      ui.showFrameBrowser = false;
-      return ui;
-    });
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void StillsBrowser::showFolders() {

@@ -1,9 +1,10 @@
 // The stills browser: the folder chooser (open the folder, add a folder, pick one from the
 // list) beside a strip of the selected folder's stills. A tap on a still shows it as the
-// reference and switches the overlay on. Escape closes the browser.
+// reference and switches the overlay on. Escape closes the browser (a closable panel at the top
+// right of its place).
 #pragma once
 
-#include <QWidget>
+#include "ui/controls/closable_panel.h"
 
 #include <map>
 #include <vector>
@@ -31,7 +32,7 @@ class NewFolderPopup;
 class OpenFolderButton;
 class StillTile;
 
-class StillsBrowser : public QWidget {
+class StillsBrowser : public ClosablePanel {
   Q_OBJECT
 
  public:
@@ -49,9 +50,6 @@ class StillsBrowser : public QWidget {
   QWidget* stripPage() const;
   QLabel* stripText() const { return stripText_; }
   std::vector<StillTile*> tiles() const;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showFolders();

@@ -179,3 +179,27 @@ TEST(OpenFolderButton, OpensAnExistingFolderWithXdgOpenAndNoShell) {
 
 }  // namespace
 }  // namespace nrv::ui
+
+namespace nrv::ui {
+namespace {
+
+TEST(StillTileTest, TheFrameColourMovesToEachNewColourOverTheAnimation) {
+  StillTile tile(std::filesystem::path("/stills/20270101/20270101_054331.nrvstill.gz"));
+  tile.setFocusPolicy(Qt::NoFocus);  // the frame of a focused tile is another colour
+  tile.resize(tile.sizeHint());
+  tile.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tile));
+  QEvent leave(QEvent::Leave);  // wherever the pointer is, it is not over the tile
+  QCoreApplication::sendEvent(&tile, &leave);
+  ASSERT_TRUE(testing::waitUntil([&] { return tile.frameColour().alpha() == 0; }, 2000));
+  const QColor blue(0x15, 0x65, 0xE6);
+  tile.setActive(true);
+  EXPECT_EQ(tile.targetFrameColour(), blue);
+  EXPECT_NE(tile.frameColour(), blue) << "the change is animated, not a jump";
+  ASSERT_TRUE(testing::waitUntil([&] { return tile.frameColour() == blue; }, 2000));
+  tile.setActive(false);
+  ASSERT_TRUE(testing::waitUntil([&] { return tile.frameColour().alpha() == 0; }, 2000));
+}
+
+}  // namespace
+}  // namespace nrv::ui
