@@ -5,6 +5,7 @@
 #include "program/device_services.h"
 #include "program/startup_steps.h"
 #include "ui/main/main_screen_setup.h"
+#include "ui/scopes/controllers/scopes_controller.h"
 
 namespace nrv::program {
 
@@ -23,6 +24,7 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
   manager_.initMainWindowManager();
   screen_ = ui::installMainScreen(app, window_, holders, devices.textures(), devices.captures(),
                                   sourceName_);
+  screen_->scopes().followFalseColorMap(devices.falseColor().currentMap());
   stills_.installBrowser(*screen_);
   toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),
                                 [this] { stills_.captureStill(); });

@@ -40,6 +40,7 @@ class ProgramWindow {
   core::MainWindow& window() { return window_; }
   core::MainWindowManager& manager() { return manager_; }
   ui::MainScreen& screen() { return *screen_; }
+  ui::AppStills& stills() { return stills_; }
 
  private:
   // The stills outlive the window, whose browser uses them; the screen and the toolbar go

@@ -40,6 +40,9 @@ struct StateHolders {
   Observable<FrameTiming> frameTiming;
   Observable<ViewOptions> viewOptions;
   Observable<MaskState> mask;
+  // The picture's size in the frame pixels the mask is given in (the live picture's, else the
+  // still's, else 1920 x 1080); empty until the picture view is laid out.
+  Observable<SizeF> previewSize;
 };
 
 // A FourCC that is not given keeps the present one.

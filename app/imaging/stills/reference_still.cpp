@@ -32,6 +32,10 @@ ReferenceStill::ReferenceStill(core::StateHolders& state, ReferenceOverlayWorker
       onDisplaySettingsChanged_(
           core::makeEventHandler([this](const core::AppEventArgs&) { renderReferenceOverlay(); })) {
   core::subscribeEvent(displaySettingsChanged_, onDisplaySettingsChanged_);
+  // The mask is given in the picture's frame pixels: a new picture size moves it on the still.
+  previewSizeWatch_ = state_.previewSize.subscribe([this](const core::SizeF&) {
+    if (state_.mask.value().active) renderReferenceOverlay();
+  });
 }
 
 ReferenceStill::~ReferenceStill() {
@@ -48,7 +52,8 @@ void ReferenceStill::clearSelectedStill() { selected_.set(std::nullopt); }
 void ReferenceStill::renderReferenceOverlay() {
   if (!selected_.value()) return;
   worker_.render(referenceRenderJob(selected_.value()->frame, state_.settings.value(),
-                                    state_.mask.value(), state_.viewOptions.value().zebra));
+                                    state_.mask.value(), state_.viewOptions.value().zebra,
+                                    state_.previewSize.value()));
 }
 
 }  // namespace nrv::imaging

@@ -1,5 +1,6 @@
 // The still chosen for the overlay, rendered through the reference instance into the odd
-// texture slots, and rendered again whenever the display settings change. UI thread only.
+// texture slots, and rendered again whenever the display settings change (and, while the mask is
+// on, when the picture's size changes). UI thread only.
 #pragma once
 
 #include <optional>
@@ -18,7 +19,8 @@ namespace nrv::imaging {
 class ReferenceOverlayWorker;
 
 // The render of a still with the settings, mask and zebra switch of the moment. The mask is
-// scaled from the picture's size; with no size known, from the still's own.
+// scaled from the picture's size (the preview size the mask is given in); with no size known, from
+// the still's own.
 ReferenceRenderJob referenceRenderJob(const ReferenceFrame& frame,
                                       const core::AppSettings& settings,
                                       const core::MaskState& mask, bool zebraEnabled,
@@ -47,6 +49,7 @@ class ReferenceStill {
   core::AppEvent& displaySettingsChanged_;
   core::EventHandler onDisplaySettingsChanged_;
   core::Observable<std::optional<StillEntry>> selected_;
+  core::Subscription previewSizeWatch_;
 };
 
 }  // namespace nrv::imaging

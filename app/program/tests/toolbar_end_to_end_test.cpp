@@ -37,6 +37,7 @@
 #include "input/sources/source_model.h"
 #include "program/device_services.h"
 #include "program/startup_steps.h"
+#include "program/tests/scope_images.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,7 @@ namespace {
 
 using testing::screenshotPath;
 
+using nrv::testing::litColumns;
 using testing::waitUntil;
 namespace ids = imaging::texture_ids;
 
@@ -102,22 +104,6 @@ std::int64_t peakingPixels(const QImage& picture) {
     }
   }
   return count;
-}
-
-// The first and last waveform column that shows any trace, or {-1, -1}.
-std::pair<int, int> litColumns(const QImage& waveform) {
-  int first = -1;
-  int last = -1;
-  for (int x = 0; x < waveform.width(); ++x) {
-    for (int y = 0; y < waveform.height(); ++y) {
-      if (qAlpha(waveform.pixel(x, y)) > 0 && qGray(waveform.pixel(x, y)) > 10) {
-        first = first < 0 ? x : first;
-        last = x;
-        break;
-      }
-    }
-  }
-  return {first, last};
 }
 
 // Of the painted (not transparent) pixels of an image, the share whose colour is one of the

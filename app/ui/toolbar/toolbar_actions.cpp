@@ -117,8 +117,9 @@ void ToolbarActions::toggleRectangleMask() {
   announceRenderChange();
 }
 
-void ToolbarActions::resetMask() {
-  const core::RectF rect = centredThird(maskReferenceSize(textures_));
+void ToolbarActions::resetMask() { moveMask(centredThird(maskReferenceSize(textures_))); }
+
+void ToolbarActions::moveMask(const core::RectF& rect) {
   state_.mask.update([&rect](core::MaskState next) {
     next.rect = rect;
     return next;

@@ -41,6 +41,8 @@ class ToolbarActions {
   // "Select Source" opens the selector but never closes it (the S key toggles).
   void openSourceDialog();
   void resetMask();
+  // The mask editor's drag step: stores the rectangle and sends it, with the active flag.
+  void moveMask(const core::RectF& rect);
   bool canCaptureStill() const { return static_cast<bool>(collaborators_.captureStill); }
 
   void sendMaskToCaptureWorkers(const core::RectF& rect, bool active);

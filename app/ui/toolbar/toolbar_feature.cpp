@@ -5,6 +5,8 @@
 #include "ui/main/controllers/fullscreen_controller.h"
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/main_screen.h"
+#include "ui/main/overlays/mask_overlay.h"
+#include "ui/main/picture/picture_view.h"
 #include "ui/main/window/window_content.h"
 #include "ui/shortcuts/shortcut_bindings.h"
 #include "ui/toolbar/error_snack_bar.h"
@@ -33,12 +35,17 @@ ToolbarFeature::ToolbarFeature(MainScreen& screen, QWidget* window, ToolbarFeatu
       std::make_unique<ToolbarActions>(context.state, context.textures, std::move(collaborators));
   controller_ = std::make_unique<ToolbarController>(context.state, context.log, *actions_,
                                                     *toolbar_, *snackBar_);
+  // The mask editor's drags change the mask as the toolbar's mask actions do.
+  maskDrags_ = QObject::connect(screen.pictureView()->maskOverlay(), &MaskOverlay::rectDragged,
+                                screen.pictureView()->maskOverlay(),
+                                [this](const core::RectF& rect) { actions_->moveMask(rect); });
   shortcuts_ = new ShortcutBindings(screen.shortcutHost(),
                                     [this](ShortcutIntent intent) { actions_->run(intent); });
 }
 
 // The bindings and the controller call into the actions and the openers: they go first.
 ToolbarFeature::~ToolbarFeature() {
+  QObject::disconnect(maskDrags_);
   delete shortcuts_;
   controller_.reset();
   actions_.reset();

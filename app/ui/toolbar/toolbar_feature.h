@@ -4,6 +4,8 @@
 // screen's shortcut host, and the source selector and shortcuts overview over the window.
 #include "ui/toolbar/toolbar_actions.h"
 
+#include <QMetaObject>
+
 #include <functional>
 #include <memory>
 
@@ -61,6 +63,7 @@ class ToolbarFeature {
   std::unique_ptr<ShortcutOverviewOpener> overview_;
   std::unique_ptr<ToolbarActions> actions_;
   std::unique_ptr<ToolbarController> controller_;
+  QMetaObject::Connection maskDrags_;  // the mask editor's drags, into the actions
 };
 
 }  // namespace nrv::ui

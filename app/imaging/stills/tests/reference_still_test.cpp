@@ -82,6 +82,55 @@ TEST_F(ReferenceStillTest, AShownStillIsRenderedIntoTheReferenceSlotsAndAgainOnE
   EXPECT_FALSE(reference_.selected().value());
 }
 
+// A 64 x 36 UYVY still, dark (Y 60) on its left half and bright (Y 200) on its right.
+StillEntry halvesStill() {
+  std::vector<std::uint8_t> bytes(64 * 36 * 2);
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const bool right = (i / 2) % 64 >= 32;
+    bytes[i] = bytes[i + 2] = 128;
+    bytes[i + 1] = bytes[i + 3] = right ? 200 : 60;
+  }
+  return {
+      ReferenceFrame{64, 36, nrv_rocl_pixfmt_uyvy_422, std::chrono::system_clock::now(),
+                     std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), nullptr},
+      "halves.nrvstill.gz"};
+}
+
+// The mean row of the lit pixels of a waveform image (row 0 is the top, the brightest level).
+double meanLitRow(const QImage& waveform) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < waveform.height(); ++y) {
+    for (int x = 0; x < waveform.width(); ++x) {
+      if (qGray(waveform.pixel(x, y)) > 10) {
+        sum += y;
+        ++count;
+      }
+    }
+  }
+  return count > 0 ? sum / count : -1;
+}
+
+TEST_F(ReferenceStillTest, TheMaskIsScaledFromThePictureSizeAndFollowsIt) {
+  const auto* waveform = textureRegistry().find(texture_ids::lumaWaveformReference);
+  // The mask covers the right half of a 32 x 18 picture: the right half of the still, its
+  // bright part.
+  state_.previewSize.set(core::SizeF{32, 18});
+  state_.mask.set(core::MaskState{core::RectF{16, 0, 32, 18}, true});
+  reference_.showReferenceStill(halvesStill());
+  ASSERT_TRUE(testing::processEventsUntil([&] { return waveform->value().image != nullptr; }));
+  const auto first = waveform->value().image;
+  EXPECT_GT(meanLitRow(*first), 0);
+  EXPECT_LT(meanLitRow(*first), 128) << "only the bright half is measured";
+
+  // The picture is now the still's own size: the same rectangle is the still's second quarter,
+  // in its dark half, and the still is rendered again without anything else changing.
+  state_.previewSize.set(core::SizeF{64, 36});
+  ASSERT_TRUE(testing::processEventsUntil(
+      [&] { return waveform->value().image && waveform->value().image != first; }));
+  EXPECT_GT(meanLitRow(*waveform->value().image), 128) << "only the dark quarter is measured";
+}
+
 TEST(ReferenceRenderJob, CarriesTheSettingsOfTheMoment) {
   core::AppSettings settings;
   settings.colorSpaceOverride = core::nrv_rocl_colorspace_e::nrv_rocl_colorspace_bt709;

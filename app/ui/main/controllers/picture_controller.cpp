@@ -1,5 +1,6 @@
 #include "ui/main/controllers/picture_controller.h"
 
+#include "ui/main/overlays/mask_overlay.h"
 #include "ui/main/picture/chromaticity_view.h"
 #include "ui/main/picture/false_colour_legend.h"
 #include "ui/main/picture/picture_canvas.h"
@@ -23,7 +24,18 @@ PictureController::PictureController(const MainScreenContext& context, PictureVi
       return next;
     });
   });
+  // The mask editor and the reference still's mask follow the picture's size.
+  connect(picture_.canvas(), &PictureCanvas::pictureGeometryChanged, this,
+          [this] { showPictureSize(); });
   showAll();
+  showPictureSize();
+}
+
+void PictureController::showPictureSize() {
+  const QSize size = picture_.canvas()->pictureSize();
+  picture_.maskOverlay()->setViewSize(QSizeF(size));
+  context_.state.previewSize.set(
+      core::SizeF{static_cast<double>(size.width()), static_cast<double>(size.height())});
 }
 
 void PictureController::follow(ChromaticityView& chromaticity) {
@@ -42,6 +54,7 @@ void PictureController::showAll() {
   canvas.setViewOptions(options);
   canvas.setColorFilter(settings.colorFilterEnabled, settings.colorFilter);
   canvas.setMaskActive(context_.state.mask.value().active);
+  picture_.maskOverlay()->setRect(context_.state.mask.value().rect);
   canvas.setShowColorPicker(ui.showColorPicker);
   picture_.setFalseColourShown(options.falseColor);
   picture_.legend()->setShowMarks(ui.showColorPicker);

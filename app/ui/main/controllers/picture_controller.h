@@ -1,6 +1,7 @@
 #pragma once
 // Feeds the picture view and the chromaticity view from the view options, the mask, the colour
-// filter and the UI state, and stores the split position the handle is dragged to.
+// filter and the UI state, stores the split position the handle is dragged to, and publishes the
+// picture's size (the preview size the mask is given in).
 #include "ui/main/controllers/main_screen_context.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ class PictureController : public QObject {
 
  private:
   void showAll();
+  void showPictureSize();
 
   const MainScreenContext context_;
   PictureView& picture_;

@@ -2,6 +2,7 @@
 
 #include "ui/assets/asset_paths.h"
 #include "ui/controls/guarded_call.h"
+#include "ui/main/overlays/reference_overlays.h"
 #include "ui/main/picture/color_matrix_filter.h"
 #include "ui/main/picture/split_handle.h"
 
@@ -33,7 +34,8 @@ PictureCanvas::PictureCanvas(imaging::TextureRegistry& registry, QWidget* parent
       falseColor_(registry, ids::falseColor, [this] { onTextureChanged(); }),
       referenceFalseColor_(registry, ids::falseColorReference, [this] { onTextureChanged(); }),
       transparencyTile_(assets::transparencyTile()),
-      splitHandle_(new SplitHandle(this)) {
+      splitHandle_(new SplitHandle(this)),
+      overlayPainter_(paintReferencePicture) {
   splitHandle_->hide();
   connect(splitHandle_, &SplitHandle::splitPositionChanged, this,
           &PictureCanvas::splitPositionChanged);

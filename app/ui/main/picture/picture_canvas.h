@@ -50,6 +50,7 @@ class PictureCanvas : public QWidget {
   // Layers other parts of the screen provide; each covers the picture and the canvas owns it.
   void setMarkersLayer(QWidget* layer);
   void setMaskEditor(QWidget* editor);
+  // Replaces the reference overlay (by default the still clipped to its side of the split).
   void setReferenceOverlayPainter(ReferenceOverlayPainter painter) {
     overlayPainter_ = std::move(painter);
   }

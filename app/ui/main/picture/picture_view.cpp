@@ -1,6 +1,7 @@
 #include "ui/main/picture/picture_view.h"
 
 #include "ui/controls/animated_reveal.h"
+#include "ui/main/overlays/mask_overlay.h"
 #include "ui/main/picture/false_colour_legend.h"
 #include "ui/main/picture/picture_canvas.h"
 
@@ -13,7 +14,9 @@ PictureView::PictureView(imaging::TextureRegistry& registry, QWidget* parent)
       legend_(new FalseColourLegend),
       legendReveal_(new AnimatedReveal(AnimatedReveal::Axis::width, kFalseColourLegendWidth,
                                        legend_, nullptr, kFalseColourLegendAnimationMs)),
-      canvas_(new PictureCanvas(registry)) {
+      canvas_(new PictureCanvas(registry)),
+      maskOverlay_(new MaskOverlay) {
+  canvas_->setMaskEditor(maskOverlay_);
   canvas_->setObjectName(QStringLiteral("pictureCanvas"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);

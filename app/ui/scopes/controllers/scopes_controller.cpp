@@ -59,4 +59,11 @@ void ScopesController::setFalseColorStops(std::vector<FalseColorStop> stops) {
   }
 }
 
+void ScopesController::followFalseColorMap(
+    const core::Observable<std::vector<FalseColorStop>>& currentMap) {
+  setFalseColorStops(currentMap.value());
+  falseColorMapWatch_ = currentMap.subscribe(
+      [this](const std::vector<FalseColorStop>& stops) { setFalseColorStops(stops); });
+}
+
 }  // namespace nrv::ui

@@ -41,6 +41,8 @@ class ScopesController {
 
   // The false-colour map the renderer was given, for the legend's colour bands.
   void setFalseColorStops(std::vector<FalseColorStop> stops);
+  // The legend shows the map in use and follows each change of it (the holder outlives this).
+  void followFalseColorMap(const core::Observable<std::vector<FalseColorStop>>& currentMap);
 
  private:
   std::unique_ptr<ScopeSettingsActions> actions_;
@@ -49,6 +51,7 @@ class ScopesController {
   QPointer<SquareScopeColumn> squareScope_;
   QPointer<FalseColourLegend> legend_;
   std::vector<FalseColorStop> falseColorStops_;
+  core::Subscription falseColorMapWatch_;
   std::unique_ptr<WaveformPanelsController> waveformController_;
   std::unique_ptr<SquareScopeController> squareController_;
 };

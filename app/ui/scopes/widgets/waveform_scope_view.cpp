@@ -1,6 +1,7 @@
 #include "ui/scopes/widgets/waveform_scope_view.h"
 
 #include "ui/controls/guarded_call.h"
+#include "ui/main/overlays/reference_overlays.h"
 #include "ui/scopes/model/content_fit.h"
 #include "ui/scopes/model/scope_kinds.h"
 #include "ui/scopes/model/waveform_canvas.h"
@@ -14,16 +15,12 @@ namespace {
 
 constexpr QSizeF kCanvas(kWaveformCanvasWidth, kWaveformCanvasHeight);
 
-void paintPlainReference(QPainter& painter, const WaveformReferenceFrame& frame) {
-  paintTexture(painter, frame.textureRect, frame.reference, TextureFilter::nearest);
-}
-
 }  // namespace
 
 WaveformScopeView::WaveformScopeView(imaging::TextureRegistry& registry, QWidget* parent)
     : QWidget(parent),
       textures_(registry, [this] { update(); }),
-      referenceOverlay_(paintPlainReference) {
+      referenceOverlay_(paintReferenceWaveform) {
   setModel(model_);
 }
 
@@ -36,7 +33,7 @@ void WaveformScopeView::setModel(const WaveformPanelModel& model) {
 }
 
 void WaveformScopeView::setReferenceOverlay(ReferenceOverlay overlay) {
-  referenceOverlay_ = overlay ? std::move(overlay) : ReferenceOverlay(paintPlainReference);
+  referenceOverlay_ = overlay ? std::move(overlay) : ReferenceOverlay(paintReferenceWaveform);
   update();
 }
 

@@ -37,7 +37,8 @@ class WaveformScopeView : public QWidget {
   void setModel(const WaveformPanelModel& model);
   const WaveformPanelModel& model() const { return model_; }
 
-  // Replaces the plain reference overlay (the reference texture over the live one).
+  // Replaces the reference overlay (by default the reference waveform clipped to its side of
+  // the split).
   void setReferenceOverlay(ReferenceOverlay overlay);
   void setMarkerLayer(MarkerLayer layer);
 

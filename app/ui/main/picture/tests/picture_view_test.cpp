@@ -1,5 +1,6 @@
 #include "ui/main/picture/picture_view.h"
 #include "ui/controls/animated_reveal.h"
+#include "ui/main/overlays/mask_overlay.h"
 #include "ui/main/picture/chromaticity_view.h"
 #include "ui/main/picture/picture_canvas.h"
 #include "ui/main/picture/split_handle.h"
@@ -190,6 +191,48 @@ TEST_F(PictureCanvasTest, TheReferenceOverlayPaintsInPictureSpaceOnlyWhileEnable
   pixelAt({100, 360});
   EXPECT_EQ(shownSlots.back(), ids::falseColorReference)
       << "the reference false colour goes through it too";
+}
+
+TEST_F(PictureCanvasTest, TheStillCoversTheReferenceSideOfTheSplit) {
+  canvas().setTexturesInitialized(true);
+  showFrame(ids::picture, filled({1920, 1080}, Qt::black));
+  showFrame(ids::pictureReference, filled({1920, 1080}, Qt::green));
+  setOptions([](core::ViewOptions& o) {
+    o.overlayEnabled = true;
+    o.overlayMode = core::OverlayMode::splitVertical;
+    o.splitPosition = 0.25;
+  });
+  // The picture fills the 1280 x 720 canvas: the left quarter is 320 wide.
+  EXPECT_EQ(pixelAt({300, 100}), QColor(Qt::green));
+  EXPECT_EQ(pixelAt({340, 100}), QColor(Qt::black));
+  setOptions([](core::ViewOptions& o) { o.overlayFlipped = true; });
+  EXPECT_EQ(pixelAt({300, 100}), QColor(Qt::black));
+  EXPECT_EQ(pixelAt({340, 100}), QColor(Qt::green));
+  setOptions([](core::ViewOptions& o) {
+    o.overlayMode = core::OverlayMode::splitHorizontal;
+    o.overlayFlipped = false;
+  });
+  EXPECT_EQ(pixelAt({200, 170}), QColor(Qt::green));
+  EXPECT_EQ(pixelAt({200, 190}), QColor(Qt::black));
+  // Opacity: the still over the whole picture at half strength.
+  setOptions([](core::ViewOptions& o) { o.overlayMode = core::OverlayMode::opacity; });
+  for (const QPointF point : {QPointF(100, 100), QPointF(1200, 700)}) {
+    const QColor blended = pixelAt(point);
+    EXPECT_NEAR(blended.green(), 128, 2);
+    EXPECT_EQ(blended.red(), 0);
+  }
+}
+
+TEST_F(PictureCanvasTest, TheMaskEditorCoversThePictureWhileTheMaskIsOn) {
+  canvas().setTexturesInitialized(true);
+  showFrame(ids::picture, filled({1440, 1080}, Qt::white));
+  QWidget* editor = view_->maskOverlay();
+  EXPECT_TRUE(editor->isHidden());
+  canvas().setMaskActive(true);
+  EXPECT_FALSE(editor->isHidden());
+  EXPECT_EQ(editor->geometry(), QRect(160, 0, 960, 720)) << "over the pillarboxed picture";
+  canvas().setMaskActive(false);
+  EXPECT_TRUE(editor->isHidden());
 }
 
 TEST_F(PictureCanvasTest, TheFalseColourLegendSlidesInWithFalseColour) {
