@@ -49,8 +49,6 @@ namespace ids = imaging::texture_ids;
 constexpr std::int64_t kDeckLinkHd = 0x4E520001;  // "DeckLink Sim HD (1)", 1920 x 1080
 const QColor kStillColour(200, 200, 200);
 
-const imaging::TextureSlot& slot(int id) { return imaging::textureRegistry().find(id)->value(); }
-
 // A 1920 x 1080 still of one colour.
 imaging::ReferenceFrame greyStill() {
   std::vector<std::uint8_t> bytes(std::size_t{1920} * 1080 * 4);
@@ -91,7 +89,8 @@ class OverlaysEndToEnd : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     home_ = std::make_unique<nrv::testing::TempHome>();
-    core::StateHolders& holders = core::stateHolders();
+    holders_ = std::make_unique<core::StateHolders>();
+    core::StateHolders& holders = *holders_;
     devices_ = std::make_unique<DeviceServices>(holders);
     api_ = createApiServer(holders, *devices_, "127.0.0.1", 0);
     window_ = std::make_unique<ProgramWindow>(
@@ -109,10 +108,12 @@ class OverlaysEndToEnd : public ::testing::Test {
     window_.reset();
     api_.reset();
     devices_.reset();
+    holders_.reset();
     home_.reset();
   }
 
-  static core::StateHolders& state() { return core::stateHolders(); }
+  static core::StateHolders& state() { return *holders_; }
+  static const imaging::TextureSlot& slot(int id) { return devices_->textures().find(id)->value(); }
   static ui::MainScreen& screen() { return window_->screen(); }
   static ui::PictureCanvas& canvas() { return *screen().pictureView()->canvas(); }
 
@@ -158,6 +159,7 @@ class OverlaysEndToEnd : public ::testing::Test {
   }
 
   static inline std::unique_ptr<nrv::testing::TempHome> home_;
+  static inline std::unique_ptr<core::StateHolders> holders_;
   static inline std::unique_ptr<DeviceServices> devices_;
   static inline std::unique_ptr<input::ApiServer> api_;
   static inline std::unique_ptr<ProgramWindow> window_;
