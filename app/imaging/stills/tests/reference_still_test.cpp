@@ -112,7 +112,7 @@ double meanLitRow(const QImage& waveform) {
 }
 
 TEST_F(ReferenceStillTest, TheMaskIsScaledFromThePictureSizeAndFollowsIt) {
-  const auto* waveform = textureRegistry().find(texture_ids::lumaWaveformReference);
+  const auto* waveform = textures.registry.find(texture_ids::lumaWaveformReference);
   // The mask covers the right half of a 32 x 18 picture: the right half of the still, its
   // bright part.
   state_.previewSize.set(core::SizeF{32, 18});
