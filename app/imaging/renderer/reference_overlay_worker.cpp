@@ -27,8 +27,7 @@ void renderJobs(core::MessageQueue<ReferenceRenderJob>& jobs, RendererLibrary& l
     }
     try {
       // Shared so the task stays copyable; if it never runs, the images are freed with it.
-      auto render =
-          std::make_shared<ReferenceRender>(renderReferenceOverlay(library, *job, &pool));
+      auto render = std::make_shared<ReferenceRender>(renderReferenceOverlay(library, *job, &pool));
       core::postToMain([render, &channel, alive] {
         if (alive.lock()) showReferenceRender(channel, std::move(*render));
       });
