@@ -47,11 +47,12 @@ inline void useTemporaryHome() {
 // its own, on the thread that first starts the runtime. Under AddressSanitizer a worker thread
 // that did so cannot end (the sanitizer unmaps the stack it finds there, which is the compiler's
 // heap block). The program starts the renderer on the main thread ("initialize_gpu") before any
-// worker renders; tests whose workers render do the same through this, once per program.
+// worker renders; tests whose workers render do the same through this, once per program (the
+// binding stays, so the library is never unloaded and started again on a worker).
 inline void startRendererOnMainThread() {
   static const nrv_rocl_result_e started = [] {
     useTemporaryHome();
-    RendererLibrary library(builtLibraryFolder());
+    static RendererLibrary library(builtLibraryFolder());
     return library.loadProgram(RendererInstance::live);
   }();
   ASSERT_EQ(started, nrv_rocl_res_ok) << missingRendererText();

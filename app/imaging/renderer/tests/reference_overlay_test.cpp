@@ -6,6 +6,7 @@
 #include "imaging/renderer/reference_overlay_worker.h"
 #include "imaging/renderer/renderer_service.h"
 #include "imaging/renderer/tests/imaging_test_support.h"
+#include "imaging/textures/tests/registered_textures.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
@@ -36,21 +37,7 @@ ReferenceRenderJob stillJob(std::size_t byteCount = stillWidth * stillHeight * 3
   };
 }
 
-class ReferenceOverlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing::useTemporaryHome();
-    ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
-    // The reference instance renders only once its program is loaded, as at start-up.
-    ASSERT_TRUE(service_.isInitialized());
-    core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(initializeRenderer(textures.channel, uiState));
-  }
-  void TearDown() override { shutdownTextures(textures.channel); }
-
-  RendererService service_{testing::builtLibraryFolder()};
-  testing::TestTextures textures;
-};
+using ReferenceOverlay = testing::RendererAndTexturesTest;
 
 TEST_F(ReferenceOverlay, RendersAllTenImagesThroughTheReferenceInstance) {
   RendererLibrary library(testing::builtLibraryFolder());

@@ -8,6 +8,7 @@
 #include "imaging/renderer/reference_overlay_worker.h"
 #include "imaging/renderer/renderer_service.h"
 #include "imaging/renderer/tests/imaging_test_support.h"
+#include "imaging/textures/tests/registered_textures.h"
 #include "imaging/textures/texture_ids.h"
 #include "imaging/textures/texture_registry.h"
 #include "imaging/textures/texture_startup.h"
@@ -30,17 +31,8 @@ StillEntry uyvyStill() {
       "still.nrvstill.gz"};
 }
 
-class ReferenceStillTest : public ::testing::Test {
+class ReferenceStillTest : public testing::RendererAndTexturesTest {
  protected:
-  void SetUp() override {
-    testing::useTemporaryHome();
-    ASSERT_TRUE(testing::rendererLibraryBuilt()) << testing::missingRendererText();
-    ASSERT_TRUE(service_.isInitialized());
-    core::Observable<core::UIState> uiState;
-    ASSERT_TRUE(initializeRenderer(textures.channel, uiState));
-  }
-  void TearDown() override { shutdownTextures(textures.channel); }
-
   // The reference picture's image once it differs from the given one.
   std::shared_ptr<const QImage> nextPicture(const std::shared_ptr<const QImage>& before) const {
     const auto* picture = textures.registry.find(texture_ids::pictureReference);
@@ -49,8 +41,6 @@ class ReferenceStillTest : public ::testing::Test {
     return picture->value().image;
   }
 
-  RendererService service_{testing::builtLibraryFolder()};
-  testing::TestTextures textures;
   QTemporaryDir config_;
   core::StateHolders state_{[this]() -> std::optional<QString> { return config_.path(); }};
   ReferenceOverlayWorker worker_{textures.channel, testing::builtLibraryFolder()};

@@ -69,12 +69,8 @@ std::vector<sim::SimCamera> testCameras(
 
 class CameraCaptureTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    imaging::testing::useTemporaryHome();
-    // The live program, as "initialize_gpu" loads it for the whole process.
-    static imaging::RendererLibrary renderer(imaging::testing::builtLibraryFolder());
-    ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
-  }
+  // The live program, as "initialize_gpu" loads it for the whole process.
+  static void SetUpTestSuite() { imaging::testing::startRendererOnMainThread(); }
 
   void SetUp() override {
     // A frame this small would otherwise be decoded as BT.601; the pattern is BT.709.

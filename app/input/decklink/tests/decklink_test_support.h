@@ -46,12 +46,8 @@ inline sim::SimDevice ntscDevice(std::int64_t persistentId, const char* name) {
 
 class DeckLinkTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    imaging::testing::useTemporaryHome();
-    // The live program is loaded once for the process, as the renderer service does at start-up.
-    static imaging::RendererLibrary renderer(libraryFolder());
-    ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
-  }
+  // The live program is loaded once for the process, as the renderer service does at start-up.
+  static void SetUpTestSuite() { imaging::testing::startRendererOnMainThread(); }
 
   void SetUp() override {
     sim::clearFailures();

@@ -107,11 +107,7 @@ struct Delivered {
 
 class CaptureLoopSourceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    imaging::testing::useTemporaryHome();
-    static imaging::RendererLibrary renderer(imaging::testing::builtLibraryFolder());
-    ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
-  }
+  static void SetUpTestSuite() { imaging::testing::startRendererOnMainThread(); }
   void SetUp() override { ASSERT_TRUE(imaging::initializeRenderer(textures.channel, uiState)); }
   void TearDown() override {
     host.stopNow();

@@ -204,11 +204,7 @@ class SlotCount {
 
 class CaptureLoopTest : public ::testing::TestWithParam<Kind> {
  protected:
-  static void SetUpTestSuite() {
-    imaging::testing::useTemporaryHome();
-    static imaging::RendererLibrary renderer(binFolder());
-    ASSERT_EQ(renderer.loadProgram(imaging::RendererInstance::live), nrv_rocl_res_ok);
-  }
+  static void SetUpTestSuite() { imaging::testing::startRendererOnMainThread(); }
   void SetUp() override {
     ASSERT_TRUE(imaging::initializeRenderer(captures.textures.channel, holders.uiState));
     rig = GetParam().make(captures.contextFor(holders), binFolder());
