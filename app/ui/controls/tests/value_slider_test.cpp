@@ -1,4 +1,5 @@
 #include "ui/controls/value_slider.h"
+#include "ui/controls/closable_panel.h"
 #include "ui/controls/side_panel_frame.h"
 
 #include <QLineEdit>
@@ -98,6 +99,25 @@ TEST(SidePanelFrame, EscapeInsideTheFrameRunsItsAction) {
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_EQ(escapes, 1);
+}
+
+TEST(ClosablePanel, HoldsItsContentAtItsAlignmentUnlessTheContentExpands) {
+  QWidget window;
+  auto* content = new QWidget;
+  content->setFixedSize(120, 40);
+  auto* panel = new ClosablePanel(content, {}, Qt::AlignTop | Qt::AlignRight, &window);
+  panel->setGeometry(0, 0, 400, 200);
+  window.resize(400, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(content->geometry(), QRect(280, 0, 120, 40)) << "at the top right";
+
+  auto* row = new QWidget;
+  row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  row->setFixedHeight(40);
+  panel->setContent(row);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(row->geometry(), QRect(0, 0, 400, 40)) << "fills the width, stays at the top";
 }
 
 }  // namespace
