@@ -42,6 +42,11 @@ class TemporaryFile {
       if (n <= 0) fail("Could not write", path_, n < 0 ? errno : EIO);
       written += static_cast<std::size_t>(n);
     }
+    syncAndClose();
+  }
+  // For bytes that another writer put into the file by its name: fsync on any descriptor of
+  // the file flushes them.
+  void syncAndClose() {
     if (::fsync(fd_) != 0) fail("Could not write", path_, errno);
     closeFile();
   }
@@ -124,6 +129,18 @@ bool replaceExistingFileAtomically(const fs::path& path, std::span<const std::ui
   temporary.keep();
   syncFolder(folder);
   return true;
+}
+
+void writeFileAtomically(const fs::path& target,
+                         const std::function<void(const fs::path& temporary)>& write) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  TemporaryFile temporary(folder);
+  write(fs::path(temporary.path()));
+  temporary.syncAndClose();
+  if (::rename(temporary.path().c_str(), target.c_str()) != 0)
+    fail("Could not write", target, errno);
+  temporary.keep();
+  syncFolder(folder);
 }
 
 }  // namespace nrv::core

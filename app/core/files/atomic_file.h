@@ -24,4 +24,11 @@ std::filesystem::path writeNewFileAtomically(const std::filesystem::path& folder
 bool replaceExistingFileAtomically(const std::filesystem::path& path,
                                    std::span<const std::uint8_t> bytes);
 
+// Writes a file whole or not at all, replacing one of that name: `write` fills the temporary
+// file by its path (so a library that opens files itself can write it); the file is then flushed
+// to disk and takes the target's name. Throws std::filesystem::filesystem_error on failure, and
+// what `write` throws; the temporary file never stays behind.
+void writeFileAtomically(const std::filesystem::path& target,
+                         const std::function<void(const std::filesystem::path& temporary)>& write);
+
 }  // namespace nrv::core

@@ -227,4 +227,13 @@ void StillsLibrary::thumbnail(const StillEntry& entry, ThumbnailDone done) {
   }
 }
 
+void StillsLibrary::exportStill(ReferenceFrame frame, std::filesystem::path file,
+                                ExportFormat format, ExportDone done) {
+  auto finished = std::make_shared<ExportDone>(std::move(done));
+  const bool posted = worker_.post(ExportStillJob{
+      std::move(frame), std::move(file), format,
+      whileAlive(alive_, [finished](ExportJobResult result) { (*finished)(result); })});
+  if (!posted) (*finished)(ExportJobResult{nrv_rocl_res_ok, "The stills worker is busy"});
+}
+
 }  // namespace nrv::imaging

@@ -35,6 +35,7 @@ class StillsLibrary : public QObject {
   };
   using SaveDone = std::function<void(std::optional<std::filesystem::path>)>;
   using ThumbnailDone = std::function<void(FrameBytes)>;
+  using ExportDone = std::function<void(const ExportJobResult&)>;
 
   explicit StillsLibrary(Options options);
   ~StillsLibrary() override;
@@ -59,6 +60,11 @@ class StillsLibrary : public QObject {
   // The still's 160 x 90 RGBA thumbnail: at once when it has one; else rendered, written back
   // into its file and then given; none for a format that has no thumbnail or a failed render.
   void thumbnail(const StillEntry& entry, ThumbnailDone done);
+
+  // Converts the still to full-size RGBA and writes it as an image file of the format, on the
+  // stills worker; done hears what became of it (also when the worker is too busy to start).
+  void exportStill(ReferenceFrame frame, std::filesystem::path file, ExportFormat format,
+                   ExportDone done);
 
  private:
   void listFolders();

@@ -7,6 +7,7 @@
 #include "core/concurrency/thread_names.h"
 #include "core/log/log_service.h"
 #include "imaging/renderer/renderer_codes.h"
+#include "imaging/stills/export_image.h"
 #include "imaging/stills/still_file.h"
 
 namespace nrv::imaging {
@@ -73,6 +74,10 @@ void run(ThumbnailJob& job, RendererLibrary& library) {
   answer(job.done, std::move(pixels));
 }
 
+void run(ExportStillJob& job, RendererLibrary& library) {
+  answer(job.done, exportStillImage(library, job.frame, job.file, job.format));
+}
+
 }  // namespace
 
 bool hasThumbnailFormat(nrv_rocl_pixfmt_e format) {
@@ -104,6 +109,33 @@ FrameBytes renderThumbnailPixels(RendererLibrary& library, const ReferenceFrame&
     return nullptr;
   }
   return pixels;
+}
+
+ExportJobResult exportStillImage(RendererLibrary& library, const ReferenceFrame& frame,
+                                 const std::filesystem::path& file, ExportFormat format) {
+  ExportJobResult result;
+  if (!hasThumbnailFormat(frame.pixelFormat) || !frame.bytes) {
+    result.conversion = nrv_rocl_res_format_not_supported;
+    return result;
+  }
+  std::vector<std::uint8_t> rgba;
+  try {
+    // The still's size was checked when it was read; the library checks its byte count.
+    rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
+    const FrameSize size{frame.width, frame.height};
+    result.conversion = library.renderThumbnail(*frame.bytes, size, rgba, size, frame.pixelFormat);
+  } catch (const std::exception& error) {
+    core::postLog(core::LogLevel::error, core::LogServices::gfx,
+                  std::string("The renderer could not convert the still: ") + error.what());
+    result.conversion = nrv_rocl_res_error;
+  }
+  if (result.conversion != nrv_rocl_res_ok) return result;
+  try {
+    writeExportImage(file, format, frame.width, frame.height, rgba);
+  } catch (const std::exception& error) {
+    result.writeError = error.what();
+  }
+  return result;
 }
 
 StillsWorker::StillsWorker(std::filesystem::path libraryFolder, std::string libraryName)

@@ -13,6 +13,7 @@
 #include "core/concurrency/message_queue.h"
 #include "core/concurrency/worker_thread.h"
 #include "imaging/renderer/renderer_library.h"
+#include "imaging/stills/export_format.h"
 #include "imaging/stills/still_store.h"
 
 namespace nrv::imaging {
@@ -36,7 +37,23 @@ struct ThumbnailJob {
   std::function<void(FrameBytes)> done;
 };
 
-using StillsJob = std::variant<SaveStillJob, LoadStillsJob, ThumbnailJob>;
+// What became of an export: the renderer's answer to the conversion to full-size RGBA, then
+// why the file was not written (empty when it was).
+struct ExportJobResult {
+  nrv_rocl_result_e conversion = nrv_rocl_res_ok;
+  std::string writeError;
+
+  bool written() const { return conversion == nrv_rocl_res_ok && writeError.empty(); }
+};
+
+struct ExportStillJob {
+  ReferenceFrame frame;
+  std::filesystem::path file;
+  ExportFormat format = ExportFormat::png;
+  std::function<void(ExportJobResult)> done;  // UI thread
+};
+
+using StillsJob = std::variant<SaveStillJob, LoadStillsJob, ThumbnailJob, ExportStillJob>;
 
 // Whether a still in this format gets a thumbnail (and can be exported).
 bool hasThumbnailFormat(nrv_rocl_pixfmt_e format);
@@ -44,6 +61,11 @@ bool hasThumbnailFormat(nrv_rocl_pixfmt_e format);
 // Renders the 160 x 90 thumbnail through RenderThumbnail; none when the library refuses.
 // Throws when the library is missing.
 FrameBytes renderThumbnailPixels(RendererLibrary& library, const ReferenceFrame& frame);
+
+// Converts the still to RGBA at its own size through RenderThumbnail and writes it as an image
+// file of the format (whole or not at all); never throws.
+ExportJobResult exportStillImage(RendererLibrary& library, const ReferenceFrame& frame,
+                                 const std::filesystem::path& file, ExportFormat format);
 
 class StillsWorker {
  public:

@@ -19,7 +19,7 @@ struct IconEntry {
 
 // Material Icons glyphs: remove U+E15B, crop_square U+E3C6, close U+E5CD, height U+EA16,
 // tune U+E429; the toolbar's by their Material names in the comments.
-constexpr std::array<IconEntry, 39> kIcons{{
+constexpr std::array<IconEntry, 50> kIcons{{
     {Icon::minimize, IconFont::material, 63680, {0xE15B, 0}},
     {Icon::maximizeRestore, IconFont::fluentRegular, 62771, {0xE3C6, 0}},
     {Icon::close, IconFont::material, 63047, {0xE5CD, 0}},
@@ -59,6 +59,17 @@ constexpr std::array<IconEntry, 39> kIcons{{
     {Icon::datedFolder, IconFont::material, 0xE878, {0xE878, 0}},             // event
     {Icon::namedFolder, IconFont::material, 0xE2C7, {0xE2C7, 0}},             // folder
     {Icon::confirm, IconFont::material, 0xE5CA, {0xE5CA, 0}},                 // check
+    {Icon::removeStill, IconFont::material, 0xE14C, {0xE14C, 0}},             // clear
+    {Icon::exportStill, IconFont::material, 0xE2C4, {0xE2C4, 0}},             // file_download
+    {Icon::help, IconFont::material, 0xE8FD, {0xE8FD, 0}},                    // help_outline
+    {Icon::changelog, IconFont::material, 0xE889, {0xE889, 0}},               // history
+    {Icon::documentation, IconFont::material, 0xE02F, {0xE02F, 0}},           // library_books
+    {Icon::community, IconFont::material, 0xE0BF, {0xE0BF, 0}},               // forum
+    {Icon::homepage, IconFont::material, 0xE88A, {0xE88A, 0}},                // home
+    {Icon::about, IconFont::material, 0xE88F, {0xE88F, 0}},                   // info_outline
+    {Icon::privacyPolicy, IconFont::material, 0xE32A, {0xE32A, 0}},           // security
+    {Icon::licenceAgreement, IconFont::material, 0xE90E, {0xE90E, 0}},        // gavel
+    {Icon::thirdPartyLicences, IconFont::material, 0xE90C, {0xE90C, 0}},      // copyright
 }};
 
 const IconEntry& entryFor(Icon icon) {

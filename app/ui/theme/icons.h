@@ -58,6 +58,19 @@ enum class Icon {
   datedFolder,
   namedFolder,
   confirm,
+  // Still tile actions.
+  removeStill,
+  exportStill,
+  // Help menu and information dialogs.
+  help,
+  changelog,
+  documentation,
+  community,
+  homepage,
+  about,
+  privacyPolicy,
+  licenceAgreement,
+  thirdPartyLicences,
 };
 
 struct IconGlyph {

@@ -86,5 +86,37 @@ TEST_F(AtomicFile, AFolderThatCannotBeWrittenIsAnError) {
                fs::filesystem_error);
 }
 
+TEST_F(AtomicFile, AWriterByNameReplacesTheFileWholeOrLeavesItAsItWas) {
+  const fs::path path = folder_ / "export.png";
+  std::ofstream(path) << "good old picture";
+  writeFileAtomically(path, [](const fs::path& temporary) {
+    EXPECT_NE(temporary.filename(), "export.png");
+    std::ofstream(temporary) << "new";
+  });
+  EXPECT_EQ(contentsOf(path), "new");
+
+  // A writer that fails half-way leaves the old file and no temporary one.
+  EXPECT_THROW(writeFileAtomically(path,
+                                   [](const fs::path& temporary) {
+                                     std::ofstream(temporary) << "half";
+                                     throw std::runtime_error("disk full");
+                                   }),
+               std::runtime_error);
+  EXPECT_EQ(contentsOf(path), "new");
+  EXPECT_EQ(entriesOf(folder_), std::vector<std::string>{"export.png"});
+
+  // A new name is made; a target that is a folder is refused and leaves nothing behind.
+  writeFileAtomically(folder_ / "fresh.png",
+                      [](const fs::path& temporary) { std::ofstream(temporary) << "x"; });
+  EXPECT_EQ(contentsOf(folder_ / "fresh.png"), "x");
+  fs::create_directory(folder_ / "folder.png");
+  EXPECT_THROW(
+      writeFileAtomically(folder_ / "folder.png",
+                          [](const fs::path& temporary) { std::ofstream(temporary) << "x"; }),
+      fs::filesystem_error);
+  EXPECT_EQ(entriesOf(folder_),
+            (std::vector<std::string>{"export.png", "folder.png", "fresh.png"}));
+}
+
 }  // namespace
 }  // namespace nrv::core

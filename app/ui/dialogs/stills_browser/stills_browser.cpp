@@ -2,6 +2,7 @@
 
 #include "ui/controls/open_folder_button.h"
 #include "ui/dialogs/stills_browser/new_folder_popup.h"
+#include "ui/dialogs/stills_browser/still_actions.h"
 #include "ui/dialogs/stills_browser/still_tile.h"
 #include "ui/theme/icons.h"
 
@@ -72,7 +73,8 @@ StillsBrowser::StillsBrowser(imaging::StillsLibrary& stills, imaging::ReferenceS
       strip_(new QStackedWidget),
       stripText_(plainLabel()),
       tileRow_(new QWidget),
-      tileLayout_(new QHBoxLayout(tileRow_)) {
+      tileLayout_(new QHBoxLayout(tileRow_)),
+      actions_(new StillActions(*this, stills, reference, state.viewOptions)) {
   addFolder_->setToolTip(QStringLiteral("Add new Directory"));
   addFolder_->setIcon(QIcon(iconPixmap(Icon::addFolder, 20, Qt::white, devicePixelRatioF())));
   addFolder_->setAutoRaise(true);
@@ -224,8 +226,12 @@ void StillsBrowser::requestThumbnail(StillTile* tile, const imaging::StillEntry&
 void StillsBrowser::markActiveTile() {
   const std::optional<imaging::StillEntry>& selected = reference_.selected().value();
   const bool overlayOn = state_.viewOptions.value().overlayEnabled;
-  for (auto& [file, tile] : tilesByFile_)
+  StillTile* active = nullptr;
+  for (auto& [file, tile] : tilesByFile_) {
     tile->setActive(overlayOn && selected && selected->file == file);
+    if (tile->isActive()) active = tile;
+  }
+  actions_->attachTo(active);
 }
 
 }  // namespace nrv::ui

@@ -30,6 +30,7 @@ namespace nrv::ui {
 
 class NewFolderPopup;
 class OpenFolderButton;
+class StillActions;
 class StillTile;
 
 class StillsBrowser : public ClosablePanel {
@@ -50,6 +51,8 @@ class StillsBrowser : public ClosablePanel {
   QWidget* stripPage() const;
   QLabel* stripText() const { return stripText_; }
   std::vector<StillTile*> tiles() const;
+  // The remove and export buttons of the active tile.
+  StillActions& stillActions() const { return *actions_; }
 
  private:
   void showFolders();
@@ -73,6 +76,7 @@ class StillsBrowser : public ClosablePanel {
   std::map<std::filesystem::path, StillTile*>
       tilesByFile_;  // a reload keeps the tiles of the same files
   std::vector<imaging::StillEntry> shown_;
+  StillActions* actions_;  // child of this
   std::vector<core::Subscription> subscriptions_;
 };
 

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/controls/floating_message.h"
 #include "ui/controls/open_folder_button.h"
+#include "ui/controls/reveal_file.h"
 #include "ui/controls/tests/wait_until.h"
+#include "ui/dialogs/stills_browser/export_save_dialog.h"
 #include "ui/dialogs/stills_browser/new_folder_popup.h"
+#include "ui/dialogs/stills_browser/still_actions.h"
 #include "ui/dialogs/stills_browser/still_tile.h"
 
 #include "core/events/event_bus.h"
@@ -175,6 +182,132 @@ TEST(OpenFolderButton, OpensAnExistingFolderWithXdgOpenAndNoShell) {
   EXPECT_EQ(program, "xdg-open");
   EXPECT_EQ(arguments, QStringList{QString::fromStdString(folder.string())})
       << "the path is one argument, as it is";
+}
+
+// The save dialog the export button opened (it deletes itself once it closes).
+QFileDialog* openSaveDialog(QWidget& browser) {
+  QFileDialog* dialog = nullptr;
+  waitUntil([&] {
+    dialog = browser.findChild<QFileDialog*>(QStringLiteral("exportSaveDialog"));
+    return dialog != nullptr && dialog->isVisible();
+  });
+  return dialog;
+}
+
+TEST_F(StillsBrowserTest, TheActiveTileExportsItsStillAndRemovesItFromTheOverlay) {
+  stills_.createFolder("Grade");
+  bool saved = false;
+  stills_.saveReferenceFrame(uyvyFrame(),
+                             [&](std::optional<fs::path> file) { saved = file.has_value(); });
+  ASSERT_TRUE(waitUntil([&] { return saved && browser_.tiles().size() == 1; }, 10000));
+  StillActions& actions = browser_.stillActions();
+  QToolButton* remove = actions.removeButton();
+  QToolButton* exportButton = actions.exportButton();
+  EXPECT_FALSE(remove->isVisible()) << "only the active tile has the buttons";
+  StillTile* tile = browser_.tiles().front();
+  QTest::mouseClick(tile, Qt::LeftButton);
+  ASSERT_TRUE(tile->isActive());
+  ASSERT_TRUE(remove->isVisible());
+  ASSERT_TRUE(exportButton->isVisible());
+  EXPECT_TRUE(tile->geometry().contains(remove->geometry()));
+  EXPECT_TRUE(tile->geometry().contains(exportButton->geometry()));
+  EXPECT_LT(remove->geometry().center().x(), tile->geometry().center().x()) << "top left";
+  EXPECT_LT(remove->geometry().center().y(), tile->geometry().center().y());
+  EXPECT_GT(exportButton->geometry().center().x(), tile->geometry().center().x()) << "bottom right";
+  EXPECT_GT(exportButton->geometry().center().y(), tile->geometry().center().y());
+
+  // The save dialog: the formats' filter, no suggested name, modal; cancelling shows nothing.
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  QFileDialog* dialog = openSaveDialog(browser_);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->nameFilters(),
+            QStringList{"Images (*.png *.jpg *.bmp *.jpeg *.gif *.tiff *.tga)"});
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+  EXPECT_TRUE(dialog->selectedFiles().value(0).isEmpty() ||
+              QFileInfo(dialog->selectedFiles().value(0)).isDir())
+      << "no suggested name";
+  dialog->reject();
+  QTest::qWait(50);
+  EXPECT_TRUE(actions.message() == nullptr || !actions.message()->isShowing());
+
+  // A name typed in capitals is written as the format it names, and the message says where.
+  QTemporaryDir target;
+  const fs::path file = fs::path(target.path().toStdString()) / "graded.PNG";
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  dialog = openSaveDialog(browser_);
+  ASSERT_NE(dialog, nullptr);
+  dialog->selectFile(QString::fromStdString(file.string()));
+  static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  ASSERT_TRUE(
+      waitUntil([&] { return actions.message() && actions.message()->isShowing(); }, 30000));
+  FloatingMessage& message = *actions.message();
+  EXPECT_EQ(message.text(), "Frame exported to " + QString::fromStdString(file.string()));
+  EXPECT_EQ(message.background(), QColor(0x4C, 0xAF, 0x50));
+  EXPECT_EQ(message.width(), 400);
+  ASSERT_TRUE(message.actionButton()->isVisible());
+  EXPECT_EQ(message.actionButton()->text(), "Reveal in Explorer");
+  EXPECT_EQ(QImageReader(QString::fromStdString(file.string())).format(), "png");
+  EXPECT_EQ(QImage(QString::fromStdString(file.string())).size(), QSize(16, 9));
+
+  // "Reveal in Explorer" asks the file manager to show the file, and the message goes.
+  QString shown;
+  actions.setRevealer(FileRevealer{[&](const QString& url) {
+                                     shown = url;
+                                     return true;
+                                   },
+                                   {}});
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  dialog = openSaveDialog(browser_);
+  ASSERT_NE(dialog, nullptr);
+  const fs::path second = fs::path(target.path().toStdString()) / "second.tga";
+  dialog->selectFile(QString::fromStdString(second.string()));
+  static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  ASSERT_TRUE(waitUntil([&] { return message.text().endsWith("second.tga"); }, 30000));
+  QTest::mouseClick(message.actionButton(), Qt::LeftButton);
+  EXPECT_EQ(shown, QUrl::fromLocalFile(QString::fromStdString(second.string())).toString());
+  EXPECT_FALSE(message.isShowing());
+
+  // A failed export says so.
+  QTest::mouseClick(exportButton, Qt::LeftButton);
+  dialog = openSaveDialog(browser_);
+  ASSERT_NE(dialog, nullptr);
+  dialog->selectFile(
+      QString::fromStdString((fs::path(target.path().toStdString()) / "noext").string()));
+  static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  ASSERT_TRUE(waitUntil([&] { return message.isShowing(); }, 30000));
+  EXPECT_EQ(message.text(), "Error exporting frame");
+  EXPECT_EQ(message.background(), QColor(0xF4, 0x43, 0x36));
+  EXPECT_FALSE(message.actionButton()->isVisible());
+  EXPECT_FALSE(fs::exists(fs::path(target.path().toStdString()) / "noext"));
+
+  // Remove: no still is selected, the overlay is off, the buttons go.
+  QTest::mouseClick(remove, Qt::LeftButton);
+  EXPECT_FALSE(reference_.selected().value().has_value());
+  EXPECT_FALSE(state_.viewOptions.value().overlayEnabled);
+  EXPECT_FALSE(tile->isActive());
+  EXPECT_FALSE(remove->isVisible());
+}
+
+TEST(RevealInFileManager, ShowsTheNormalisedFileOrOpensItsFolderWithNoShell) {
+  EXPECT_EQ(normalisedPath("/stills/./graded//exports/../still.png"),
+            fs::path("/stills/graded/still.png"));
+  std::vector<QString> shown;
+  QString program;
+  QStringList arguments;
+  const FileRevealer noFileManager{[&](const QString& url) {
+                                     shown.push_back(url);
+                                     return false;
+                                   },
+                                   [&](const QString& p, const QStringList& a) {
+                                     program = p;
+                                     arguments = a;
+                                   }};
+  revealInFileManager("/stills/a b/../it's; rm -rf ~.png", noFileManager);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front(), QUrl::fromLocalFile("/stills/it's; rm -rf ~.png").toString());
+  EXPECT_EQ(program, "xdg-open");
+  EXPECT_EQ(arguments, QStringList{"/stills"}) << "the folder, as one argument";
 }
 
 }  // namespace
