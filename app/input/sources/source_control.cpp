@@ -105,6 +105,7 @@ void SourceSwitcher::open(const SourceKey& key, std::vector<std::function<void()
       finish(std::move(done));
       return;
     }
+    holders_.timecode.set(std::nullopt);  // until the new source's first frame
     shared->startWorker(captureSettingsFrom(holders_));
     core::crashReporter().setContext("source", shared->crashContext);
     transaction.finish(core::SpanStatus::ok);
@@ -116,6 +117,7 @@ void SourceSwitcher::stopAll(std::vector<std::function<void()>> done) {
   core::logService().logInfo("Stopping capture of all sources.");
   services_.stopAllCaptureWorkers([this, done = std::move(done)]() mutable {
     core::resetSourceStats(holders_.sourceStats);
+    holders_.timecode.set(std::nullopt);
     selected_.set(std::nullopt);
     core::logService().logSuccess("All sources stopped.");
     core::crashReporter().setContext("source", {{"type", "None"}});

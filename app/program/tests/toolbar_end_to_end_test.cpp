@@ -4,6 +4,7 @@
 // simulated DeckLink device, a camera mode or an NDI sender is picked, and its live picture and
 // scopes show.
 // Each step is grabbed to PNG under <build>/screenshots/.
+#include "ui/controls/cross_fade_stack.h"
 #include "ui/controls/tests/wait_until.h"
 #include "ui/dialogs/source_selector/app_source_services.h"
 #include "ui/dialogs/source_selector/camera_block.h"
@@ -12,8 +13,11 @@
 #include "ui/dialogs/source_selector/source_row_button.h"
 #include "ui/dialogs/source_selector/source_selector_dialog.h"
 #include "ui/dialogs/stills_browser/app_stills.h"
+#include "ui/main/layout/picture_column.h"
+#include "ui/main/layout/working_layout.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/main/picture/picture_view.h"
+#include "ui/main/timecode/timecode_readout.h"
 #include "ui/toolbar/clip_reveal.h"
 #include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/toolbar/toolbar_feature.h"
@@ -257,6 +261,33 @@ TEST_F(EndToEnd, PickingASimulatedDeckLinkDeviceShowsItsPictureAndScopes) {
   QTest::mouseClick(again.stopButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([] { return !devices().sources().selected().value().has_value(); }, 10000));
   EXPECT_TRUE(waitUntil([] { return logged("All sources stopped."); }));
+}
+
+TEST_F(EndToEnd, TShowsTheTimecodeOfTheRunningSourceAndItsPlaceholderWithoutOne) {
+  CrossFadeStack& timecode = *screen_->workingLayout()->pictureColumn()->timecode();
+  auto* readout = qobject_cast<TimecodeReadout*>(timecode.page(1));
+  ASSERT_NE(readout, nullptr) << "the main screen gives the live readout";
+  EXPECT_EQ(readout->text(), "--:--:--:---") << "no source runs";
+  const int hidden = timecode.currentIndex();
+  pressOnWindow(Qt::Key_T);
+  ASSERT_TRUE(waitUntil([&] { return timecode.currentIndex() != hidden; }));
+  EXPECT_EQ(timecode.currentIndex(), 1) << "T shows the live readout";
+
+  // The simulated device's timecode starts at 10:00:00:00 and runs with its frames.
+  openDeckLinkDevice();
+  ASSERT_TRUE(waitUntil([&] { return readout->text().startsWith("10:00:"); }, 10000))
+      << readout->text().toStdString();
+  const QString first = readout->text();
+  EXPECT_TRUE(waitUntil([&] { return readout->text() != first; }, 10000)) << "it follows";
+  EXPECT_EQ(readout->text().size(), 11) << readout->text().toStdString();
+
+  // With the source stopped there is no timecode.
+  bool stopped = false;
+  devices().sources().stopAllSources([&] { stopped = true; });
+  ASSERT_TRUE(waitUntil([&] { return stopped; }, 10000));
+  EXPECT_TRUE(waitUntil([&] { return readout->text() == "--:--:--:---"; }));
+  pressOnWindow(Qt::Key_T);
+  EXPECT_TRUE(waitUntil([&] { return timecode.currentIndex() == hidden; }));
 }
 
 TEST_F(EndToEnd, QOnARunningSourceLeavesOneReadableStill) {

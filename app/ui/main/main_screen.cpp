@@ -9,6 +9,7 @@
 #include "ui/main/layout/picture_column.h"
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/picture/picture_view.h"
+#include "ui/main/timecode/timecode_readout.h"
 #include "ui/main/window/window_content.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 
@@ -24,6 +25,7 @@ MainScreen::MainScreen(const MainScreenContext& context, QWidget* window)
       lutDropOverlay_(new LutDropOverlay(body_, [] { return core::lutsFolder(); })) {
   content_->setObjectName(QStringLiteral("windowContent"));
   workingLayout_->pictureColumn()->setPicture(pictureView_);
+  workingLayout_->pictureColumn()->setTimecodeDisplay(new TimecodeReadout(context.state.timecode));
   content_->setBody(body_);
   titleBarController_ = std::make_unique<TitleBarController>(context, *content_->titleBar());
   bodyController_ = std::make_unique<BodyController>(context, *body_, *workingLayout_);
