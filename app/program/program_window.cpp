@@ -1,9 +1,11 @@
 #include "program/program_window.h"
 
+#include "core/build_info/build_info.h"
 #include "core/state/state_holders.h"
 #include "core/window/window_preparation.h"
 #include "program/device_services.h"
 #include "program/startup_steps.h"
+#include "ui/dialogs/information/information_dialogs.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 
@@ -26,6 +28,7 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
                                   sourceName_);
   screen_->scopes().followFalseColorMap(devices.falseColor().currentMap());
   stills_.installBrowser(*screen_);
+  ui::installHelp(*screen_->titleBar(), window_, ui::InformationContext{core::buildInfo()});
   toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),
                                 [this] { stills_.captureStill(); });
   core::prepareMainWindow(window_);

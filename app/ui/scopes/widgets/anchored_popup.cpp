@@ -21,14 +21,15 @@ QEasingCurve easeOutCurve() {
 
 }  // namespace
 
-AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content) {
-  return new AnchoredPopup(anchor, content);
+AnchoredPopup* AnchoredPopup::open(QWidget& anchor, QWidget* content, Qt::Corner contentCorner) {
+  return new AnchoredPopup(anchor, content, contentCorner);
 }
 
-AnchoredPopup::AnchoredPopup(QWidget& anchor, QWidget* content)
+AnchoredPopup::AnchoredPopup(QWidget& anchor, QWidget* content, Qt::Corner contentCorner)
     : QWidget(anchor.window()),
       anchor_(&anchor),
       content_(content),
+      contentCorner_(contentCorner),
       fade_(new QGraphicsOpacityEffect(content)),
       fadeIn_(new QVariantAnimation(this)) {
   setObjectName(QStringLiteral("anchoredPopupBarrier"));
@@ -76,7 +77,8 @@ void AnchoredPopup::place() {
   QPoint topLeft(0, 0);
   if (anchor_) {
     const QPoint anchorBottomLeft = anchor_->mapTo(window, QPoint(0, anchor_->height()));
-    topLeft = anchorBottomLeft - QPoint(size.width(), 0);
+    topLeft = contentCorner_ == Qt::TopLeftCorner ? anchorBottomLeft
+                                                  : anchorBottomLeft - QPoint(size.width(), 0);
   }
   // Kept inside the window, so that no part of it is out of reach.
   topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, width() - size.width())));

@@ -1,6 +1,7 @@
 #pragma once
-// A pop-up that opens beside the control that asked for it: the content's top-right corner at
-// the anchor's bottom-left corner (moved inside the window where it would stick out). It lies
+// A pop-up that opens beside the control that asked for it: the content's top-right corner (or
+// its top-left one) at the anchor's bottom-left corner (moved inside the window where it would
+// stick out). It lies
 // over the whole window on a transparent barrier: a click outside the content, or Escape,
 // closes it. The content fades in over 200 ms.
 #include <QPointer>
@@ -19,7 +20,9 @@ class AnchoredPopup : public QWidget {
  public:
   // Opens `content` (the pop-up takes ownership) for `anchor`; the pop-up deletes itself when it
   // closes, and closes when the anchor goes away.
-  static AnchoredPopup* open(QWidget& anchor, QWidget* content);
+  // `contentCorner`: Qt::TopRightCorner or Qt::TopLeftCorner.
+  static AnchoredPopup* open(QWidget& anchor, QWidget* content,
+                             Qt::Corner contentCorner = Qt::TopRightCorner);
 
   QWidget* content() const { return content_; }
   double opacity() const;
@@ -34,11 +37,12 @@ class AnchoredPopup : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  AnchoredPopup(QWidget& anchor, QWidget* content);
+  AnchoredPopup(QWidget& anchor, QWidget* content, Qt::Corner contentCorner);
   void place();
 
   QPointer<QWidget> anchor_;
   QWidget* content_;
+  Qt::Corner contentCorner_;
   QGraphicsOpacityEffect* fade_;
   QVariantAnimation* fadeIn_;
   bool dismissed_ = false;
