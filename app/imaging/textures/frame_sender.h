@@ -9,9 +9,11 @@ namespace nrv::imaging {
 
 class TextureInterface;
 
-// How long a replaced image is kept after the new one shows, so that a paint still under way
-// never loses its pixels.
-inline constexpr std::chrono::milliseconds replacedFrameLifetime{20};
+// How long a replaced image is kept after the new one shows: until the event loop's next
+// turn, so that a paint still under way never loses its pixels. Views hold the image they
+// show themselves; a longer hold only keeps a pool set out, and at a few hundred frames a
+// second the sets held that way would hold back a free-running source.
+inline constexpr std::chrono::milliseconds replacedFrameLifetime{0};
 
 // Shows a rendered RGBA image (width x height x 4 bytes) in a texture slot and takes
 // ownership of it: the slot holds it until the next frame for the slot replaces it, and lets

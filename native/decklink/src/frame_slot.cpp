@@ -1,5 +1,7 @@
 #include "frame_slot.h"
 
+#include <utility>
+
 namespace nrv::native::decklink {
 
 DeckLinkFrame* FrameSlot::request(std::chrono::milliseconds timeout) {
@@ -18,20 +20,39 @@ bool FrameSlot::wantsFrame() const {
   return requested_ && !frame_;
 }
 
+std::unique_ptr<HeldFrame> FrameSlot::blankFrame(std::size_t bytes) {
+  std::unique_ptr<HeldFrame> frame;
+  {
+    std::lock_guard lock(mutex_);
+    frame = std::move(spare_);
+  }
+  if (!frame || frame->capacity < bytes) {
+    frame = std::make_unique<HeldFrame>();  // a smaller spare goes here, outside the lock
+    frame->pixels.reset(new std::uint8_t[bytes]);
+    frame->capacity = bytes;
+  }
+  frame->record = DeckLinkFrame{};
+  frame->record.pixels = frame->pixels.get();
+  return frame;
+}
+
 void FrameSlot::fill(std::unique_ptr<HeldFrame> frame) {
   {
     std::lock_guard lock(mutex_);
-    if (frame_ || !requested_) return;
+    if (frame_ || !requested_) {
+      if (!spare_) spare_ = std::move(frame);
+      return;
+    }
     frame_ = std::move(frame);
   }
   filled_.notify_all();
 }
 
 bool FrameSlot::release() {
-  std::unique_ptr<HeldFrame> released;
+  std::unique_ptr<HeldFrame> replaced;  // freed after the lock
   std::lock_guard lock(mutex_);
   if (!frame_) return false;
-  released = std::move(frame_);
+  replaced = std::exchange(spare_, std::move(frame_));
   return true;
 }
 

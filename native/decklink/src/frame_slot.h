@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -14,10 +15,11 @@
 
 namespace nrv::native::decklink {
 
-// A frame record with the pixels it points to.
+// A frame record with the pixels it points to (capacity bytes of them).
 struct HeldFrame {
   DeckLinkFrame record{};
   std::unique_ptr<std::uint8_t[]> pixels;
+  std::size_t capacity = 0;
 };
 
 class FrameSlot {
@@ -29,10 +31,15 @@ class FrameSlot {
   // Whether an arriving frame would be kept: someone asked and the slot is empty.
   bool wantsFrame() const;
 
+  // A frame to copy an arriving frame of `bytes` bytes into: the last frame given back when
+  // it is large enough, so frames of one size neither allocate nor fault memory in (at UHD a
+  // fresh buffer costs more than the copy).
+  std::unique_ptr<HeldFrame> blankFrame(std::size_t bytes);
+
   // Puts a frame into an empty slot; a frame that nobody wants any more is dropped.
   void fill(std::unique_ptr<HeldFrame> frame);
 
-  // Frees the frame in the slot; false when the slot was empty.
+  // Empties the slot, keeping the frame's memory for the next; false when it was empty.
   bool release();
 
  private:
@@ -40,6 +47,7 @@ class FrameSlot {
   std::condition_variable filled_;
   bool requested_ = false;
   std::unique_ptr<HeldFrame> frame_;
+  std::unique_ptr<HeldFrame> spare_;  // given back, its memory not freed
 };
 
 }  // namespace nrv::native::decklink

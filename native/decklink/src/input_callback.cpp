@@ -197,12 +197,11 @@ HRESULT InputCallback::onFrameArrived(api::IDeckLinkVideoInputFrame* videoFrame)
   // Frames that nobody asked for are dropped before anything is read from them.
   if (videoFrame == nullptr || !frameSlot_.wantsFrame()) return S_OK;
 
-  auto held = std::make_unique<HeldFrame>();
-  DeckLinkFrame& record = held->record;
-  record.rowBytes = videoFrame->GetRowBytes();
-  record.width = videoFrame->GetWidth();
-  record.height = videoFrame->GetHeight();
-  record.pixelFormat = static_cast<std::uint32_t>(videoFrame->GetPixelFormat());
+  DeckLinkFrame arrived{};
+  arrived.rowBytes = videoFrame->GetRowBytes();
+  arrived.width = videoFrame->GetWidth();
+  arrived.height = videoFrame->GetHeight();
+  arrived.pixelFormat = static_cast<std::uint32_t>(videoFrame->GetPixelFormat());
   void* source = nullptr;
   const HRESULT bytes = videoFrame->GetBytes(&source);
   if (com::failed(bytes) || source == nullptr) {
@@ -210,17 +209,19 @@ HRESULT InputCallback::onFrameArrived(api::IDeckLinkVideoInputFrame* videoFrame)
     return S_OK;
   }
   // A frame whose size makes no sense is dropped rather than copied out of bounds.
-  if (record.width <= 0 || record.height <= 0 || record.rowBytes <= 0 ||
-      static_cast<std::uint64_t>(record.rowBytes) * static_cast<std::uint64_t>(record.height) >
+  if (arrived.width <= 0 || arrived.height <= 0 || arrived.rowBytes <= 0 ||
+      static_cast<std::uint64_t>(arrived.rowBytes) * static_cast<std::uint64_t>(arrived.height) >
           std::numeric_limits<std::uint32_t>::max()) {
     logFailure(com::E_INVALIDARG, LogLevel::warning);
     return S_OK;
   }
   const std::size_t size =
-      static_cast<std::size_t>(record.rowBytes) * static_cast<std::size_t>(record.height);
-  held->pixels.reset(new std::uint8_t[size]);
+      static_cast<std::size_t>(arrived.rowBytes) * static_cast<std::size_t>(arrived.height);
+  std::unique_ptr<HeldFrame> held = frameSlot_.blankFrame(size);
+  DeckLinkFrame& record = held->record;
+  arrived.pixels = held->pixels.get();
+  record = arrived;
   std::memcpy(held->pixels.get(), source, size);
-  record.pixels = held->pixels.get();
 
   com::ComPtr<api::IDeckLinkTimecode> timecode;
   const HRESULT timecodeResult =

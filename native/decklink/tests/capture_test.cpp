@@ -113,6 +113,33 @@ TEST_F(CaptureTest, HandsOverOneRequestedFrameAndDropsTheRestUntilItIsReleased) 
   EXPECT_EQ(frame, nullptr);
 }
 
+TEST_F(CaptureTest, AFrameAfterAReleaseIsCopiedIntoTheMemoryOfTheLast) {
+  ASSERT_EQ(startCapture(kDeviceId), 0);
+  DeckLinkFrame* first = nullptr;
+  requestWaitFrame(0, &first);
+  ASSERT_EQ(sim::deliverFrames(kDeviceId, 1), 1);
+  ASSERT_EQ(requestWaitFrame(0, &first), 0);
+  ASSERT_NE(first, nullptr);
+  const void* memory = first->pixels;
+  const std::vector<std::uint8_t> firstPixels(static_cast<const std::uint8_t*>(first->pixels),
+                                              static_cast<const std::uint8_t*>(first->pixels) +
+                                                  std::size_t(first->rowBytes) * first->height);
+  const int firstTimecodeFrame = first->timecodeFrames;
+  ASSERT_EQ(releaseVideoFrame(), 0);
+
+  DeckLinkFrame* second = nullptr;
+  requestWaitFrame(0, &second);
+  ASSERT_EQ(sim::deliverFrames(kDeviceId, 1), 1);
+  ASSERT_EQ(requestWaitFrame(0, &second), 0);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->pixels, memory) << "frames of one size need no new memory";
+  EXPECT_NE(std::memcmp(firstPixels.data(), second->pixels, firstPixels.size()), 0)
+      << "the second frame's own picture (its box has moved)";
+  EXPECT_EQ(second->timecodeFrames, firstTimecodeFrame + 1) << "and its own record";
+  EXPECT_EQ(releaseVideoFrame(), 0);
+  takeLog();
+}
+
 TEST_F(CaptureTest, AWaitingCallerGetsAFrameThatArrivesDuringTheWait) {
   ASSERT_EQ(startCapture(kDeviceId), 0);
   sim::setFreeRunning(kDeviceId, true);

@@ -255,13 +255,37 @@ bool InputEngine::deliverOneFrame(std::unique_lock<std::mutex>& lock) {
     timecode = SimFrameTimecode{advance(signal.startTimecode, index, fps),
                                 signal.fieldMark ? api::timecode_flags::fieldMark : 0u};
   }
-  auto frame = com::makeComObject<SimVideoFrame>(pattern->width(), pattern->height(),
-                                                 pattern->rowBytes(), pattern->format(),
-                                                 pattern->render(index), timecode, persistentId_);
+  std::shared_ptr<std::vector<std::uint8_t>> pixels = pictureOf(pattern, index);
+  auto frame =
+      com::makeComObject<SimVideoFrame>(pattern->width(), pattern->height(), pattern->rowBytes(),
+                                        pattern->format(), pixels, timecode, persistentId_);
   callback->VideoInputFrameArrived(frame.get(), nullptr);
   frame.reset();
+  prepareNext(pattern, index + 1, std::move(pixels));
   callbackDone(lock, callback);
   return true;
+}
+
+std::shared_ptr<std::vector<std::uint8_t>> InputEngine::pictureOf(
+    const std::shared_ptr<const TestPattern>& pattern, std::uint64_t frameIndex) {
+  if (next_.pixels && next_.pattern == pattern && next_.frameIndex == frameIndex) {
+    return std::exchange(next_, {}).pixels;
+  }
+  // The mode or the count changed since: made now.
+  auto pixels = std::move(next_.pixels);
+  next_ = {};
+  if (!pixels || pixels.use_count() != 1) pixels = std::make_shared<std::vector<std::uint8_t>>();
+  pattern->renderInto(frameIndex, *pixels);
+  return pixels;
+}
+
+void InputEngine::prepareNext(const std::shared_ptr<const TestPattern>& pattern,
+                              std::uint64_t frameIndex,
+                              std::shared_ptr<std::vector<std::uint8_t>> used) {
+  // A callback that kept the frame still reads these pixels: the next picture gets its own.
+  if (used.use_count() != 1) used = std::make_shared<std::vector<std::uint8_t>>();
+  pattern->renderInto(frameIndex, *used);
+  next_ = {pattern, frameIndex, std::move(used)};
 }
 
 void InputEngine::run() {

@@ -58,6 +58,12 @@ class InputEngine {
     int count;
     std::promise<int> done;
   };
+  // A frame's picture, made ahead of its frame.
+  struct Picture {
+    std::shared_ptr<const TestPattern> pattern;
+    std::uint64_t frameIndex = 0;
+    std::shared_ptr<std::vector<std::uint8_t>> pixels;
+  };
 
   void run();
   bool onEngineThread() const { return std::this_thread::get_id() == threadId_; }
@@ -66,6 +72,10 @@ class InputEngine {
   bool deliverOneFrame(std::unique_lock<std::mutex>& lock);
   void callbackDone(std::unique_lock<std::mutex>& lock,
                     com::ComPtr<api::IDeckLinkInputCallback>& callback);
+  std::shared_ptr<std::vector<std::uint8_t>> pictureOf(
+      const std::shared_ptr<const TestPattern>& pattern, std::uint64_t frameIndex);
+  void prepareNext(const std::shared_ptr<const TestPattern>& pattern, std::uint64_t frameIndex,
+                   std::shared_ptr<std::vector<std::uint8_t>> used);
 
   const std::int64_t persistentId_;
   std::thread thread_;
@@ -91,6 +101,11 @@ class InputEngine {
   std::int64_t framesSent_ = 0;  // handed to the callback, and the ticks skipped while it was busy
   std::shared_ptr<const TestPattern> pattern_;
   std::deque<std::unique_ptr<DeliveryRequest>> requests_;
+
+  // Only the engine's thread touches next_: the next frame's picture, made right after a
+  // delivery (in the memory of the last one when nobody holds that any more), so a frame is
+  // ready the moment it is due, as a real input's is.
+  Picture next_;
 };
 
 }  // namespace nrv::sim::decklink

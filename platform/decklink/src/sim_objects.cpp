@@ -45,7 +45,7 @@ HRESULT SimVideoFrame::GetBytes(void** buffer) {
   *buffer = nullptr;
   if (auto failure = FailureTable::instance().take(SimCall::frameGetBytes, persistentId_))
     return *failure;
-  *buffer = pixels_.data();
+  *buffer = pixels_->data();
   return S_OK;
 }
 

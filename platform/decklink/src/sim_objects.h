@@ -3,6 +3,7 @@
 // frames and their timecodes.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct SimFrameTimecode {
 class SimVideoFrame final : public com::ComObject<api::IDeckLinkVideoInputFrame> {
  public:
   SimVideoFrame(std::int32_t width, std::int32_t height, std::int32_t rowBytes,
-                api::PixelFormat format, std::vector<std::uint8_t> pixels,
+                api::PixelFormat format, std::shared_ptr<std::vector<std::uint8_t>> pixels,
                 std::optional<SimFrameTimecode> timecode, std::int64_t persistentId)
       : width_(width),
         height_(height),
@@ -79,7 +80,7 @@ class SimVideoFrame final : public com::ComObject<api::IDeckLinkVideoInputFrame>
   std::int32_t height_;
   std::int32_t rowBytes_;
   api::PixelFormat format_;
-  std::vector<std::uint8_t> pixels_;
+  std::shared_ptr<std::vector<std::uint8_t>> pixels_;  // shared with the input that made it
   std::optional<SimFrameTimecode> timecode_;
   std::int64_t persistentId_;
   LiveObject live_;

@@ -102,6 +102,12 @@ std::int32_t TestPattern::boxLeft(std::uint64_t frameIndex) const {
 }
 
 std::vector<std::uint8_t> TestPattern::render(std::uint64_t frameIndex) const {
+  std::vector<std::uint8_t> frame;
+  renderInto(frameIndex, frame);
+  return frame;
+}
+
+void TestPattern::renderInto(std::uint64_t frameIndex, std::vector<std::uint8_t>& out) const {
   std::vector<Rgb> boxPixels = barsRow();
   const std::int32_t left = boxLeft(frameIndex);
   for (std::int32_t x = left; x < std::min(width_, left + boxWidth_); ++x) {
@@ -109,16 +115,14 @@ std::vector<std::uint8_t> TestPattern::render(std::uint64_t frameIndex) const {
   }
   const std::vector<std::uint8_t> packedBox = packRow(boxPixels);
 
-  std::vector<std::uint8_t> frame(static_cast<std::size_t>(rowBytes_) *
-                                  static_cast<std::size_t>(height_));
+  out.resize(static_cast<std::size_t>(rowBytes_) * static_cast<std::size_t>(height_));
   for (std::int32_t y = 0; y < height_; ++y) {
     const std::vector<std::uint8_t>* row = &packedRamp_;
     if (y < barsHeight_)
       row = (y >= boxTop_ && y < boxTop_ + boxHeight_) ? &packedBox : &packedBars_;
-    std::memcpy(frame.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_),
+    std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rowBytes_),
                 row->data(), static_cast<std::size_t>(rowBytes_));
   }
-  return frame;
 }
 
 std::vector<std::uint8_t> TestPattern::packRow(const std::vector<Rgb>& pixels) const {

@@ -23,6 +23,8 @@ class TestPattern {
 
   // The picture of frame frameIndex: height rows of rowBytes bytes.
   std::vector<std::uint8_t> render(std::uint64_t frameIndex) const;
+  // The same picture written over `out`, which keeps its memory when it has the size already.
+  void renderInto(std::uint64_t frameIndex, std::vector<std::uint8_t>& out) const;
 
   // Left edge of the moving box in frame frameIndex.
   std::int32_t boxLeft(std::uint64_t frameIndex) const;

@@ -8,6 +8,7 @@
 #include "nrv_com/com.h"
 #include "nrv_decklink_api/decklink_interfaces.h"
 #include "nrv_sim_decklink/sim_control.h"
+#include "test_pattern.h"
 
 namespace nrv::sim::decklink {
 namespace {
@@ -45,6 +46,30 @@ class RecordingCallback final : public ComObject<api::IDeckLinkInputCallback> {
   std::uint32_t lastFlags = 0;
   std::int32_t lastWidth = 0;
   std::uint8_t hours = 0, minutes = 0, seconds = 0, frames = 0;
+};
+
+// Keeps every frame it is handed, as a callback may, and a copy of its bytes as they arrived.
+class KeepingCallback final : public ComObject<api::IDeckLinkInputCallback> {
+ public:
+  HRESULT VideoInputFormatChanged(std::uint32_t, api::IDeckLinkDisplayMode*,
+                                  std::uint32_t) override {
+    return S_OK;
+  }
+  HRESULT VideoInputFrameArrived(api::IDeckLinkVideoInputFrame* frame,
+                                 api::IDeckLinkAudioInputPacket*) override {
+    kept.push_back(ComPtr<api::IDeckLinkVideoInputFrame>::share(frame));
+    arrived.push_back(bytesOf(*frame));
+    return S_OK;
+  }
+  static std::vector<std::uint8_t> bytesOf(api::IDeckLinkVideoInputFrame& frame) {
+    void* bytes = nullptr;
+    frame.GetBytes(&bytes);
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    return {first, first + std::size_t(frame.GetRowBytes()) * std::size_t(frame.GetHeight())};
+  }
+
+  std::vector<ComPtr<api::IDeckLinkVideoInputFrame>> kept;
+  std::vector<std::vector<std::uint8_t>> arrived;
 };
 
 class SimDriverTest : public ::testing::Test {
@@ -152,6 +177,26 @@ TEST_F(SimDriverTest, FramesReachTheCallbackOnlyWhileStreamingTheSignalsMode) {
             E_INVALIDARG);
   in->SetCallback(nullptr);
   EXPECT_FALSE(inputStatus(7).hasCallback);
+}
+
+// Pictures are made ahead of their frames and in reused memory: each frame must still show
+// its own picture, and one a callback keeps must not change under it.
+TEST_F(SimDriverTest, EachFrameShowsItsOwnPictureAndAKeptFrameKeepsIt) {
+  ComPtr<api::IDeckLinkInput> in = input(0);
+  auto callback = makeComObject<KeepingCallback>();
+  ASSERT_EQ(in->SetCallback(callback.get()), S_OK);
+  ASSERT_EQ(in->EnableVideoInput(api::DisplayMode::hd1080i50, api::PixelFormat::yuv8, 0), S_OK);
+  ASSERT_EQ(in->StartStreams(), S_OK);
+  ASSERT_EQ(deliverFrames(7, 3), 3);
+  const TestPattern pattern(1920, 1080, api::PixelFormat::yuv8);
+  ASSERT_EQ(callback->kept.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(callback->arrived[i] == pattern.render(i)) << "frame " << i;
+    EXPECT_TRUE(KeepingCallback::bytesOf(*callback->kept[i]) == callback->arrived[i])
+        << "kept frame " << i;
+  }
+  EXPECT_FALSE(callback->arrived[0] == callback->arrived[1]) << "the box moves";
+  in->SetCallback(nullptr);
 }
 
 TEST_F(SimDriverTest, WithDetectionAChangedSignalIsReportedOnceBeforeTheNextFrame) {

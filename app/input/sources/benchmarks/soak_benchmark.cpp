@@ -3,7 +3,8 @@
 // feeder thread hands it frames without pause, so the capture loop takes each next frame as
 // soon as it is ready for one, renders it with the real renderer and hands its images to the
 // texture slots. Frames are counted as the picture slot shows them. Prints frames, wall time
-// and resident memory at the start (first frame shown), the middle and the end, and fails
+// and resident memory at the start (first frame shown), every 10,000 frames (so a run cut
+// short still says how far it got), the middle and the end, and fails
 // (exit code 1) when the end's resident memory is more than 5 % above the middle's.
 //
 //   build/<preset>/benchmarks/soak_benchmark [frames]     (default 1000000)
@@ -45,6 +46,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::int64_t kDeviceId = 0x50414B01;
 constexpr auto kStallLimit = std::chrono::seconds(30);
+constexpr std::uint64_t kProgressEvery = 10'000;
 
 double residentMiB() {
   std::ifstream statm("/proc/self/statm");
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
           } else if (shown == frames / 2) {
             middle = checkpoint();
             print("middle", middle, start);
+          } else if (shown % kProgressEvery == 0 && shown != frames) {
+            print("at", checkpoint(), start);
           } else if (shown == frames) {
             end = checkpoint();
             print("end", end, start);
