@@ -5,6 +5,9 @@
 // split handle moves it, the mask editor's drags reach the running capture worker, and the
 // false-colour legend shows the map in use.
 #include "ui/controls/tests/wait_until.h"
+#include "ui/dialogs/information/about_dialog.h"
+#include "ui/dialogs/information/document_viewer_dialog.h"
+#include "ui/dialogs/information/help_menu.h"
 #include "ui/dialogs/stills_browser/still_tile.h"
 #include "ui/dialogs/stills_browser/stills_browser.h"
 #include "ui/main/overlays/mask_overlay.h"
@@ -12,6 +15,7 @@
 #include "ui/main/picture/picture_canvas.h"
 #include "ui/main/picture/picture_view.h"
 #include "ui/main/picture/split_handle.h"
+#include "ui/main/title/title_bar.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 #include "ui/scopes/widgets/waveform_panel.h"
 #include "ui/scopes/widgets/waveform_scope_view.h"
@@ -302,6 +306,43 @@ TEST_F(OverlaysEndToEnd, TheFalseColourLegendShowsTheMapInUse) {
   shoot(QStringLiteral("overlays_false_colour_legend.png"));
   devices_->falseColor().setFalseColorMap(imaging::defaultFalseColorStops());
   pressOnWindow(Qt::Key_C);
+}
+
+// The shown one of the window's widgets of a kind: closed ones are deleted only once control
+// returns to the event loop.
+template <class Widget>
+Widget* shownChild(QWidget& window) {
+  for (Widget* widget : window.findChildren<Widget*>())
+    if (widget->isVisible()) return widget;
+  return nullptr;
+}
+
+TEST_F(OverlaysEndToEnd, TheTitleBarsHelpButtonOpensTheShippedChangelogAndTheAboutDialog) {
+  QWidget* help = screen().titleBar()->helpButton();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->isVisible()) << "the program runs";
+  QWidget& window = window_->window();
+  const auto openMenuEntry = [&](const QString& text) {
+    QTest::mouseClick(help, Qt::LeftButton);
+    ui::HelpMenu* menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (menu = shownChild<ui::HelpMenu>(window)) != nullptr; }));
+    for (QAbstractButton* entry : menu->entries())
+      if (entry->text() == text) QTest::mouseClick(entry, Qt::LeftButton);
+  };
+
+  // The changelog the build ships in bin/docs, found from the program's folder.
+  openMenuEntry(QStringLiteral("Changelog"));
+  ui::DocumentViewerDialog* changelog = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (changelog = shownChild<ui::DocumentViewerDialog>(window)) != nullptr; }));
+  EXPECT_TRUE(changelog->documentText().startsWith("# Changelog"));
+  changelog->reject();
+
+  openMenuEntry(QStringLiteral("About"));
+  ui::AboutDialog* about = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (about = shownChild<ui::AboutDialog>(window)) != nullptr; }));
+  EXPECT_EQ(about->windowTitle(), "About Norvanta Pro");
+  about->reject();
 }
 
 }  // namespace

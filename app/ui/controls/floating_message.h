@@ -1,7 +1,8 @@
 #pragma once
 // A message that floats at the bottom of its host for 5 seconds: 400 pixels wide, on a
-// coloured background, with an optional action button and a white close icon. A newer message
-// replaces the one shown.
+// coloured background, with an optional action button and a white close icon. The whole text
+// shows: the message grows to the wrapped text's height, and a long path wraps at its
+// separators. A newer message replaces the one shown.
 #include <QColor>
 #include <QFrame>
 
@@ -35,7 +36,7 @@ class FloatingMessage : public QFrame {
                    std::optional<Action> action = std::nullopt);
   void dismiss();
   bool isShowing() const { return !isHidden(); }
-  QString text() const;
+  QString text() const { return text_; }  // as given
   QColor background() const { return background_; }
   QPushButton* actionButton() const { return actionButton_; }
   QToolButton* closeButton() const { return close_; }
@@ -46,7 +47,8 @@ class FloatingMessage : public QFrame {
  private:
   void place();
 
-  QLabel* text_;
+  QString text_;
+  QLabel* label_;
   QPushButton* actionButton_;
   QToolButton* close_;
   QTimer* timeout_;

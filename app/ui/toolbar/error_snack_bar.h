@@ -1,28 +1,24 @@
 #pragma once
-// The notice of a logged error: a red bar, 400 pixels wide, floating at the bottom of its host
-// for 5 seconds, with the message, an "Open Logs" action and a close icon. A newer error replaces
-// the one shown (every error stays in the log).
-#include <QFrame>
+// The notice of a logged error: a red floating message at the bottom of its host for 5 seconds,
+// with the message, an "Open Logs" action and a close icon. A newer error replaces the one shown
+// (every error stays in the log).
+#include "ui/controls/floating_message.h"
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace nrv::ui {
 
-class ToolbarButton;
+inline constexpr int kSnackBarWidth_px = FloatingMessage::width_px;
+inline constexpr int kSnackBarShown_ms = FloatingMessage::shown_ms;
 
-inline constexpr int kSnackBarWidth_px = 400;
-inline constexpr int kSnackBarShown_ms = 5000;
-
-class ErrorSnackBar : public QFrame {
+class ErrorSnackBar : public FloatingMessage {
   Q_OBJECT
 
  public:
   // Floats over `host`, which owns it.
-  explicit ErrorSnackBar(QWidget* host);
+  explicit ErrorSnackBar(QWidget* host) : FloatingMessage(host) {}
 
   // What "Open Logs" does after the bar has hidden itself.
   void setOpenLogsAction(std::function<void()> action) { openLogs_ = std::move(action); }
@@ -30,23 +26,10 @@ class ErrorSnackBar : public QFrame {
   // The whole message is shown: the bar grows to the wrapped text's height, and a long path
   // wraps at its separators.
   void showMessage(const QString& message);
-  void dismiss();
-  bool isShowing() const { return !isHidden(); }
-  QString message() const;
-  QPushButton* openLogsButton() const { return openLogs_button_; }
-  ToolbarButton* closeButton() const { return close_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  QString message() const { return text(); }
+  QPushButton* openLogsButton() const { return actionButton(); }
 
  private:
-  void place();
-
-  QString messageText_;  // as given; the label shows it with break chances after separators
-  QLabel* message_;
-  QPushButton* openLogs_button_;
-  ToolbarButton* close_;
-  QTimer* timeout_;
   std::function<void()> openLogs_;
 };
 
