@@ -1,10 +1,10 @@
 #include "imaging/lut/lut_control.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "core/events/event_bus.h"
+#include "core/files/folder_file_list.h"
 #include "core/log/log_service.h"
 #include "imaging/lut/cube_lut.h"
 #include "imaging/renderer/renderer_codes.h"
@@ -36,12 +36,6 @@ bool onBoth(const std::string& what, Call&& call) {
     }
   }
   return ok;
-}
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 }  // namespace
@@ -147,16 +141,7 @@ bool LutControl::setIntensity(double intensity) {
 }
 
 std::vector<std::filesystem::path> listLutFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".cube") files.push_back(it->path());
-  }
-  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-    return upper(a.stem().string()) < upper(b.stem().string());
-  });
-  return files;
+  return core::listFilesWithExtension(folder, ".cube");
 }
 
 }  // namespace nrv::imaging

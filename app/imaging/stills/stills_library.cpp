@@ -1,7 +1,5 @@
 #include "imaging/stills/stills_library.h"
 
-#include <QFileSystemWatcher>
-
 #include <algorithm>
 
 #include "core/crash/crash_reporter.h"
@@ -12,10 +10,6 @@ namespace nrv::imaging {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int changeSettleMs = 100;
-
-QString qtPath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 // Runs the answer only while the library still exists.
 template <class Answer>
@@ -29,24 +23,12 @@ auto whileAlive(const std::shared_ptr<bool>& alive, Answer answer) {
 
 StillsLibrary::StillsLibrary(Options options)
     : root_(std::move(options.root)),
-      watcher_(new QFileSystemWatcher(this)),
+      rootWatch_([this] { listFolders(); }),
+      folderWatch_([this] {
+        // The selected folder changed on disk: the same selection again reloads its stills.
+        if (selected_.value().folder) selectFolder(selected_.value().folder);
+      }),
       worker_(std::move(options.libraryFolder), std::move(options.libraryName)) {
-  rootChanged_.setSingleShot(true);
-  rootChanged_.setInterval(changeSettleMs);
-  folderChanged_.setSingleShot(true);
-  folderChanged_.setInterval(changeSettleMs);
-  connect(&rootChanged_, &QTimer::timeout, this, [this] { listFolders(); });
-  connect(&folderChanged_, &QTimer::timeout, this, [this] {
-    // The selected folder changed on disk: the same selection again reloads its stills.
-    if (selected_.value().folder) selectFolder(selected_.value().folder);
-  });
-  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
-    if (path == qtPath(root_)) {
-      rootChanged_.start();
-    } else {
-      folderChanged_.start();
-    }
-  });
   reloadOnSelection_ = selected_.subscribe([this](const SelectedStillsFolder&) { reloadStills(); });
 
   std::error_code error;
@@ -65,7 +47,7 @@ StillsLibrary::StillsLibrary(Options options)
                                 error.message());
     return;
   }
-  watcher_->addPath(qtPath(root_));
+  rootWatch_.watch({root_});
   listFolders();
 }
 
@@ -75,7 +57,8 @@ void StillsLibrary::listFolders() {
   std::error_code error;
   if (!fs::is_directory(root_, error)) {
     // The root is gone: the last list stays, and nothing follows the disk any more.
-    watcher_->removePaths(watcher_->directories());
+    rootWatch_.clear();
+    folderWatch_.clear();
     folders_.update([](StillsFolders folders) {
       folders.rootGone = true;
       return folders;
@@ -125,11 +108,11 @@ FolderCreation StillsLibrary::createFolder(const std::string& name) {
 }
 
 void StillsLibrary::watchSelectedFolder() {
-  const QStringList watched = watcher_->directories();
-  for (const QString& path : watched) {
-    if (path != qtPath(root_)) watcher_->removePath(path);
+  if (selected_.value().folder) {
+    folderWatch_.watch({*selected_.value().folder});
+  } else {
+    folderWatch_.clear();
   }
-  if (selected_.value().folder) watcher_->addPath(qtPath(*selected_.value().folder));
 }
 
 void StillsLibrary::reloadStills() {

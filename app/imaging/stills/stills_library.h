@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -14,12 +13,11 @@
 #include <set>
 #include <string>
 
+#include "core/files/folder_watch.h"
 #include "core/observable/observable.h"
 #include "imaging/stills/still_folders.h"
 #include "imaging/stills/stills_state.h"
 #include "imaging/stills/stills_worker.h"
-
-class QFileSystemWatcher;
 
 namespace nrv::imaging {
 
@@ -80,9 +78,8 @@ class StillsLibrary : public QObject {
   core::Observable<StillsList> stills_;
   core::Subscription reloadOnSelection_;
 
-  QFileSystemWatcher* watcher_;  // child of this
-  QTimer rootChanged_;           // coalesces bursts of changes into one new list
-  QTimer folderChanged_;
+  core::FolderWatch rootWatch_;    // the root: its folders
+  core::FolderWatch folderWatch_;  // the selected folder: its stills
   std::uint64_t loadedGeneration_ = 0;
   std::set<std::pair<std::filesystem::path, std::string>> reportedFailures_;  // logged once each
   std::set<std::filesystem::path> thumbnailsUnderWay_;
