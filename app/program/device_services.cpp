@@ -1,5 +1,6 @@
 #include "program/device_services.h"
 
+#include "core/folders/user_folders.h"
 #include "core/log/log_service.h"
 #include "core/state/state_holders.h"
 #include "input/audio/audio_output_service.h"
@@ -9,6 +10,18 @@
 #include "input/sources/capture_service.h"
 
 namespace nrv::program {
+namespace {
+
+// The folder, or none when the platform names no documents folder (the list says so).
+std::filesystem::path userFolderOrNone(std::filesystem::path (*folder)()) {
+  try {
+    return folder();
+  } catch (const core::FolderLookupError&) {
+    return {};
+  }
+}
+
+}  // namespace
 
 DeviceServices::DeviceServices(core::StateHolders& holders)
     : holders_(holders),
@@ -16,7 +29,9 @@ DeviceServices::DeviceServices(core::StateHolders& holders)
       audio_(std::make_unique<input::AudioOutputService>(holders)),
       switcher_(holders, captures_),
       falseColor_(renderer_, holders.settings),
-      lut_(renderer_, holders.settings) {
+      lut_(renderer_, holders.settings),
+      userFiles_(holders.settings, userFolderOrNone(core::lutsFolder),
+                 userFolderOrNone(core::colormapsFolder)) {
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.
   input::connectPeakingUpdates(holders.settings, captures_);
   // The user's choice of output device reaches the audio of the open NDI source.
@@ -45,6 +60,10 @@ input::DeckLinkService& DeviceServices::deckLink() {
     deckLink_ = std::make_unique<input::DeckLinkService>(captureContext());
   }
   return *deckLink_;
+}
+
+void DeviceServices::sendCaptureControl(const input::CaptureControl& message) {
+  captures().sendCaptureControl(message);
 }
 
 void DeviceServices::shutdownNdi(std::function<void()> done) { ndi_->shutdown(std::move(done)); }

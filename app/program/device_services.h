@@ -11,6 +11,7 @@
 
 #include "imaging/lut/false_color_control.h"
 #include "imaging/lut/lut_control.h"
+#include "imaging/lut/user_file_lists.h"
 #include "imaging/renderer/renderer_service.h"
 #include "imaging/textures/texture_interface.h"
 #include "imaging/textures/texture_registry.h"
@@ -56,9 +57,13 @@ class DeviceServices {
   input::CameraService& camera();
   input::DeckLinkService& deckLink();
   input::SourceSwitcher& sources() { return switcher_; }
+  // Hands a control message to every capture worker that runs.
+  void sendCaptureControl(const input::CaptureControl& message);
   // Both started by "initialize_settings" once the saved map and LUT are known.
   imaging::FalseColorControl& falseColor() { return falseColor_; }
   imaging::LutControl& lut() { return lut_; }
+  // The files of the LUT and colormap folders, as the menus list them.
+  imaging::UserFileLists& userFiles() { return userFiles_; }
   // The audio output; its library is loaded by "initialize_audio_devices".
   input::AudioOutputService& audio() { return *audio_; }
 
@@ -86,6 +91,7 @@ class DeviceServices {
   input::SourceSwitcher switcher_;
   imaging::FalseColorControl falseColor_;
   imaging::LutControl lut_;
+  imaging::UserFileLists userFiles_;
 };
 
 // The services as the toolbar's source selector reaches them.

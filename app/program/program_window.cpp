@@ -3,11 +3,16 @@
 #include "core/build_info/build_info.h"
 #include "core/state/state_holders.h"
 #include "core/window/window_preparation.h"
+#include "input/audio/audio_output_service.h"
+#include "input/ndi/ndi_service.h"
 #include "program/device_services.h"
 #include "program/startup_steps.h"
 #include "ui/dialogs/information/information_dialogs.h"
+#include "ui/dialogs/keyboard_shortcuts/shortcut_overview_opener.h"
 #include "ui/main/main_screen_setup.h"
+#include "ui/menus/app_menus.h"
 #include "ui/scopes/controllers/scopes_controller.h"
+#include "ui/toolbar/toolbar_feature.h"
 
 namespace nrv::program {
 
@@ -31,7 +36,24 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
   ui::installHelp(*screen_->titleBar(), window_, ui::InformationContext{core::buildInfo()});
   toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),
                                 [this] { stills_.captureStill(); });
+  menus_ = ui::installMenus(*screen_, menuServices(holders, devices), devices.userFiles());
   core::prepareMainWindow(window_);
+}
+
+ui::SettingsMenuServices ProgramWindow::menuServices(core::StateHolders& holders,
+                                                     DeviceServices& devices) {
+  return ui::SettingsMenuServices{
+      .state = holders,
+      .sendToCaptureWorkers =
+          [&devices](const input::CaptureControl& message) { devices.sendCaptureControl(message); },
+      .selectAudioOutput =
+          [&devices](const core::AudioOutputDevice& device) {
+            return devices.audio().selectAudioOutput(device);
+          },
+      .setAudioOutput = [&devices](bool play) { devices.ndi().setAudioPlaying(play); },
+      .openShortcutOverview =
+          [this] { toolbar_->feature().shortcutOverview().openShortcutOverview(); },
+  };
 }
 
 }  // namespace nrv::program

@@ -1,7 +1,7 @@
 // The main window as the program assembles it on the run's services: the window and its manager
 // (which runs the start-up steps after the first frame), the title's source name, the main
-// screen, the stills browser and the toolbar. The program and the end-to-end benchmark both run
-// this one assembly. UI thread only.
+// screen, the stills browser, the toolbar and the side-panel menus. The program and the end-to-end
+// benchmark both run this one assembly. UI thread only.
 #pragma once
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "ui/dialogs/stills_browser/app_stills.h"
 #include "ui/main/controllers/main_screen_context.h"
 #include "ui/main/main_screen.h"
+#include "ui/menus/app_menus.h"
 #include "ui/toolbar/toolbar_setup.h"
 
 namespace nrv::core {
@@ -41,8 +42,12 @@ class ProgramWindow {
   core::MainWindowManager& manager() { return manager_; }
   ui::MainScreen& screen() { return *screen_; }
   ui::AppStills& stills() { return stills_; }
+  ui::AppToolbar& toolbar() { return *toolbar_; }
+  const ui::InstalledMenus& menus() const { return menus_; }
 
  private:
+  ui::SettingsMenuServices menuServices(core::StateHolders& holders, DeviceServices& devices);
+
   // The stills outlive the window, whose browser uses them; the screen and the toolbar go
   // before the window.
   ui::AppStills stills_;
@@ -52,6 +57,7 @@ class ProgramWindow {
   core::Subscription sourceLabel_;
   std::unique_ptr<ui::MainScreen> screen_;
   std::unique_ptr<ui::AppToolbar> toolbar_;
+  ui::InstalledMenus menus_{};  // owned by the screen's widgets
 };
 
 }  // namespace nrv::program

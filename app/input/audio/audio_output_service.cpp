@@ -1,5 +1,6 @@
 #include "input/audio/audio_output_service.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/concurrency/thread_names.h"
@@ -115,6 +116,22 @@ void AudioOutputService::changeAudioDevice(const core::AudioOutputDevice& device
   holders_.settings.setAudioDeviceNameSetting(device.name);
   holders_.settings.setAudioApiNameSetting(device.hostApiName);
   if (deviceChangeListener_) deviceChangeListener_(device.index);
+}
+
+bool AudioOutputService::selectAudioOutput(const core::AudioOutputDevice& listed) {
+  const std::vector<core::AudioOutputDevice>& devices = holders_.audioDevices.value().devices;
+  const auto found = std::find_if(devices.begin(), devices.end(), [&](const auto& device) {
+    return device.index == listed.index && device.name == listed.name &&
+           device.hostApiName == listed.hostApiName;
+  });
+  if (found == devices.end()) {
+    core::logService().logError(
+        "Audio device with index " + std::to_string(listed.index) + " not found!",
+        LogServices::audio);
+    return false;
+  }
+  changeAudioDevice(*found);
+  return true;
 }
 
 void AudioOutputService::setDeviceChangeListener(std::function<void(int)> listener) {

@@ -35,6 +35,10 @@ class AudioOutputService {
   // The user's choice of output device: selected in the holder, saved in the settings, and
   // passed to the playing side when one listens.
   void changeAudioDevice(const core::AudioOutputDevice& device);
+  // The settings menu's choice of a device it listed: changed as above when the audio state
+  // still lists that device (same index, name and host API); otherwise an error line, and the
+  // running device stays. False then.
+  bool selectAudioOutput(const core::AudioOutputDevice& listed);
   // Where a device change goes (the playing worker's control), or nothing.
   void setDeviceChangeListener(std::function<void(int deviceIndex)> listener);
 

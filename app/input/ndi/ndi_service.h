@@ -69,6 +69,10 @@ class NdiService final : public HostedCaptureService {
   void changeAudioDevice(int deviceIndex) {
     if (audioReceiver_) audioReceiver_->changeAudioDevice(deviceIndex);
   }
+  // The audio output switch: the open source's audio plays or falls silent.
+  void setAudioPlaying(bool play) {
+    if (audioReceiver_) audioReceiver_->setPlaying(play);
+  }
   // The orderly stop of the receiver workers; done runs once they have ended.
   void stopNdiWorkers(std::function<void()> done);
 

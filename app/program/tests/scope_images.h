@@ -1,9 +1,12 @@
-// What the end-to-end tests read from the scope images the renderer fills.
+// What the end-to-end tests read from the pictures and scope images the renderer fills.
 #pragma once
 
 #include <QImage>
 
+#include <cstdint>
 #include <utility>
+
+#include "core/settings/app_settings.h"
 
 namespace nrv::testing {
 
@@ -21,6 +24,19 @@ inline std::pair<int, int> litColumns(const QImage& waveform) {
     }
   }
   return {first, last};
+}
+
+// Pixels of exactly this colour, on every other row (the focus-assist colour: the test
+// patterns have none of their own).
+inline std::int64_t pixelsOfColour(const QImage& picture, const core::RgbaBytes& colour) {
+  const QRgb wanted = qRgba(colour[0], colour[1], colour[2], colour[3]);
+  std::int64_t count = 0;
+  for (int y = 0; y < picture.height(); y += 2) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) == wanted) ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace nrv::testing

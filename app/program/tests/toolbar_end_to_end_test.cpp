@@ -99,15 +99,7 @@ const imaging::TextureSlot& slot(int id) { return devices().textures().find(id)-
 
 // Pixels painted in the focus-assist colour of the settings (the test pattern has none).
 std::int64_t peakingPixels(const QImage& picture) {
-  const core::RgbaBytes colour = holders().settings.value().peakingColor;
-  const QRgb wanted = qRgba(colour[0], colour[1], colour[2], colour[3]);
-  std::int64_t count = 0;
-  for (int y = 0; y < picture.height(); y += 2) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixel(x, y) == wanted) ++count;
-    }
-  }
-  return count;
+  return nrv::testing::pixelsOfColour(picture, holders().settings.value().peakingColor);
 }
 
 // Of the painted (not transparent) pixels of an image, the share whose colour is one of the

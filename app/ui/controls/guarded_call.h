@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace nrv::ui {
@@ -12,9 +13,11 @@ namespace nrv::ui {
 template <class Callback, class... Args>
 void callGuarded(std::string_view where, Callback&& callback, Args&&... args) noexcept {
   try {
-    if (callback) {
-      std::forward<Callback>(callback)(std::forward<Args>(args)...);
+    // An empty std::function does nothing; a lambda is always there.
+    if constexpr (std::is_constructible_v<bool, const std::remove_cvref_t<Callback>&>) {
+      if (!callback) return;
     }
+    std::forward<Callback>(callback)(std::forward<Args>(args)...);
   } catch (...) {
     core::reportUncaught(where, std::current_exception());
   }
