@@ -203,7 +203,7 @@ TEST_F(MenusEndToEnd, SettingsControlsChangeTheFramesOfTheRunningWorker) {
   ASSERT_TRUE(waitUntil([] { return holders().viewOptions.value().zebra; }));
   const QImage noStripes = nextPicture();
   drag(*menu.zebraSlider(), 0.0);
-  EXPECT_NEAR(settings().zebraThreshold, 0.0, 1e-12);
+  EXPECT_EQ(settings().zebraThreshold, 0.0) << "the slider stores the step it names";
   EXPECT_TRUE(soonPicture([&](const QImage& p) { return changedShare(noStripes, p) > 0.2; }))
       << "the zebra threshold never reached the worker";
   drag(*menu.zebraSlider(), 1.1);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace nrv::ui {
 
@@ -65,7 +67,14 @@ double ValueSlider::snapped(double value) const {
   if (divisions_ > 0 && maximum_ > minimum_) {
     const double division = (maximum_ - minimum_) / divisions_;
     value = minimum_ + std::round((value - minimum_) / division) * division;
-    value = std::clamp(value, minimum_, maximum_);
+    // The binary noise of the steps is taken away (-0.1 + 2 x 0.05 is 1.4e-17, not 0, and
+    // 0.05 x 11 is 0.55000000000000004), so the settings and config.json hold the number the
+    // step names: first to a billionth of a division, then to twelve significant digits.
+    const double quantum = division * 1e-9;
+    value = std::round(value / quantum) * quantum;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", value);
+    value = std::clamp(std::strtod(text, nullptr), minimum_, maximum_);
   }
   return value;
 }

@@ -395,6 +395,7 @@ void SettingsMenu::openColourDialog() {
     });
   });
   auto* close = new QPushButton(QStringLiteral("Close"));
+  close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   connect(dialog, &QDialog::finished, this, [] { SettingsMenuActions::announceRenderChange(); });
   layout->addWidget(picker);

@@ -28,6 +28,17 @@ TEST(ValueSlider, ValuesAreClampedAndSnappedToTheDivisions) {
   }
 }
 
+// A step lands on the number it names, exactly, as the settings store it.
+TEST(ValueSlider, StepsCarryNoBinaryNoise) {
+  ValueSlider zebra(Qt::white);
+  zebra.setRange(-0.1, 1.1, 24);  // steps of 0.05
+  for (const auto& [given, expected] :
+       {std::pair{0.0, 0.0}, std::pair{0.55, 0.55}, std::pair{0.3, 0.3}, std::pair{1.1, 1.1}}) {
+    zebra.setValue(given);
+    EXPECT_EQ(zebra.value(), expected) << given;
+  }
+}
+
 TEST(ValueSlider, AnEmptyRangeHoldsItsMinimum) {
   ValueSlider slider(Qt::white);
   slider.setRange(2.0, 1.0, 4);

@@ -19,6 +19,9 @@
 #include "input/audio/audio_output_service.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -283,6 +286,34 @@ TEST_F(MenusTest, AHundredSliderMovesLeaveOneValidFileWithTheLastValue) {
   EXPECT_DOUBLE_EQ(onDisk->lutIntensity, 0.325);
   const QStringList left = QDir(dir_.path()).entryList(QDir::Files);
   EXPECT_EQ(left, QStringList{"config.json"}) << "no temporary file is left behind";
+}
+
+// The peaking colour dialog stores every pick at once, through the latest-wins saver: after a
+// drag through a hundred colours the file holds the last one, and the workers heard each.
+TEST_F(MenusTest, TheColourDialogStoresEachPickAndTheFileEndsWithTheLast) {
+  QTest::mouseClick(settings_->peakingColourRow(), Qt::LeftButton);
+  QDialog* dialog = settings_->peakingColourDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Select Focus Peaking Color");
+  auto* picker = dialog->findChild<QColorDialog*>();
+  ASSERT_NE(picker, nullptr);
+  sent_.clear();
+  for (int i = 1; i <= 100; ++i) picker->setCurrentColor(QColor(i, 255 - i, 2 * i, 255));
+  EXPECT_EQ(settings().peakingColor, (core::RgbaBytes{100, 155, 200, 255}));
+  EXPECT_EQ(sent_.size(), 100u);
+  const auto* last = std::get_if<core::PeakingUpdate>(&sent_.back());
+  ASSERT_NE(last, nullptr);
+  ASSERT_TRUE(last->color);
+  EXPECT_NEAR(last->color->red, 100 / 255.0, 1e-6);
+  ASSERT_TRUE(state_.settings.waitForSaves());
+  const auto onDisk = core::readSettingsFileIfValid(core::settingsFilePath(dir_.path()));
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->peakingColor, (core::RgbaBytes{100, 155, 200, 255}));
+
+  auto* close = dialog->findChild<QPushButton*>(QStringLiteral("closeButton"));
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_TRUE(waitUntil([&] { return settings_->peakingColourDialog() == nullptr; }));
 }
 
 TEST_F(MenusTest, APresetFillsTheMatrixAndACellEditClearsItButKeepsTheOtherCells) {
