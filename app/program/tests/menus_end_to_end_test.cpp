@@ -12,6 +12,7 @@
 #include "ui/menus/colour_filter_presets.h"
 #include "ui/menus/menu_widgets.h"
 #include "ui/menus/settings_menu.h"
+#include "ui/toolbar/tests/screenshot_path.h"
 #include "ui/toolbar/toolbar.h"
 #include "ui/toolbar/toolbar_button.h"
 #include "ui/toolbar/toolbar_feature.h"
@@ -189,6 +190,18 @@ TEST_F(MenusEndToEnd, BothPanelsOpenAndCloseWithTheirKeysAndButtons) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(panelWidthSoon(c.panel, 0));
   }
+  // Both at once, for a reviewer: <build>/screenshots/menus_open.png.
+  pressOnWindow(Qt::Key_X);
+  pressOnWindow(Qt::Key_Y);
+  ASSERT_TRUE(panelWidthSoon(SidePanel::settings, 250) &&
+              panelWidthSoon(SidePanel::colourFilter, 350));
+  core::MainWindow& window = window_->window();
+  window.resize(1600, 1000);
+  QTest::qWait(100);
+  EXPECT_TRUE(window.grab().toImage().save(ui::testing::screenshotPath("menus_open.png")));
+  pressOnWindow(Qt::Key_X);
+  pressOnWindow(Qt::Key_Y);
+  EXPECT_TRUE(panelWidthSoon(SidePanel::settings, 0) && panelWidthSoon(SidePanel::colourFilter, 0));
 }
 
 // Zebra threshold, colour space and focus-assist threshold reach the running capture worker:
