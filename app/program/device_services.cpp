@@ -23,10 +23,14 @@ std::filesystem::path userFolderOrNone(std::filesystem::path (*folder)()) {
 
 }  // namespace
 
-DeviceServices::DeviceServices(core::StateHolders& holders)
+DeviceServices::DeviceServices(core::StateHolders& holders,
+                               const std::filesystem::path& audioLibraryFolder)
     : holders_(holders),
-      ndi_((renderer_.initRenderer(), std::make_unique<input::NdiService>(captureContext()))),
-      audio_(std::make_unique<input::AudioOutputService>(holders)),
+      ndi_((renderer_.initRenderer(),
+            std::make_unique<input::NdiService>(
+                captureContext(),
+                input::NdiServiceOptions{.audioLibraryFolder = audioLibraryFolder}))),
+      audio_(std::make_unique<input::AudioOutputService>(holders, audioLibraryFolder)),
       switcher_(holders, captures_),
       falseColor_(renderer_, holders.settings),
       lut_(renderer_, holders.settings),

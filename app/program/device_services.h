@@ -6,6 +6,7 @@
 // loop, before the Qt application). UI thread only.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "imaging/textures/texture_registry.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/source_control.h"
+#include "native/native_library.h"
 #include "ui/toolbar/toolbar_setup.h"
 
 namespace nrv::core {
@@ -36,8 +38,11 @@ class DeviceServices {
  public:
   // In order: initialises the renderer, creates the NDI service (which logs its own failures and
   // leaves the run without NDI) and tries the camera service once; a camera library that cannot be
-  // used is tried again, and reported, by "initialize_cameras".
-  explicit DeviceServices(core::StateHolders& holders);
+  // used is tried again, and reported, by "initialize_cameras". The audio library is loaded from
+  // audioLibraryFolder (bin/ beside the program, unless a test says otherwise).
+  explicit DeviceServices(
+      core::StateHolders& holders,
+      const std::filesystem::path& audioLibraryFolder = native::programLibraryFolder());
   ~DeviceServices();
   DeviceServices(const DeviceServices&) = delete;
   DeviceServices& operator=(const DeviceServices&) = delete;

@@ -9,8 +9,11 @@
 #include "program/startup_steps.h"
 #include "ui/dialogs/information/information_dialogs.h"
 #include "ui/dialogs/keyboard_shortcuts/shortcut_overview_opener.h"
+#include "ui/main/layout/side_panel_column.h"
+#include "ui/main/layout/working_layout.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/menus/app_menus.h"
+#include "ui/metadata/metadata_panel.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 #include "ui/toolbar/toolbar_feature.h"
 
@@ -32,6 +35,9 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
   screen_ = ui::installMainScreen(app, window_, holders, devices.textures(), devices.captures(),
                                   sourceName_);
   screen_->scopes().followFalseColorMap(devices.falseColor().currentMap());
+  screen_->workingLayout()->sidePanels()->setPanelContent(
+      ui::SidePanel::metadata,
+      new ui::MetadataPanel(holders.metadata, devices.sources().selected()));
   stills_.installBrowser(*screen_);
   ui::installHelp(*screen_->titleBar(), window_, ui::InformationContext{core::buildInfo()});
   toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),

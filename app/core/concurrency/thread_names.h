@@ -20,12 +20,18 @@ inline constexpr std::string_view cameraEnumeration = "NRV cam list";
 inline constexpr std::string_view ndiVideo = "NRV NDI video";
 inline constexpr std::string_view ndiSearch = "NRV NDI search";
 inline constexpr std::string_view ndiAudio = "NRV NDI audio";
+inline constexpr std::string_view ndiMetadata = "NRV NDI meta";
 inline constexpr std::string_view audioLog = "NRV audio log";
 inline constexpr std::string_view stills = "NRV stills";
+inline constexpr std::string_view apiListener = "NRV API listen";
+inline constexpr std::string_view apiRequests = "NRV API serve";  // every thread of the pool
+inline constexpr std::string_view signalWatcher = "NRV signals";
 
 inline constexpr std::array all{
-    settingsSaver,     referenceRenderer, deckLinkLog, deckLinkCapture, cameraLog, cameraCapture,
-    cameraEnumeration, ndiVideo,          ndiSearch,   ndiAudio,        audioLog,  stills};
+    settingsSaver, referenceRenderer, deckLinkLog,       deckLinkCapture,
+    cameraLog,     cameraCapture,     cameraEnumeration, ndiVideo,
+    ndiSearch,     ndiAudio,          ndiMetadata,       audioLog,
+    stills,        apiListener,       apiRequests,       signalWatcher};
 
 constexpr bool fitAndDiffer() {
   for (std::size_t i = 0; i < all.size(); ++i) {

@@ -11,11 +11,15 @@ constexpr std::size_t kMaxThreadNameLength = 15;  // pthread names hold 16 bytes
 
 }  // namespace
 
+void nameCurrentThread(const std::string& name) {
+  pthread_setname_np(pthread_self(), name.substr(0, kMaxThreadNameLength).c_str());
+}
+
 WorkerThread::WorkerThread(std::string name, Body body)
     : name_(std::move(name)), state_(std::make_shared<State>()) {
   thread_ =
       std::jthread([name = name_, state = state_, body = std::move(body)](std::stop_token stop) {
-        pthread_setname_np(pthread_self(), name.substr(0, kMaxThreadNameLength).c_str());
+        nameCurrentThread(name);
         try {
           body(stop);
         } catch (...) {

@@ -11,6 +11,10 @@
 
 namespace nrv::core {
 
+// Names the calling thread for debuggers and top (the first 15 characters show). For threads
+// that a library starts or that are not WorkerThreads.
+void nameCurrentThread(const std::string& name);
+
 class WorkerThread {
  public:
   using Body = std::function<void(std::stop_token)>;

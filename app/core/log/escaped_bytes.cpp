@@ -36,6 +36,15 @@ std::size_t validSequenceLength(std::string_view bytes) {
 
 }  // namespace
 
+bool isValidUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t length = validSequenceLength(bytes);
+    if (length == 0) return false;
+    bytes.remove_prefix(length);
+  }
+  return true;
+}
+
 std::string escapeInvalidUtf8(std::string_view bytes) {
   static constexpr char digits[] = "0123456789ABCDEF";
   std::string out;

@@ -8,5 +8,7 @@
 namespace nrv::core {
 
 std::string escapeInvalidUtf8(std::string_view bytes);
+// Every byte belongs to a well-formed UTF-8 sequence.
+bool isValidUtf8(std::string_view bytes);
 
 }  // namespace nrv::core

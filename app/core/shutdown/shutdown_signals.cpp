@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "core/concurrency/main_thread.h"
+#include "core/concurrency/thread_names.h"
+#include "core/concurrency/worker_thread.h"
 
 namespace nrv::core {
 namespace {
@@ -60,6 +62,7 @@ ShutdownSignals::~ShutdownSignals() {
 }
 
 void ShutdownSignals::watch() {
+  nameCurrentThread(std::string(thread_names::signalWatcher));
   int received = 0;
   for (;;) {
     unsigned char byte = 0;

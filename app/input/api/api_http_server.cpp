@@ -4,6 +4,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/concurrency/thread_names.h"
+#include "core/concurrency/worker_thread.h"
 
 namespace nrv::input {
 namespace {
@@ -15,6 +21,24 @@ void notImplemented(const httplib::Request&, httplib::Response& res) {
   res.status = 500;
   res.set_content("Not implemented", kTextType);
 }
+
+// The library's pool, with its threads named for top and debuggers. The library makes the pool
+// on its listener thread, and a new thread starts with its maker's name: the maker takes the
+// pool's name while it starts them, then its own again.
+class NamedThreadPool final : public httplib::TaskQueue {
+ public:
+  explicit NamedThreadPool(std::size_t threads) {
+    core::nameCurrentThread(std::string(core::thread_names::apiRequests));
+    pool_ = std::make_unique<httplib::ThreadPool>(threads);
+    core::nameCurrentThread(std::string(core::thread_names::apiListener));
+  }
+
+  void enqueue(std::function<void()> task) override { pool_->enqueue(std::move(task)); }
+  void shutdown() override { pool_->shutdown(); }
+
+ private:
+  std::unique_ptr<httplib::ThreadPool> pool_;
+};
 
 }  // namespace
 
@@ -43,7 +67,7 @@ std::string requestLogLine(std::string_view method, std::string_view target) {
 ApiHttpServer::ApiHttpServer(ApiHandlers handlers, ApiLimits limits)
     : handlers_(std::move(handlers)) {
   const std::size_t threads = limits.threads;
-  new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  new_task_queue = [threads] { return new NamedThreadPool(threads); };
   set_read_timeout(limits.readTimeout.count(), 0);
   set_write_timeout(limits.writeTimeout.count(), 0);
   set_keep_alive_timeout(limits.keepAliveTimeout.count());

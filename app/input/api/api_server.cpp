@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/concurrency/thread_names.h"
+#include "core/concurrency/worker_thread.h"
 #include "core/log/log_service.h"
 
 namespace nrv::input {
@@ -62,6 +64,7 @@ bool ApiServer::startApiListening() {
   ApiHttpServer* serving = server.get();
   server_ = std::move(server);
   listener_ = std::thread([serving] {
+    core::nameCurrentThread(std::string(core::thread_names::apiListener));
     try {
       serving->listen_after_bind();
     } catch (const std::exception& e) {

@@ -1,70 +1,91 @@
 #include "input/ndi/ndi_audio_receiver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <exception>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "core/concurrency/main_thread.h"
-#include "core/concurrency/thread_names.h"
-#include "core/log/log_service.h"
 #include "input/audio/audio_playback.h"
 #include "input/ndi/ndi_library.h"
 
 namespace nrv::input {
 namespace {
 
-using core::LogLevel;
-using core::LogServices;
-
-// A capture waits at most this long, so an end request is seen soon.
+// A capture waits at most this long, so a stop is seen soon.
 constexpr std::uint32_t kCaptureWaitMs = 200;
 
-void report(LogLevel level, std::string text) {
-  core::postToMain([level, text = std::move(text)] {
-    core::logService().logMessage(text, LogServices::audio, std::nullopt, level);
-  });
+// The frame the runtime lends, given back however the pass leaves.
+class LentAudioFrame {
+ public:
+  LentAudioFrame(NdiLibrary& ndi, NDIlib_recv_instance_t receiver)
+      : ndi_(ndi), receiver_(receiver) {}
+  ~LentAudioFrame() {
+    if (lent_) ndi_.recvFreeAudioV2(receiver_, &frame);
+  }
+  LentAudioFrame(const LentAudioFrame&) = delete;
+  LentAudioFrame& operator=(const LentAudioFrame&) = delete;
+
+  bool capture(std::uint32_t waitMs) {
+    const std::int32_t type = ndi_.recvCaptureV2(receiver_, nullptr, &frame, nullptr, waitMs);
+    lent_ = type == NDIlib_frame_type_audio;
+    // An error comes back at once: the next look waits, so the receiver never spins.
+    if (type == NDIlib_frame_type_error)
+      std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    return lent_;
+  }
+
+  NDIlib_audio_frame_v2_t frame{};
+
+ private:
+  NdiLibrary& ndi_;
+  NDIlib_recv_instance_t receiver_;
+  bool lent_ = false;
+};
+
+// Applies the waiting control messages; false when playing cannot go on.
+bool handleControls(NdiAudioPort& port, AudioPlayback& playback, bool& play) {
+  while (std::optional<NdiAudioControl> message = port.nextControl()) {
+    if (const auto* output = std::get_if<NdiAudioPlay>(&*message)) {
+      play = output->play;
+    } else if (const auto* change = std::get_if<NdiAudioDeviceChange>(&*message)) {
+      if (!playback.changeAudioDevice(change->deviceIndex)) return false;
+    }
+  }
+  return true;
 }
 
-void publishLevels(core::StateHolders* holders, std::vector<double> peaks) {
-  if (holders == nullptr) return;
-  core::postToMain(
-      [holders, peaks = std::move(peaks)] { holders->audioLevels.set(core::AudioLevels{peaks}); });
-}
+}  // namespace
 
-void receiveLoop(const std::stop_token& stop, const NdiAudioStart& start,
-                 const std::atomic<bool>& play, std::atomic<int>& deviceChange) {
+void ndiAudioReceiveLoop(NdiAudioPort& port, const NdiAudioStart& start) {
   NdiLibrary ndi(start.libraryFolder);
   AudioService audio(start.audioLibraryFolder);
-  AudioPlayback playback(audio, report);
+  AudioPlayback playback(
+      audio, [&port](core::LogLevel level, std::string text) { port.log(level, std::move(text)); });
+  bool play = start.play;
   bool playing = playback.open(start.deviceIndex);
-  if (!playing) report(LogLevel::error, "Error while opening audio device!");
+  if (!playing) port.log(core::LogLevel::error, "Error while opening audio device!");
   std::vector<float> interleaved;
-  while (playing && !stop.stop_requested()) {
-    if (const int device = deviceChange.exchange(-1);
-        device >= 0 && !playback.changeAudioDevice(device))
-      break;
-    NDIlib_audio_frame_v2_t frame{};
-    if (ndi.recvCaptureV2(start.receiver, nullptr, &frame, nullptr, kCaptureWaitMs) !=
-        NDIlib_frame_type_audio) {
-      continue;
-    }
+  while (playing && !port.mustEnd()) {
+    if (!handleControls(port, playback, play)) break;
+    LentAudioFrame lent(ndi, start.receiver);
+    if (!lent.capture(kCaptureWaitMs)) continue;
+    const NDIlib_audio_frame_v2_t& frame = lent.frame;
     const int channels = std::max(frame.channelCount, 0);
     const int samples = std::max(frame.samplesPerChannel, 0);
     interleaved.resize(static_cast<std::size_t>(channels) * static_cast<std::size_t>(samples));
     NDIlib_audio_frame_interleaved_32f_t target{};
     target.data = interleaved.data();
     if (!interleaved.empty()) ndi.utilAudioToInterleaved32fV2(&frame, &target);
-    playing = playback.play(interleaved.data(), samples, channels, frame.sampleRate, play.load());
-    std::vector<double> peaks;
-    for (int c = 0; c < channels; ++c) peaks.push_back(channelPeak(frame, c));
-    publishLevels(start.holders, std::move(peaks));
-    ndi.recvFreeAudioV2(start.receiver, &frame);
+    playing = playback.play(interleaved.data(), samples, channels, frame.sampleRate, play);
+    NdiAudioLevels levels;
+    for (int c = 0; c < channels; ++c) levels.peaks.push_back(channelPeak(frame, c));
+    port.report(std::move(levels));
   }
-  report(LogLevel::info, "stopping audio stream...");
+  port.log(core::LogLevel::info, "stopping audio stream...");
   playback.stop();
 }
-
-}  // namespace
 
 double channelPeak(const NDIlib_audio_frame_v2_t& frame, int channel) {
   if (frame.data == nullptr || frame.samplesPerChannel <= 0) return 0.0;
@@ -80,25 +101,6 @@ double channelPeak(const NDIlib_audio_frame_v2_t& frame, int channel) {
     }
   }
   return peak;
-}
-
-NdiAudioReceiver::NdiAudioReceiver(NdiAudioStart start) : holders_(start.holders) {
-  control_->play.store(start.play);
-  worker_ = std::make_unique<core::WorkerThread>(
-      std::string(core::thread_names::ndiAudio), [start, control = control_](std::stop_token stop) {
-        try {
-          receiveLoop(stop, start, control->play, control->deviceChange);
-        } catch (const std::exception& error) {
-          report(LogLevel::error, std::string("The NDI audio receiver ended: ") + error.what());
-        }
-      });
-  core::logService().logSuccess("Started Audio Isolate", LogServices::ndi);
-}
-
-NdiAudioReceiver::~NdiAudioReceiver() {
-  worker_.reset();  // requests the stop and waits for the last pass
-  if (holders_ != nullptr) holders_->audioLevels.set(core::AudioLevels{});
-  core::logService().logSuccess("Ended Audio Isolate", LogServices::ndi);
 }
 
 }  // namespace nrv::input

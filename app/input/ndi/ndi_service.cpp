@@ -108,7 +108,7 @@ void NdiService::dispose() {
   }
   released_ = true;
   // The workers read the receiver and the finder: they end before either goes.
-  audioReceiver_.reset();
+  receivers_.stopNow();
   capture_.stopNow();
   release();
 }
@@ -216,29 +216,29 @@ void NdiService::getFrames(const NdiSource& source, const CaptureSettings& setti
   capture_.start(
       [start = std::move(start)](CaptureWorkerPort& port) { ndiVideoFrameLoop(port, start); });
   log().logInfo("Started Video Isolate", LogServices::ndi);
-  startAudioReceiver();
+  startReceivers();
 }
 
-void NdiService::startAudioReceiver() {
-  audioReceiver_.reset();
+void NdiService::startReceivers() {
   const std::optional<core::AudioOutputDevice>& device =
       holders_.audioDevices.value().selectedDevice;
-  if (!device) return;  // no output device chosen: no audio
-  core::addBreadcrumb(std::nullopt, "ndi", "Start NDI Audio Capture");
-  audioReceiver_ = std::make_unique<NdiAudioReceiver>(NdiAudioStart{
+  receivers_.start(NdiReceiversStart{
       .libraryFolder = options_.libraryFolder,
-      .audioLibraryFolder = options_.libraryFolder,
+      .audioLibraryFolder = options_.audioLibraryFolder,
       .receiver = receiver_,
-      .play = holders_.settings.value().audioOutputEnabled,
-      .deviceIndex = device->index,
-      .holders = &holders_,
+      .audioDeviceIndex = device ? std::optional<int>(device->index) : std::nullopt,
   });
 }
 
 void NdiService::stopNdiWorkers(std::function<void()> done) {
   core::addBreadcrumb(std::nullopt, "ndi", "Stop NDI Frame Capture");
-  audioReceiver_.reset();
-  capture_.stop(std::move(done));
+  // The three stop side by side; done waits for the last of them.
+  auto waiting = std::make_shared<int>(2);
+  auto oneEnded = [waiting, done = std::move(done)] {
+    if (--*waiting == 0 && done) done();
+  };
+  receivers_.stop(oneEnded);
+  capture_.stop(oneEnded);
 }
 
 void NdiService::requestSingleFrame(SingleFrameDone done) {

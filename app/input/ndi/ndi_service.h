@@ -14,8 +14,8 @@
 #include "core/observable/observable.h"
 #include "core/state/state_holders.h"
 #include "input/frames/frame_state_update.h"
-#include "input/ndi/ndi_audio_receiver.h"
 #include "input/ndi/ndi_library.h"
+#include "input/ndi/ndi_receivers.h"
 #include "input/ndi/ndi_settings_records.h"
 #include "input/ndi/ndi_source.h"
 #include "input/ndi/ndi_source_discovery.h"
@@ -28,6 +28,7 @@ namespace nrv::input {
 struct NdiServiceOptions {
   std::filesystem::path libraryFolder = native::programLibraryFolder();
   std::filesystem::path rendererLibraryFolder = native::programLibraryFolder();
+  std::filesystem::path audioLibraryFolder = native::programLibraryFolder();
   NdiSearchTiming searchTiming;
 };
 
@@ -66,14 +67,12 @@ class NdiService final : public HostedCaptureService {
   void getFrames(const NdiSource& source, const CaptureSettings& settings);
   bool isVideoWorkerRunning() const { return capture_.isRunning(); }
   // Moves the open source's audio to another listed output device (the user's choice).
-  void changeAudioDevice(int deviceIndex) {
-    if (audioReceiver_) audioReceiver_->changeAudioDevice(deviceIndex);
-  }
+  void changeAudioDevice(int deviceIndex) { receivers_.changeAudioDevice(deviceIndex); }
   // The audio output switch: the open source's audio plays or falls silent.
-  void setAudioPlaying(bool play) {
-    if (audioReceiver_) audioReceiver_->setPlaying(play);
-  }
-  // The orderly stop of the receiver workers; done runs once they have ended.
+  void setAudioPlaying(bool play) { receivers_.setPlaying(play); }
+  // The audio and metadata receivers beside the video worker.
+  const NdiReceivers& receivers() const { return receivers_; }
+  // The orderly stop of the video worker and both receivers; done runs once all have ended.
   void stopNdiWorkers(std::function<void()> done);
 
   SourceKind kind() const override { return SourceKind::ndi; }
@@ -87,8 +86,8 @@ class NdiService final : public HostedCaptureService {
  private:
   void initialize();
   void createFinderAndReceiver();
-  // Starts the audio receiver for the open sender when an output device is chosen.
-  void startAudioReceiver();
+  // Starts the receivers for the open sender (audio only when an output device is chosen).
+  void startReceivers();
   void release();
 
   NdiServiceOptions options_;
@@ -100,8 +99,8 @@ class NdiService final : public HostedCaptureService {
   std::unique_ptr<NdiReceiverSettings> receiverSettings_;
   NDIlib_find_instance_t finder_ = nullptr;
   NDIlib_recv_instance_t receiver_ = nullptr;
-  // Runs beside the video worker while a source with a chosen output device is open.
-  std::unique_ptr<NdiAudioReceiver> audioReceiver_;
+  // Run beside the video worker while a source is open.
+  NdiReceivers receivers_{holders_};
   core::Observable<std::vector<NdiSource>> sources_;
   std::unique_ptr<NdiSourceDiscovery> discovery_;
   CaptureServiceRegistration registration_{context_.services,

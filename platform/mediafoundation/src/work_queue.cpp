@@ -1,5 +1,7 @@
 #include "work_queue.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -27,6 +29,9 @@ class WorkQueue {
 
  private:
   void run() {
+    // Its own name: a new thread would otherwise carry the name of whichever thread first
+    // posted, though it serves every caller for the rest of the process.
+    pthread_setname_np(pthread_self(), "sim-mf-queue");
     threadId_ = std::this_thread::get_id();
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -1,6 +1,7 @@
-// The NDI audio receiver on the runtime stand-in's tone sender, playing through the audio
-// library built over the test-only PortAudio: what the device would play is read back through
-// the stream callback, and the levels arrive in the holder on the main thread.
+// The NDI audio and metadata receivers on the runtime stand-in's tone sender, the audio playing
+// through the audio library built over the test-only PortAudio: what the device would play is
+// read back through the stream callback, and the levels and the metadata arrive in their
+// holders on the main thread.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "input/audio/audio_binding.h"
 #include "input/ndi/ndi_audio_receiver.h"
 #include "input/ndi/ndi_library.h"
+#include "input/ndi/ndi_receivers.h"
 #include "ndi_sim_control.h"
 
 namespace nrv::input {
@@ -24,6 +26,8 @@ std::filesystem::path fakeAudioFolder() {
   const char* build = std::getenv("NRV_BUILD_DIR");
   return std::filesystem::path(build ? build : ".") / "tests" / "fake_audio";
 }
+
+constexpr const char* kMetadata = R"(<source name="TONE"><level db="-20"/></source>)";
 
 fake_pa::FakeSystem stereoAndSurround() {
   fake_pa::FakeSystem system;
@@ -42,6 +46,7 @@ class NdiAudioReceiverTest : public ::testing::Test {
     tone_.name = "TONE";
     tone_.clock = ndisim_clock_manual;
     tone_.audioSamplesPerFrame = 480;
+    tone_.metadataXml = kMetadata;
     ASSERT_EQ(ndisim_add_sender(&tone_), ndisim_ok);
     receiver_ = ndi_.recvCreateV3(&settings_);
     const NDIlib_source_t source{"TONE", nullptr};
@@ -56,13 +61,24 @@ class NdiAudioReceiverTest : public ::testing::Test {
     ndisim_reset();
   }
 
-  std::unique_ptr<NdiAudioReceiver> start(bool play) {
-    return std::make_unique<NdiAudioReceiver>(NdiAudioStart{.libraryFolder = NRV_NDI_RUNTIME_FOLDER,
-                                                            .audioLibraryFolder = fakeAudioFolder(),
-                                                            .receiver = receiver_,
-                                                            .play = play,
-                                                            .deviceIndex = 1,
-                                                            .holders = &holders_});
+  void setPlay(bool play) {
+    holders_.settings.update([play](core::AppSettings next) {
+      next.audioOutputEnabled = play;
+      return next;
+    });
+  }
+  std::unique_ptr<NdiReceivers> start(bool play, std::optional<int> device = 1) {
+    setPlay(play);
+    auto receivers = std::make_unique<NdiReceivers>(holders_);
+    receivers->start(NdiReceiversStart{.libraryFolder = NRV_NDI_RUNTIME_FOLDER,
+                                       .audioLibraryFolder = fakeAudioFolder(),
+                                       .receiver = receiver_,
+                                       .audioDeviceIndex = device});
+    return receivers;
+  }
+  std::string metadataText() const {
+    const auto& metadata = holders_.metadata.value();
+    return metadata ? metadata->text : std::string();
   }
   bool levelsHave(std::size_t channels) {
     return QTest::qWaitFor(
@@ -140,15 +156,71 @@ TEST_F(NdiAudioReceiverTest, WithOutputOffLevelsStillArriveButNothingPlays) {
   EXPECT_EQ(fake_pa::playNext(480), std::vector<float>(960, 0.0f));
 }
 
-TEST_F(NdiAudioReceiverTest, ADeviceThatIsNotListedEndsTheReceiver) {
-  auto receiver =
-      std::make_unique<NdiAudioReceiver>(NdiAudioStart{.libraryFolder = NRV_NDI_RUNTIME_FOLDER,
-                                                       .audioLibraryFolder = fakeAudioFolder(),
-                                                       .receiver = receiver_,
-                                                       .play = true,
-                                                       .deviceIndex = 7,
-                                                       .holders = &holders_});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver->isRunning(); }, 5000));
+TEST_F(NdiAudioReceiverTest, ADeviceThatIsNotListedEndsTheAudioReceiverAlone) {
+  auto receivers = start(true, 7);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !receivers->isAudioRunning(); }, 5000));
+  EXPECT_TRUE(receivers->isMetadataRunning()) << "the metadata goes on without the audio";
+}
+
+TEST_F(NdiAudioReceiverTest, SwitchingOutputOffInTheSettingsStopsQueueingButNotTheMeter) {
+  auto receivers = start(true);
+  ASSERT_TRUE(QTest::qWaitFor([] { return fake_pa::streamStarted(); }, 5000));
+  setPlay(false);
+  QTest::qWait(300);  // the switch is taken at the receiver's next pass
+  ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_audio, 1), ndisim_ok);
+  ASSERT_TRUE(levelsHave(2));
+  EXPECT_EQ(fake_pa::playNext(480), std::vector<float>(960, 0.0f));
+}
+
+TEST_F(NdiAudioReceiverTest, MetadataReachesItsHolderAndStaysAfterTheStop) {
+  auto receivers = start(true, std::nullopt);
+  EXPECT_FALSE(receivers->isAudioRunning()) << "no output device chosen: no audio receiver";
+  ASSERT_TRUE(receivers->isMetadataRunning());
+  ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_metadata, 1), ndisim_ok);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return metadataText() == kMetadata; }, 5000));
+
+  bool stopped = false;
+  receivers->stop([&] { stopped = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stopped; }, 5000));
+  EXPECT_FALSE(receivers->isMetadataRunning());
+  EXPECT_EQ(metadataText(), kMetadata) << "the last metadata is kept";
+  EXPECT_EQ(ndisim_outstanding_frames(ndisim_kind_metadata), 0);
+}
+
+TEST_F(NdiAudioReceiverTest, MetadataThatIsNotUtf8IsSkippedAndTheNextIsTaken) {
+  auto receivers = start(true, std::nullopt);
+  const std::string bad = "<bad \xC3\x28/>";
+  tone_.metadataXml = bad.c_str();
+  ASSERT_EQ(ndisim_update_sender(&tone_), ndisim_ok);
+  ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_metadata, 1), ndisim_ok);
+  QTest::qWait(300);
+  EXPECT_EQ(metadataText(), "") << "nothing of the bad frame";
+  EXPECT_TRUE(receivers->isMetadataRunning()) << "one bad frame does not end the receiver";
+  tone_.metadataXml = kMetadata;
+  ASSERT_EQ(ndisim_update_sender(&tone_), ndisim_ok);
+  ASSERT_EQ(ndisim_emit_frames("TONE", ndisim_kind_metadata, 1), ndisim_ok);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return metadataText() == kMetadata; }, 5000));
+}
+
+TEST(NdiMetadataFrameText, TakesTheLengthsBytesOfUtf8Only) {
+  char text[] = "<a/>\0";
+  NDIlib_metadata_frame_t frame{};
+  frame.data = text;
+  frame.length = 5;  // with the NUL, as runtimes count it
+  EXPECT_EQ(metadataFrameText(frame), "<a/>");
+  frame.length = 2;
+  EXPECT_EQ(metadataFrameText(frame), "<a");
+  frame.length = -1;
+  EXPECT_EQ(metadataFrameText(frame), std::nullopt);
+  frame.length = kNdiMetadataMaxBytes + 1;
+  EXPECT_EQ(metadataFrameText(frame), std::nullopt) << "never read past what is plausible";
+  char invalid[] = "\xC3\x28";
+  frame.data = invalid;
+  frame.length = 2;
+  EXPECT_EQ(metadataFrameText(frame), std::nullopt);
+  frame.data = nullptr;
+  frame.length = 0;
+  EXPECT_EQ(metadataFrameText(frame), std::nullopt);
 }
 
 TEST(NdiChannelPeak, IsTheLargestMagnitudeAndNaNWins) {

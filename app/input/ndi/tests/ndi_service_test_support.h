@@ -45,12 +45,21 @@ class NdiServiceTest : public ::testing::Test {
   static NdiServiceOptions options() {
     NdiServiceOptions o;
     o.libraryFolder = NRV_NDI_RUNTIME_FOLDER;
+    o.audioLibraryFolder = NRV_NDI_RUNTIME_FOLDER;  // the build's bin/ holds both
     o.searchTiming = {std::chrono::milliseconds(600), std::chrono::milliseconds(50)};
     return o;
   }
 
   // The NDI lines logged since the test began, as "LEVEL text".
   std::vector<std::string> ndiLines() const { return linesOf(core::LogServices::ndi); }
+  // The same without the metadata receiver's, which runs beside every video worker.
+  std::vector<std::string> videoLines() const {
+    std::vector<std::string> lines = ndiLines();
+    std::erase_if(lines, [](const std::string& line) {
+      return line.find("Metadata Isolate") != std::string::npos;
+    });
+    return lines;
+  }
 
   // The lines of one module logged since the test began, as "LEVEL text".
   std::vector<std::string> linesOf(core::LogServices module) const {

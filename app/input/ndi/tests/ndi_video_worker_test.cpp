@@ -58,7 +58,7 @@ TEST_F(NdiVideoWorkerTest, RendersEachFrameIntoTheSlotsAndTheState) {
   stopReceiving();
   EXPECT_FALSE(service_->isVideoWorkerRunning());
   EXPECT_EQ(ndisim_connection_count(kSenderName), 0) << "the receiver is disconnected";
-  EXPECT_THAT(ndiLines(), ElementsAre("INFO Started Video Isolate", "INFO Ended Video Isolate"));
+  EXPECT_THAT(videoLines(), ElementsAre("INFO Started Video Isolate", "INFO Ended Video Isolate"));
 }
 
 TEST_F(NdiVideoWorkerTest, FollowsFormatAndSizeChangesMidStream) {
@@ -240,8 +240,9 @@ TEST_P(NdiVideoFatalCaptureTest, EndsTheWorkerWithTheError) {
     ASSERT_EQ(ndisim_emit_frames(kSenderName, ndisim_kind_video, 1), ndisim_ok);
   }
   ASSERT_TRUE(waitFor([&] { return !service_->isVideoWorkerRunning(); }));
-  EXPECT_THAT(ndiLines(), ElementsAre("INFO Started Video Isolate", std::string("ERROR ") + c.error,
-                                      "INFO Ended Video Isolate"));
+  EXPECT_THAT(videoLines(),
+              ElementsAre("INFO Started Video Isolate", std::string("ERROR ") + c.error,
+                          "INFO Ended Video Isolate"));
   EXPECT_EQ(ndisim_outstanding_frames(ndisim_kind_video), 0);
 }
 

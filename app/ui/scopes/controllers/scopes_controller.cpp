@@ -9,6 +9,7 @@
 #include "ui/scopes/controllers/square_scope_controller.h"
 #include "ui/scopes/controllers/waveform_panels_controller.h"
 #include "ui/scopes/painters/false_color_legend_painter.h"
+#include "ui/scopes/widgets/audio_level_meter.h"
 #include "ui/scopes/widgets/square_scope_column.h"
 #include "ui/scopes/widgets/waveform_panel.h"
 
@@ -29,6 +30,7 @@ ScopesController::ScopesController(const MainScreenContext& context, WorkingLayo
     layout.scopePanel(static_cast<int>(i))->setContent(panels[i]);
   }
   layout.squareScope()->setContent(squareScope_);
+  layout.audioMeter()->setContent(new AudioLevelMeter(context.state.audioLevels));
   pictureController.follow(*squareScope_->chromaticity());
   legend_->setScalePainter([this](QPainter& painter, const QRectF& strip) {
     painter.translate(strip.topLeft());
