@@ -32,8 +32,8 @@ DeviceServices::DeviceServices(core::StateHolders& holders,
                 input::NdiServiceOptions{.audioLibraryFolder = audioLibraryFolder}))),
       audio_(std::make_unique<input::AudioOutputService>(holders, audioLibraryFolder)),
       switcher_(holders, captures_),
-      falseColor_(renderer_, holders.settings),
-      lut_(renderer_, holders.settings),
+      falseColor_(renderer_, holders.settings, holders.displaySettingsChanged),
+      lut_(renderer_, holders.settings, holders.displaySettingsChanged),
       userFiles_(holders.settings, userFolderOrNone(core::lutsFolder),
                  userFolderOrNone(core::colormapsFolder)) {
   // Focus-assist changes of the settings (toolbar, shortcut, settings menu) reach the workers.

@@ -29,7 +29,8 @@ struct BuildInfo {
 };
 
 // The build facts of this process. The program installs its generated digest table and
-// commit once, before the log service is first used; tests and tools see an empty table.
+// commit once, before the log service is first used; tests and tools see an empty table. Found by
+// name, as the log service and the crash reporter that read it are.
 const BuildInfo& buildInfo();
 void installBuildInfo(FileDigestTable file_digests, std::string source_commit);
 

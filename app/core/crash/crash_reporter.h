@@ -82,7 +82,8 @@ class CrashReporter {
   std::uint64_t random_state_ = 0x9E3779B97F4A7C15ull;
 };
 
-// The one crash reporter of the application.
+// The one crash reporter of the application. Found by name rather than handed down: the
+// terminate handler, a C callback without a context argument, must reach it.
 CrashReporter& crashReporter();
 
 // Adds a breadcrumb to the application's crash reporter.

@@ -7,11 +7,6 @@ AppEvent plainEvent() { return AppEvent::withArgs<AppEventArgs>("AppEventArgs");
 
 }  // namespace
 
-AppEvent& displaySettingsChangedEvent() {
-  static AppEvent event = plainEvent();
-  return event;
-}
-
 AppEvent& logAddedEvent() {
   static AppEvent event = plainEvent();
   return event;

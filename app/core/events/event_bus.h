@@ -90,10 +90,9 @@ inline bool broadcastEvent(AppEvent& event, const AppEventArgs& args) {
   return broadcastEvent(event, &args);
 }
 
-// The application's events, one instance each for the whole application.
+// The log service's events, one instance each for the whole application, found by name as the
+// log service that raises them is.
 
-// What the scopes or the picture show changed; the reference overlay renders again.
-AppEvent& displaySettingsChangedEvent();
 // The log service stored an entry; log views rebuild.
 AppEvent& logAddedEvent();
 // The log panel was shown; the log service resets its unseen counters.

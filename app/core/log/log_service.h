@@ -122,7 +122,9 @@ class LogService {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for posted flushes
 };
 
-// The application's log service, created on first use with the installed build facts.
+// The application's log service, created on first use with the installed build facts. Found by
+// name rather than handed down: C callbacks without a context argument (the native libraries'
+// log callbacks, the terminate handler) must reach it.
 LogService& logService();
 
 // Logs from any thread: the entry reaches the main thread's log service with the time of

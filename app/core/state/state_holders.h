@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/events/event_bus.h"
 #include "core/observable/observable.h"
 #include "core/settings/settings_service.h"
 #include "core/state/audio_device_state.h"
@@ -43,6 +44,8 @@ struct StateHolders {
   // The picture's size in the frame pixels the mask is given in (the live picture's, else the
   // still's, else 1920 x 1080); empty until the picture view is laid out.
   Observable<SizeF> previewSize;
+  // What the scopes or the picture show changed; the reference still renders again.
+  AppEvent displaySettingsChanged = AppEvent::withArgs<AppEventArgs>("AppEventArgs");
 };
 
 // A FourCC that is not given keeps the present one.

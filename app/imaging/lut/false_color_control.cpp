@@ -42,8 +42,9 @@ std::optional<std::vector<FalseColorStop>> loadColormapJson(const std::string& p
   }
 }
 
-FalseColorControl::FalseColorControl(RendererService& renderer, core::SettingsService& settings)
-    : renderer_(renderer), settings_(settings) {}
+FalseColorControl::FalseColorControl(RendererService& renderer, core::SettingsService& settings,
+                                     core::AppEvent& displaySettingsChanged)
+    : renderer_(renderer), settings_(settings), displaySettingsChanged_(displaySettingsChanged) {}
 
 void FalseColorControl::start() {
   applyChoice(settings_.value());
@@ -95,7 +96,7 @@ bool FalseColorControl::setFalseColorMap(std::vector<FalseColorStop> stops) {
   renderer_.holdColorMap(std::move(buffer));
   current_.set(std::move(stops));
   if (ok) core::logService().logInfo("Updated the FalseColorMap.", core::LogServices::gfx);
-  core::broadcastEvent(core::displaySettingsChangedEvent());  // the reference renders again
+  core::broadcastEvent(displaySettingsChanged_);  // the reference renders again
   return ok;
 }
 

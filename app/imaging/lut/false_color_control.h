@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/events/event_bus.h"
 #include "core/observable/observable.h"
 #include "core/settings/settings_service.h"
 #include "imaging/lut/false_color_maps.h"
@@ -16,7 +17,9 @@ namespace nrv::imaging {
 
 class FalseColorControl {
  public:
-  FalseColorControl(RendererService& renderer, core::SettingsService& settings);
+  // displaySettingsChanged: broadcast after each change the renderer took.
+  FalseColorControl(RendererService& renderer, core::SettingsService& settings,
+                    core::AppEvent& displaySettingsChanged);
 
   // Uploads the chosen map and from then on uploads it again whenever the choice changes.
   void start();
@@ -39,6 +42,7 @@ class FalseColorControl {
 
   RendererService& renderer_;
   core::SettingsService& settings_;
+  core::AppEvent& displaySettingsChanged_;
   core::Observable<std::vector<FalseColorStop>> current_;
   std::optional<Choice> applied_;
   core::Subscription watch_;

@@ -40,8 +40,9 @@ bool onBoth(const std::string& what, Call&& call) {
 
 }  // namespace
 
-LutControl::LutControl(RendererService& renderer, core::SettingsService& settings)
-    : renderer_(renderer), settings_(settings) {}
+LutControl::LutControl(RendererService& renderer, core::SettingsService& settings,
+                       core::AppEvent& displaySettingsChanged)
+    : renderer_(renderer), settings_(settings), displaySettingsChanged_(displaySettingsChanged) {}
 
 void LutControl::start() {
   follow(settings_.value());
@@ -106,7 +107,7 @@ bool LutControl::uploadToBoth(std::vector<float> table, std::uint32_t edge) {
   });
   renderer_.holdLut(std::move(buffer));
   if (ok) core::logService().logInfo("Updated the LUT.", core::LogServices::gfx);
-  core::broadcastEvent(core::displaySettingsChangedEvent());  // the reference renders again
+  core::broadcastEvent(displaySettingsChanged_);  // the reference renders again
   return ok;
 }
 

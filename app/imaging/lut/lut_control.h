@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/event_bus.h"
 #include "core/observable/observable.h"
 #include "core/settings/settings_service.h"
 #include "imaging/renderer/renderer_service.h"
@@ -16,7 +17,9 @@ namespace nrv::imaging {
 
 class LutControl {
  public:
-  LutControl(RendererService& renderer, core::SettingsService& settings);
+  // displaySettingsChanged: broadcast after each change the renderer took.
+  LutControl(RendererService& renderer, core::SettingsService& settings,
+             core::AppEvent& displaySettingsChanged);
 
   // Pushes the saved LUT, switch and intensity and then follows the settings.
   void start();
@@ -35,6 +38,7 @@ class LutControl {
 
   RendererService& renderer_;
   core::SettingsService& settings_;
+  core::AppEvent& displaySettingsChanged_;
   std::optional<std::string> loadedPath_;
   std::optional<bool> enabled_;
   std::optional<double> intensity_;

@@ -77,7 +77,7 @@ ColourFilterMenu::ColourFilterMenu(core::StateHolders& state, imaging::UserFileL
       next.lutEnabled = on;
       return next;
     });
-    SettingsMenuActions::announceRenderChange();
+    announceRenderChange();
   });
   layout->addWidget(lut_);
 
@@ -94,9 +94,9 @@ ColourFilterMenu::ColourFilterMenu(core::StateHolders& state, imaging::UserFileL
   intensity_->setOnChanged([this](double value) { setIntensity(value); });
   intensity_->setOnReset([this] {
     setIntensity(kLutIntensityDefault);
-    SettingsMenuActions::announceRenderChange();
+    announceRenderChange();
   });
-  intensity_->setOnChangeEnd([](double) { SettingsMenuActions::announceRenderChange(); });
+  intensity_->setOnChangeEnd([this](double) { announceRenderChange(); });
   layout->addWidget(intensity_);
   layout->addStretch(1);
 
@@ -175,6 +175,10 @@ void ColourFilterMenu::showLutFiles() {
   lutFiles_->setItems(names, paths, current);
   lutFolder_->setVisible(!files_.luts().folder().empty());
   if (listing.listed) lutFolder_->setFolder(files_.luts().folder());
+}
+
+void ColourFilterMenu::announceRenderChange() {
+  core::broadcastEvent(state_.displaySettingsChanged);
 }
 
 }  // namespace nrv::ui

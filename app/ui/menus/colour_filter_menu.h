@@ -53,6 +53,8 @@ class ColourFilterMenu : public QWidget {
  private:
   void showSettings();
   void showLutFiles();
+  // A LUT change is done: the still is rendered again.
+  void announceRenderChange();
 
   core::StateHolders& state_;
   imaging::UserFileLists& files_;

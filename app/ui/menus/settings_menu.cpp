@@ -129,7 +129,7 @@ SettingsMenu::SettingsMenu(SettingsMenuServices services, imaging::UserFileLists
   zebra_ = menuSlider(-0.1, 1.1, 24);
   zebra_->setOnChanged([this](double value) { actions_->setZebraThreshold(value); });
   zebra_->setOnReset([this] { actions_->resetZebraThreshold(); });
-  zebra_->setOnChangeEnd([](double) { SettingsMenuActions::announceRenderChange(); });
+  zebra_->setOnChangeEnd([this](double) { actions_->announceRenderChange(); });
   layout->addWidget(zebra_);
   layout->addWidget(menuDivider());
 
@@ -258,14 +258,14 @@ QWidget* SettingsMenu::buildFocusAssist() {
   threshold_ = menuSlider(0.0, 1.0, 40);
   threshold_->setOnChanged([this](double value) { actions_->setPeakingThreshold(value); });
   threshold_->setOnReset([this] { actions_->resetPeakingThreshold(); });
-  threshold_->setOnChangeEnd([](double) { SettingsMenuActions::announceRenderChange(); });
+  threshold_->setOnChangeEnd([this](double) { actions_->announceRenderChange(); });
   layout->addWidget(menuFieldLabel(QStringLiteral("Peaking Threshold:")));
   layout->addWidget(threshold_);
 
   gain_ = menuSlider(0.0, 10.0, 40);
   gain_->setOnChanged([this](double value) { actions_->setPeakingGain(value); });
   gain_->setOnReset([this] { actions_->resetPeakingGain(); });
-  gain_->setOnChangeEnd([](double) { SettingsMenuActions::announceRenderChange(); });
+  gain_->setOnChangeEnd([this](double) { actions_->announceRenderChange(); });
   layout->addWidget(menuFieldLabel(QStringLiteral("Peaking Gain:")));
   layout->addWidget(gain_);
   return host;
@@ -397,7 +397,7 @@ void SettingsMenu::openColourDialog() {
   auto* close = new QPushButton(QStringLiteral("Close"));
   close->setObjectName(QStringLiteral("closeButton"));
   connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-  connect(dialog, &QDialog::finished, this, [] { SettingsMenuActions::announceRenderChange(); });
+  connect(dialog, &QDialog::finished, this, [this] { actions_->announceRenderChange(); });
   layout->addWidget(picker);
   layout->addWidget(close, 0, Qt::AlignRight);
   colourDialog_ = dialog;

@@ -46,7 +46,7 @@ void SettingsMenuActions::updateSettings(const std::function<void(core::AppSetti
 }
 
 void SettingsMenuActions::announceRenderChange() {
-  core::broadcastEvent(core::displaySettingsChangedEvent());
+  core::broadcastEvent(services_.state.displaySettingsChanged);
 }
 
 void SettingsMenuActions::sendToWorkers(const input::CaptureControl& message) {

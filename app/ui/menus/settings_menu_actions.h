@@ -79,7 +79,7 @@ class SettingsMenuActions {
   void openKeyboardShortcuts();
 
   // A released slider or a closed colour dialog: the still is rendered again.
-  static void announceRenderChange();
+  void announceRenderChange();
 
  private:
   void updateSettings(const std::function<void(core::AppSettings&)>& change);

@@ -169,8 +169,6 @@ void ToolbarActions::sendToCaptureWorkers(const input::CaptureControl& message) 
   }
 }
 
-void ToolbarActions::announceRenderChange() {
-  core::broadcastEvent(core::displaySettingsChangedEvent());
-}
+void ToolbarActions::announceRenderChange() { core::broadcastEvent(state_.displaySettingsChanged); }
 
 }  // namespace nrv::ui

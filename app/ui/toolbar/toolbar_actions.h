@@ -58,7 +58,7 @@ class ToolbarActions {
   void toggleLut();
   void toggleFocusPeaking();
   void sendToCaptureWorkers(const input::CaptureControl& message);
-  static void announceRenderChange();
+  void announceRenderChange();
 
   core::StateHolders& state_;
   imaging::TextureRegistry& textures_;

@@ -93,8 +93,7 @@ TEST(AppEvents, EachEventIsOneInstanceWithItsArgumentKind) {
   EXPECT_EQ(&logAddedEvent(), &logAddedEvent());
   EXPECT_NE(&logAddedEvent(), &logsViewedEvent());
   EXPECT_EQ(errorMessageEvent().argsKindName(), "MessageEventArgs");
-  for (AppEvent* event : {&displaySettingsChangedEvent(), &logAddedEvent(), &logsViewedEvent(),
-                          &errorLoggedEvent()}) {
+  for (AppEvent* event : {&logAddedEvent(), &logsViewedEvent(), &errorLoggedEvent()}) {
     EXPECT_EQ(event->argsKindName(), "AppEventArgs");
     EXPECT_EQ(event->name(), "");
   }

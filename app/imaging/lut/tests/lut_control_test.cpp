@@ -34,12 +34,13 @@ class LutControlTest : public ::testing::Test {
 
   nrv::testing::TempHome home_;
   core::SettingsService settings_;
+  core::AppEvent displayChanged_ = core::AppEvent::withArgs<core::AppEventArgs>("AppEventArgs");
 };
 
 TEST_F(LutControlTest, AGoodLutIsUploadedAndStored) {
   RendererService renderer(testing::builtLibraryFolder());
   ASSERT_TRUE(renderer.isInitialized());
-  LutControl control(renderer, settings_);
+  LutControl control(renderer, settings_, displayChanged_);
   const fs::path file = writeFile("id.cube", identity2());
   LogWatch log;
   EXPECT_TRUE(control.loadLutFile(file.string()));
@@ -63,7 +64,7 @@ class LutControlRefuses : public LutControlTest,
 TEST_P(LutControlRefuses, ClearsThePathAndKeepsTheUploadedLut) {
   RendererService renderer(testing::builtLibraryFolder());
   ASSERT_TRUE(renderer.isInitialized());
-  LutControl control(renderer, settings_);
+  LutControl control(renderer, settings_, displayChanged_);
   ASSERT_TRUE(control.loadLutFile(writeFile("good.cube", identity2()).string()));
   const std::uint8_t* held = renderer.heldLut().data();
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LutControlTest, FailedRendererCallsAreReportedAsFailures) {
   RendererService renderer("/nonexistent");
-  LutControl control(renderer, settings_);
+  LutControl control(renderer, settings_, displayChanged_);
   LogWatch log;
   EXPECT_FALSE(control.loadLutFile(writeFile("id.cube", identity2()).string()));
   EXPECT_FALSE(control.setEnabled(true));

@@ -44,7 +44,7 @@ class ReferenceStillTest : public testing::RendererAndTexturesTest {
   QTemporaryDir config_;
   core::StateHolders state_{[this]() -> std::optional<QString> { return config_.path(); }};
   ReferenceOverlayWorker worker_{textures.channel, testing::builtLibraryFolder()};
-  core::AppEvent& displayChanged_ = core::displaySettingsChangedEvent();
+  core::AppEvent displayChanged_ = core::AppEvent::withArgs<core::AppEventArgs>("AppEventArgs");
   ReferenceStill reference_{state_, worker_, displayChanged_};
 };
 

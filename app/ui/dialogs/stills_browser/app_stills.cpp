@@ -33,7 +33,7 @@ AppStillsContext applicationStillsContext(core::StateHolders& state,
       native::programLibraryFolder(),
       state,
       textures,
-      core::displaySettingsChangedEvent(),
+      state.displaySettingsChanged,
       [&sources](std::function<void(std::optional<imaging::ReferenceFrame>)> done) {
         sources.requestSingleFrame(std::move(done));
       }};

@@ -33,7 +33,7 @@ class ToolbarFixture : public MainScreenFixture {
         [this](const input::CaptureControl& message) { sent_.push_back(message); },
         [this] { ++stillRequests_; }};
     feature_ = std::make_unique<ToolbarFeature>(*screen_, &window_, std::move(context));
-    core::subscribeEvent(core::displaySettingsChangedEvent(), renderChanged_);
+    core::subscribeEvent(state_.displaySettingsChanged, renderChanged_);
     core::setAppState(state_.uiState, core::AppState::main);
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -41,7 +41,7 @@ class ToolbarFixture : public MainScreenFixture {
   }
 
   void TearDown() override {
-    core::unsubscribeEvent(core::displaySettingsChangedEvent(), renderChanged_);
+    core::unsubscribeEvent(state_.displaySettingsChanged, renderChanged_);
     feature_.reset();
     MainScreenFixture::TearDown();
   }

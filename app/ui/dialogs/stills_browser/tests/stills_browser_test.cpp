@@ -63,7 +63,7 @@ class StillsBrowserTest : public ::testing::Test {
   imaging::StillsLibrary stills_{imaging::StillsLibrary::Options{root_, builtLibraries()}};
   imaging::testing::TestTextures textures_;
   imaging::ReferenceOverlayWorker overlay_{textures_.channel, builtLibraries()};
-  core::AppEvent& displayChanged_ = core::displaySettingsChangedEvent();
+  core::AppEvent& displayChanged_ = state_.displaySettingsChanged;
   imaging::ReferenceStill reference_{state_, overlay_, displayChanged_};
   StillsBrowser browser_{stills_, reference_, state_};
 
