@@ -134,6 +134,39 @@ TEST_F(Lut, AGradingLutMatchesATrilinearLookup) {
   }
 }
 
+// The size graders use most, over a grid of colours that reaches every corner of the cube:
+// every pixel within one code of the trilinear lookup worked out here in double.
+TEST_F(Lut, ACubeOf33PointsMatchesATrilinearLookupOverTheWholeCube) {
+  constexpr int steps = 18;  // 0, 15, ..., 255 on each channel
+  constexpr int gridWidth = steps * steps;
+  std::vector<RgbaPixel> pixels;
+  for (int b = 0; b < steps; ++b) {
+    for (int g = 0; g < steps; ++g) {
+      for (int r = 0; r < steps; ++r) {
+        pixels.push_back({uint8_t(r * 15), uint8_t(g * 15), uint8_t(b * 15), 255});
+      }
+    }
+  }
+  const auto table = makeLut(33, [](double r, double g, double b) {
+    return Rgb{std::pow(r, 0.8) * 1.1 - 0.05, 0.9 - 0.8 * g * b, std::sqrt(r * b) + 0.1 * g};
+  });
+  ASSERT_EQ(UpdateLUT(lutInstance, table.data(), 33), nrv_rocl_res_ok);
+  ASSERT_EQ(ToggleLUT(lutInstance, true), nrv_rocl_res_ok);
+  Images images = Images::all(gridWidth, steps);
+  const auto frame = encodeRgbLike(nrv_rocl_pixfmt_rgb_888, gridWidth, steps, pixels);
+  ASSERT_EQ(render(frame, gridWidth, steps, nrv_rocl_pixfmt_rgb_888, images,
+                   {.instance = lutInstance, .colorSpace = nrv_rocl_colorspace_bt709}),
+            nrv_rocl_res_ok);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const RgbaPixel in = pixels[i];
+    const Rgb want = gradedSignal(table, 33, {double(in.r), double(in.g), double(in.b)}, 1.0);
+    const Pixel got = pixelAt(images.picture, gridWidth, int(i) % gridWidth, int(i) / gridWidth);
+    ASSERT_NEAR(got[0], want.r, 1.0) << "pixel " << i;
+    ASSERT_NEAR(got[1], want.g, 1.0) << "pixel " << i;
+    ASSERT_NEAR(got[2], want.b, 1.0) << "pixel " << i;
+  }
+}
+
 TEST_F(Lut, IntensityBlendsAndIsClamped) {
   const auto table = makeLut(5, curved);
   ASSERT_EQ(UpdateLUT(lutInstance, table.data(), 5), nrv_rocl_res_ok);
