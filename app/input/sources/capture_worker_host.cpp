@@ -66,28 +66,19 @@ void CaptureWorkerHost::stop(std::function<void()> done) {
     if (done) done();
     return;
   }
-  if (done) stopWaiters_.push_back(std::move(done));
-  if (ending_) return;
-  ending_ = true;
+  if (!stop_.begin(std::move(done))) return;
   push(CaptureCommand::end);
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) {
-    stopNow();
-    return;
-  }
-  std::weak_ptr<bool> alive = alive_;
-  QTimer::singleShot(options_.stopTimeout, app, [this, alive, run = run_] {
-    const auto living = alive.lock();
-    if (!living || !*living || run_ != run || !worker_) return;
+  const bool armed = stop_.armTimeout(options_.stopTimeout, [this] {
     core::logService().logWarning(options_.stuckText, options_.module);
     stopNow();
   });
+  if (!armed) stopNow();
 }
 
 void CaptureWorkerHost::stopNow() {
   if (!worker_) return;
   endRun();
-  notifyStopWaiters();
+  stop_.ended();
 }
 
 void CaptureWorkerHost::endRun() {
@@ -104,16 +95,9 @@ void CaptureWorkerHost::endRun() {
         options_.module);
   }
   channel_.reset();
-  ending_ = false;
   std::vector<std::shared_ptr<SingleFrameReply>> pending = std::move(pendingFrames_);
   pendingFrames_.clear();
   for (const auto& reply : pending) reply->complete(std::nullopt);
-}
-
-void CaptureWorkerHost::notifyStopWaiters() {
-  std::vector<std::function<void()>> waiters = std::move(stopWaiters_);
-  stopWaiters_.clear();
-  for (auto& waiter : waiters) waiter();
 }
 
 void CaptureWorkerHost::requestSingleFrame(SingleFrameDone done) {
@@ -151,11 +135,11 @@ void CaptureWorkerHost::drain() {
   if (newest) deliver(std::move(*newest));
   // Delivering may have stopped this run or started another.
   if (run_ == run && worker_ && channel->hasEnded()) {
-    const bool endedByItself = !ending_;
+    const bool endedByItself = !stop_.isEnding();
     endRun();
     core::logService().logInfo(options_.endedText, options_.module);
     if (endedByItself && onEndedByItself_) onEndedByItself_();
-    notifyStopWaiters();
+    stop_.ended();
   }
 }
 

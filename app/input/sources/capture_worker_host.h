@@ -19,6 +19,7 @@
 #include "core/log/log_types.h"
 #include "input/frames/captured_frame.h"
 #include "input/sources/capture_channel.h"
+#include "input/sources/worker_stop.h"
 
 namespace nrv::imaging {
 class TextureInterface;
@@ -87,9 +88,8 @@ class CaptureWorkerHost {
   void drain();
   void deliver(FrameResult frame);
   void logLine(const CaptureLogLine& line) const;
-  // Joins the worker and clears the run; then notifyStopWaiters runs what waited for the stop.
+  // Joins the worker and clears the run; then stop_.ended() runs what waited for the stop.
   void endRun();
-  void notifyStopWaiters();
 
   const CaptureHostOptions options_;
   imaging::TextureInterface& textures_;
@@ -100,9 +100,8 @@ class CaptureWorkerHost {
   std::shared_ptr<CaptureChannel> channel_;
   std::unique_ptr<core::WorkerThread> worker_;
   std::uint64_t run_ = 0;
-  bool ending_ = false;
   std::uint64_t skippedFrames_ = 0;
-  std::vector<std::function<void()>> stopWaiters_;
+  WorkerStop stop_;
   std::vector<std::shared_ptr<SingleFrameReply>> pendingFrames_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for posted drains and timers
 };

@@ -9,9 +9,6 @@
 // the host then joins it and runs its end handler. UI thread only.
 #pragma once
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -29,6 +26,7 @@
 #include "core/concurrency/worker_thread.h"
 #include "core/log/log_service.h"
 #include "input/sources/capture_messages.h"
+#include "input/sources/worker_stop.h"
 
 namespace nrv::input {
 
@@ -161,22 +159,13 @@ class ReceiverWorkerHost {
       if (done) done();
       return;
     }
-    if (done) stopWaiters_.push_back(std::move(done));
-    if (ending_) return;
-    ending_ = true;
+    if (!stop_.begin(std::move(done))) return;
     channel_->control.close();
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) {
-      stopNow();
-      return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    QTimer::singleShot(options_.stopTimeout, app, [this, alive, run = run_] {
-      const auto living = alive.lock();
-      if (!living || !*living || run_ != run || !worker_) return;
+    const bool armed = stop_.armTimeout(options_.stopTimeout, [this] {
       core::logService().logWarning(options_.stuckText, options_.module);
       stopNow();
     });
+    if (!armed) stopNow();
   }
 
   // Ends the worker now: asks its thread to stop and joins it (its waits are bounded), and
@@ -184,7 +173,7 @@ class ReceiverWorkerHost {
   void stopNow() {
     if (!worker_) return;
     endRun();
-    notifyStopWaiters();
+    stop_.ended();
   }
 
  private:
@@ -196,7 +185,7 @@ class ReceiverWorkerHost {
     // A handler may have stopped this run or started another.
     if (run_ == run && worker_ && channel->hasEnded()) {
       endRun();
-      notifyStopWaiters();
+      stop_.ended();
     }
   }
 
@@ -216,14 +205,7 @@ class ReceiverWorkerHost {
     worker_->requestStop();
     worker_.reset();  // joins: every wait of a receiver is bounded
     deliverWaiting(*channel);
-    ending_ = false;
     if (onEnded_) onEnded_();
-  }
-
-  void notifyStopWaiters() {
-    std::vector<std::function<void()>> waiters = std::move(stopWaiters_);
-    stopWaiters_.clear();
-    for (auto& waiter : waiters) waiter();
   }
 
   const ReceiverHostOptions options_;
@@ -234,8 +216,7 @@ class ReceiverWorkerHost {
   std::shared_ptr<Channel> channel_;
   std::unique_ptr<core::WorkerThread> worker_;
   std::uint64_t run_ = 0;
-  bool ending_ = false;
-  std::vector<std::function<void()>> stopWaiters_;
+  WorkerStop stop_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for posted drains and timers
 };
 
