@@ -5,6 +5,7 @@
 #include "core/window/window_preparation.h"
 #include "input/audio/audio_output_service.h"
 #include "input/ndi/ndi_service.h"
+#include "input/frames/frame_state_update.h"
 #include "program/device_services.h"
 #include "program/startup_steps.h"
 #include "ui/dialogs/information/information_dialogs.h"
@@ -32,8 +33,9 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
             sourceName_.set(source ? std::optional<std::string>(source->name) : std::nullopt);
           })) {
   manager_.initMainWindowManager();
-  screen_ = ui::installMainScreen(app, window_, holders, devices.textures(), devices.captures(),
-                                  sourceName_);
+  screen_ = ui::installMainScreen(
+      app, window_, holders, devices.textures(), devices.captures(), sourceName_,
+      input::rendererPixelColorReader(devices.renderer(), devices.textures()));
   screen_->scopes().followFalseColorMap(devices.falseColor().currentMap());
   screen_->workingLayout()->sidePanels()->setPanelContent(
       ui::SidePanel::metadata,

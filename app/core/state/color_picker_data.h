@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/state/geometry.h"
 
@@ -30,16 +31,29 @@ struct ColorPickerMarkerData {
   bool operator==(const ColorPickerMarkerData&) const = default;
 };
 
+// The markers by number (1 to 9), in the order they were first placed: the help panel lists
+// them so, and a marker moved keeps its place.
+using MarkerList = std::vector<std::pair<int, ColorPickerMarkerData>>;
+
+inline constexpr int kFirstMarkerNumber = 1;
+inline constexpr int kLastMarkerNumber = 9;
+
 struct ColorPickerData {
-  std::map<int, ColorPickerMarkerData> markers;  // marker number 1 to 9
-  std::optional<int> selectedMarkerIndex;
+  MarkerList markers;
+  std::optional<int> selectedMarkerIndex;  // the number key held now
 
   bool operator==(const ColorPickerData&) const = default;
 };
 
-// A copy with one marker added or replaced.
+// The marker of that number, or null.
+const ColorPickerMarkerData* findMarker(const ColorPickerData& data, int markerNumber);
+
+// A copy with one marker added at the end or replaced in its place.
 ColorPickerData withMarker(const ColorPickerData& present, int markerNumber,
                            const ColorPickerMarkerData& marker);
+// A copy without that marker (the same data when there is none).
+ColorPickerData withoutMarker(const ColorPickerData& present, int markerNumber);
+ColorPickerData withSelectedMarker(const ColorPickerData& present, std::optional<int> markerNumber);
 
 std::string toText(const PixelColor& color);  // "PixelColor(r: 1, g: 2, ...)"
 std::string toText(const ColorPickerMarkerData& marker);

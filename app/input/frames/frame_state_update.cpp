@@ -46,7 +46,7 @@ void refreshColorPickerSamples(core::StateHolders& holders,
                                const PixelColorReader& readPixel) {
   if (!holders.uiState.value().texturesInitialized) return;
   // The markers as they are now; each sample replaces one entry of the newest data.
-  const std::map<int, core::ColorPickerMarkerData> markers = holders.colorPicker.value().markers;
+  const core::MarkerList markers = holders.colorPicker.value().markers;
   for (const auto& [number, marker] : markers) {
     std::optional<core::PixelColor> sample;
     if (core::isOnReferenceSide(holders.viewOptions.value(), marker.pos)) {

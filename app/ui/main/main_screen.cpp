@@ -12,6 +12,7 @@
 #include "ui/main/timecode/timecode_readout.h"
 #include "ui/main/window/window_content.h"
 #include "ui/scopes/controllers/scopes_controller.h"
+#include "ui/scopes/markers/color_picker_controller.h"
 
 #include "core/folders/user_folders.h"
 
@@ -34,10 +35,13 @@ MainScreen::MainScreen(const MainScreenContext& context, QWidget* window)
   scopesController_ = std::make_unique<ScopesController>(
       context, *workingLayout_, *pictureView_, *pictureController_,
       scopeControlSender(context.sendToCaptureWorkers));
+  colorPickerController_ = std::make_unique<ColorPickerController>(
+      context, *workingLayout_, *pictureView_, *scopesController_);
 }
 
 // The controllers go first: they hold subscriptions and pointers into the widgets.
 MainScreen::~MainScreen() {
+  colorPickerController_.reset();
   scopesController_.reset();
   fullscreenController_.reset();
   pictureController_.reset();

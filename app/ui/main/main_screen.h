@@ -12,6 +12,7 @@ class QWidget;
 namespace nrv::ui {
 
 class BodyController;
+class ColorPickerController;
 class FullscreenController;
 class MainBody;
 class LutDropOverlay;
@@ -41,6 +42,7 @@ class MainScreen {
   PictureController& pictureController() const { return *pictureController_; }
   FullscreenController& fullscreen() const { return *fullscreenController_; }
   ScopesController& scopes() const { return *scopesController_; }
+  ColorPickerController& colorPicker() const { return *colorPickerController_; }
   // Where keyboard shortcuts belong: a widget that is visible only while the application runs
   // (a shortcut of the start-up or shutdown phase would act on nothing).
   QWidget* shortcutHost() const;
@@ -56,6 +58,7 @@ class MainScreen {
   std::unique_ptr<PictureController> pictureController_;
   std::unique_ptr<FullscreenController> fullscreenController_;
   std::unique_ptr<ScopesController> scopesController_;
+  std::unique_ptr<ColorPickerController> colorPickerController_;
 };
 
 }  // namespace nrv::ui

@@ -20,7 +20,8 @@ std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::M
                                               core::StateHolders& state,
                                               imaging::TextureRegistry& textures,
                                               input::CaptureServiceRegistry& captures,
-                                              SourceNameHolder& sourceName) {
+                                              SourceNameHolder& sourceName,
+                                              MarkerColorReader readPixel) {
   const FontLoadReport fonts = applyApplicationTheme(application);
   if (!fonts.complete()) {
     core::logService().logWarning("Fonts not found, using stand-ins: " +
@@ -30,7 +31,8 @@ std::unique_ptr<MainScreen> installMainScreen(QApplication& application, core::M
       MainScreenContext{state, textures, sourceName,
                         [&captures](const input::CaptureControl& message) {
                           captures.sendCaptureControl(message);
-                        }},
+                        },
+                        std::move(readPixel)},
       &window);
   screen->workingLayout()->sidePanels()->setPanelContent(
       SidePanel::logs, new LogViewer(core::logService(), state.uiState));

@@ -39,12 +39,19 @@ TEST(SourceStats, TextForm) {
             "aspectRatio: 1.5)");
 }
 
-TEST(ColorPickerData, MarkersCompareEntryByEntryAndPrintInKeyOrder) {
+TEST(ColorPickerData, MarkersKeepThePlaceTheyWereFirstPutIn) {
   const ColorPickerMarkerData red{{255, 0, 0, 255, 63, 102, 240}, {0.25, 0.5}};
   const ColorPickerMarkerData grey{{128, 128, 128, 255, 126, 128, 128}, {0.75, 0.125}};
-  const ColorPickerData both = withMarker(withMarker(ColorPickerData{}, 3, grey), 1, red);
-  EXPECT_EQ(both, withMarker(withMarker(ColorPickerData{}, 1, red), 3, grey));
-  EXPECT_NE(both, withMarker(ColorPickerData{}, 1, red));
+  const ColorPickerData both = withMarker(withMarker(ColorPickerData{}, 5, grey), 2, red);
+  EXPECT_NE(both, withMarker(withMarker(ColorPickerData{}, 2, red), 5, grey))
+      << "entry by entry, in order";
+  const ColorPickerData moved = withMarker(both, 5, red);
+  ASSERT_EQ(moved.markers.size(), 2u);
+  EXPECT_EQ(moved.markers[0], (std::pair{5, red})) << "a moved marker keeps its place";
+  EXPECT_EQ(moved.markers[1], (std::pair{2, red}));
+  EXPECT_EQ(withoutMarker(moved, 5).markers, (MarkerList{{2, red}}));
+  EXPECT_EQ(withoutMarker(moved, 7), moved);
+  EXPECT_EQ(findMarker(moved, 7), nullptr);
   EXPECT_EQ(toText(withMarker(ColorPickerData{}, 2, red)),
             "ColorPickerData(markers: {2: ColorPickerMarkerData(data: PixelColor(r: 255, g: 0, b: "
             "0, a: 255, "

@@ -107,9 +107,9 @@ TEST_F(FrameStateUpdate, TheShownColourPickerSamplesEachMarkerFromItsSideOfTheSp
   EXPECT_EQ(reads, expected)
       << "marker 1 lies left of the split, on the still; it scales by the still's size";
   const core::ColorPickerData& data = holders.colorPicker.value();
-  EXPECT_EQ(data.markers.at(1),
+  EXPECT_EQ(*core::findMarker(data, 1),
             (core::ColorPickerMarkerData{{10, 5, 1, 255, 0, 0, 0}, {0.25, 0.25}}));
-  EXPECT_EQ(data.markers.at(2), (core::ColorPickerMarkerData{fromFrame, {0.9, 0.9}}))
+  EXPECT_EQ(*core::findMarker(data, 2), (core::ColorPickerMarkerData{fromFrame, {0.9, 0.9}}))
       << "a live marker takes the sample read from the frame itself";
   EXPECT_EQ(data.selectedMarkerIndex, 2);
 }
@@ -131,7 +131,7 @@ TEST_F(FrameStateUpdate, ALiveMarkerMovedSinceTheFrameKeepsItsColourUntilTheNext
                   before},  // another marker's
         std::pair{std::vector<MarkerSample>{{4, {0.6, 0.6}, atNewPlace}}, atNewPlace}}) {
     applyFrameToState(holders, textures.registry, FrameFigures{}, 0us, samples, recordingReader());
-    EXPECT_EQ(holders.colorPicker.value().markers.at(4).data, shown);
+    EXPECT_EQ(core::findMarker(holders.colorPicker.value(), 4)->data, shown);
   }
   EXPECT_TRUE(reads.empty()) << "live markers are never read on the UI thread";
 }

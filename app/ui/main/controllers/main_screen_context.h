@@ -21,6 +21,9 @@ struct MainScreenContext {
   SourceNameHolder& sourceName;
   // Sends a control message to every running capture worker; none: the messages go nowhere.
   std::function<void(const input::CaptureControl&)> sendToCaptureWorkers;
+  // Reads a pixel of the live picture or the still through the renderer, for a colour-picker
+  // marker placed there; none: a marker takes its colour from the next frame's samples.
+  std::function<core::PixelColor(int x, int y, bool fromReference)> readPixel;
 };
 
 }  // namespace nrv::ui

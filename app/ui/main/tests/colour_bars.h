@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace nrv::ui::testing {
@@ -22,11 +23,13 @@ inline constexpr std::array<Rgb, 8> kColourBars{{{191, 191, 191},
                                                  {0, 0, 191},
                                                  {0, 0, 0}}};
 
-inline std::vector<std::uint8_t> colourBarsRgba(int width, int height) {
+// Vertical bars of equal width, left to right, RGBA.
+inline std::vector<std::uint8_t> barsRgba(int width, int height, std::span<const Rgb> bars) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);
+  const auto count = static_cast<int>(bars.size());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Rgb bar = kColourBars[static_cast<std::size_t>(x * 8 / width)];
+      const Rgb bar = bars[static_cast<std::size_t>(x * count / width)];
       std::uint8_t* pixel = &bytes[(static_cast<std::size_t>(y) * width + x) * 4];
       pixel[0] = bar.r;
       pixel[1] = bar.g;
@@ -35,6 +38,10 @@ inline std::vector<std::uint8_t> colourBarsRgba(int width, int height) {
     }
   }
   return bytes;
+}
+
+inline std::vector<std::uint8_t> colourBarsRgba(int width, int height) {
+  return barsRgba(width, height, kColourBars);
 }
 
 // A luma waveform of the bars as the scope would show it (580 x 256, transparent where empty):

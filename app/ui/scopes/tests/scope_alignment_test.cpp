@@ -1,14 +1,17 @@
 // The painted graticules against traces the real renderer library draws: colour bars land inside
 // the vectorscope's target boxes in every colour standard, and flat frames lie on the waveform
 // scale's lines, within a pixel. Each case is grabbed to PNG under <build>/screenshots/.
-#include "scope_panels_fixture.h"
+#include "rendered_scopes_fixture.h"
 
+#include "ui/controls/panel_animation.h"
 #include "ui/main/picture/chromaticity_view.h"
+#include "ui/main/tests/colour_bars.h"
 #include "ui/scopes/model/scope_kinds.h"
 #include "ui/scopes/model/vectorscope_colour_standard.h"
 #include "ui/scopes/model/vectorscope_targets.h"
 #include "ui/scopes/model/waveform_canvas.h"
 #include "ui/scopes/model/waveform_scale.h"
+#include "ui/scopes/painters/chromaticity_diagram_painter.h"
 #include "ui/scopes/widgets/square_scope_column.h"
 #include "ui/scopes/widgets/vectorscope_panel.h"
 #include "ui/scopes/widgets/waveform_panel.h"
@@ -32,10 +35,12 @@ namespace {
 using core::ScopeTypes;
 using core::WFScaleTypes;
 using core::YUVColorSpaces;
+using testing::difference;
+using testing::flatFrame;
+using testing::flatYccFrame;
+using testing::kFrameHeight;
+using testing::kFrameWidth;
 using testing::waitUntil;
-
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 360;
 
 // Eight vertical bars (white, yellow, cyan, green, magenta, red, blue, black) at `level`.
 std::vector<std::uint8_t> colourBars(std::uint8_t level) {
@@ -55,33 +60,6 @@ std::vector<std::uint8_t> colourBars(std::uint8_t level) {
   return frame;
 }
 
-std::vector<std::uint8_t> flatFrame(std::uint8_t level) {
-  std::vector<std::uint8_t> frame(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 4, level);
-  for (std::size_t i = 3; i < frame.size(); i += 4) {
-    frame[i] = 255;
-  }
-  return frame;
-}
-
-// A flat Y'CbCr frame of these codes, UYVY.
-std::vector<std::uint8_t> flatYccFrame(std::uint8_t y, std::uint8_t cb, std::uint8_t cr) {
-  std::vector<std::uint8_t> frame;
-  frame.reserve(static_cast<std::size_t>(kFrameWidth) * kFrameHeight * 2);
-  for (int pair = 0; pair < kFrameWidth * kFrameHeight / 2; ++pair) {
-    frame.insert(frame.end(), {cb, y, cr, y});
-  }
-  return frame;
-}
-
-nrv_rocl_colorspace_e rendererColorSpace(YUVColorSpaces standard) {
-  return static_cast<nrv_rocl_colorspace_e>(core::rendererColorSpaceFor(standard));
-}
-
-int difference(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-         std::abs(a.blue() - b.blue());
-}
-
 // Whether a painted pixel has the target's hue: the same channels lit, ignoring brightness.
 bool hasHueOf(QColor seen, QColor target) {
   const int strongest = std::max({seen.red(), seen.green(), seen.blue()});
@@ -93,58 +71,7 @@ bool hasHueOf(QColor seen, QColor target) {
          lit(seen.blue()) == (target.blue() > 0);
 }
 
-class ScopeAlignmentTest : public testing::ScopePanelsFixture {
- protected:
-  void SetUp() override {
-    imaging::testing::useTemporaryHome();  // the log file of the run
-    ScopePanelsFixture::SetUp();
-    ASSERT_TRUE(imaging::initializeRenderer(textureChannel_, state_.uiState));
-    renderer_ = std::make_unique<imaging::RendererService>(imaging::testing::builtLibraryFolder());
-    ASSERT_TRUE(renderer_->isInitialized()) << "the renderer library did not load";
-  }
-
-  void TearDown() override {
-    renderer_.reset();
-    imaging::shutdownTextures(textureChannel_);
-    ScopePanelsFixture::TearDown();
-  }
-
-  // Renders the frame and shows every output in its live slot, as the capture side does.
-  void render(const std::vector<std::uint8_t>& frame, YUVColorSpaces standard,
-              nrv_rocl_pixfmt_e pixelFormat = nrv_rocl_pixfmt_rgba_8888) {
-    imaging::RenderRequest request;
-    request.frame = frame;
-    request.size = FrameSize{kFrameWidth, kFrameHeight};
-    request.pixelFormat = pixelFormat;
-    request.colorSpace = rendererColorSpace(standard);
-    imaging::RenderOutputs outputs = imaging::RenderOutputs::allocateAll(kFrameWidth, kFrameHeight);
-    ASSERT_EQ(
-        renderer_->library().renderPipeline(imaging::RendererInstance::live, request, outputs),
-        nrv_rocl_res_ok);
-    for (imaging::RenderOutput output : imaging::allRenderOutputs) {
-      imaging::sendFrameToRenderer(textureChannel_, imaging::liveSlotOf(output),
-                                   std::move(outputs[output]),
-                                   static_cast<int>(imaging::outputWidth(output, kFrameWidth)),
-                                   static_cast<int>(imaging::outputHeight(output, kFrameHeight)));
-    }
-    QCoreApplication::processEvents();
-  }
-
-  // Empty scope images, so that a grab shows the graticules alone.
-  void clearScopes() {
-    for (imaging::RenderOutput output : imaging::allRenderOutputs) {
-      const auto width = imaging::outputWidth(output, kFrameWidth);
-      const auto height = imaging::outputHeight(output, kFrameHeight);
-      imaging::sendFrameToRenderer(textureChannel_, imaging::liveSlotOf(output),
-                                   imaging::NativeBuffer::allocateZeroed(
-                                       imaging::outputBytes(output, kFrameWidth, kFrameHeight)),
-                                   static_cast<int>(width), static_cast<int>(height));
-    }
-    QCoreApplication::processEvents();
-  }
-
-  std::unique_ptr<imaging::RendererService> renderer_;
-};
+class ScopeAlignmentTest : public testing::RenderedScopesFixture {};
 
 // --- Vectorscope ----------------------------------------------------------------------------
 
@@ -371,6 +298,8 @@ TEST_F(ScopeAlignmentTest, TheChromaticityHoverReadsTheRenderedDot) {
   setSettings([](core::AppSettings& s) { s.squareScopeType = core::SquareScopeTypes::chroma; });
   ChromaticityView& view = *scopes().squareScope()->chromaticity();
   ASSERT_TRUE(waitUntil([&] { return view.isVisible(); }));
+  QTest::qWait(kPanelAnimationMs + 100);  // the page has faded in
+  view.setDiagramPainter({});             // its white point would cover the dot
   clearScopes();
   const QImage empty = shoot(view, QStringLiteral("scopes_chromaticity_empty.png"));
   render(flatFrame(255), YUVColorSpaces::bt709);
@@ -392,6 +321,85 @@ TEST_F(ScopeAlignmentTest, TheChromaticityHoverReadsTheRenderedDot) {
   ASSERT_TRUE(waitUntil([&] { return view.hoverPoint().has_value(); }));
   EXPECT_NEAR(view.hoverPoint()->x, 0.3127, 0.008);
   EXPECT_NEAR(view.hoverPoint()->y, 0.3290, 0.008);
+  view.setDiagramPainter(paintColourTemperature);
+  setSettings([](core::AppSettings& s) { s.squareScopeType = core::SquareScopeTypes::vector; });
+}
+
+// The diagram painted over the texture shares its coordinates: the renderer's dots of the
+// BT.709 primaries and of white sit on the BT.709 triangle's corners and on D65, and the loci
+// pass through their known points. Positions are worked out here from the plot frame: x from 0
+// at 10 to 0.9 at 266 of the 276 paint area, y from 0 at 266 up to 0.9 at 10, the area 10 in from
+// the view's content.
+TEST_F(ScopeAlignmentTest, TheDiagramLiesOnTheRenderedChromaticities) {
+  setSettings([](core::AppSettings& s) { s.squareScopeType = core::SquareScopeTypes::chroma; });
+  ChromaticityView& view = *scopes().squareScope()->chromaticity();
+  ASSERT_TRUE(waitUntil([&] { return view.isVisible(); }));
+  QTest::qWait(kPanelAnimationMs + 100);  // the page has faded in
+  const QTransform toView = view.contentTransform();
+  const auto expectedAt = [&](double x, double y) {
+    return toView.map(QPointF(10 + 10 + x * 256 / 0.9, 10 + 266 - y * 256 / 0.9));
+  };
+  clearScopes();
+  const QImage diagram = shoot(view, QStringLiteral("scopes_chromaticity_diagram.png"));
+  // The dots alone: the diagram's own white point would cover white's.
+  view.setDiagramPainter({});
+  const QImage bare = shoot(view, QStringLiteral("scopes_chromaticity_bare.png"));
+  render(testing::barsRgba(
+             kFrameWidth, kFrameHeight,
+             std::array<testing::Rgb, 4>{{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}}),
+         YUVColorSpaces::bt709);
+  const QImage withDots = shoot(view, QStringLiteral("scopes_chromaticity_primaries.png"));
+  view.setDiagramPainter(paintColourTemperature);
+
+  // How far the nearest pixel the diagram painted lies from `point`.
+  const auto nearestStroke = [&](QPointF point) {
+    double nearest = 1e9;
+    for (int y = static_cast<int>(point.y()) - 6; y <= static_cast<int>(point.y()) + 6; ++y) {
+      for (int x = static_cast<int>(point.x()) - 6; x <= static_cast<int>(point.x()) + 6; ++x) {
+        if (difference(diagram.pixelColor(x, y), bare.pixelColor(x, y)) > 90) {
+          nearest = std::min(nearest, std::hypot(x + 0.5 - point.x(), y + 0.5 - point.y()));
+        }
+      }
+    }
+    return nearest;
+  };
+  const double pixel = toView.m11();
+  struct Mark {
+    const char* name;
+    double x, y;
+  };
+  for (const Mark& corner : {Mark{"red", 0.64, 0.33}, Mark{"green", 0.30, 0.60},
+                             Mark{"blue", 0.15, 0.06}, Mark{"white", 0.3127, 0.329}}) {
+    SCOPED_TRACE(corner.name);
+    const QPointF expected = expectedAt(corner.x, corner.y);
+    double weight = 0;
+    QPointF sum;
+    for (int y = static_cast<int>(expected.y() - 4 * pixel);
+         y <= static_cast<int>(expected.y() + 4 * pixel); ++y) {
+      for (int x = static_cast<int>(expected.x() - 4 * pixel);
+           x <= static_cast<int>(expected.x() + 4 * pixel); ++x) {
+        const int added = difference(withDots.pixelColor(x, y), bare.pixelColor(x, y));
+        if (added > 60) {
+          weight += added;
+          sum += QPointF(x + 0.5, y + 0.5) * added;
+        }
+      }
+    }
+    ASSERT_GT(weight, 0) << "no rendered dot near " << expected.x() << ", " << expected.y();
+    const QPointF dot = sum / weight;
+    EXPECT_LE(std::hypot(dot.x() - expected.x(), dot.y() - expected.y()), 1.5 * pixel)
+        << "the texture's dot at " << dot.x() << ", " << dot.y();
+    EXPECT_LE(nearestStroke(expected), 1.0) << "the diagram's mark is not on the point";
+  }
+  const QColor atD65 = diagram.pixelColor(expectedAt(0.3127, 0.329).toPoint());
+  EXPECT_GT(atD65.red(), 2 * atD65.blue()) << "the white point is drawn red";
+  for (const Mark& point :
+       {Mark{"spectral 439 nm", 0.16972, 0.00868}, Mark{"spectral top", 0.10349, 0.82375},
+        Mark{"spectral 644 nm", 0.72241, 0.27759}, Mark{"BT.2020 green", 0.170, 0.797},
+        Mark{"1668 K", 0.56453, 0.40293}, Mark{"8000 K", 0.29523, 0.30481}}) {
+    SCOPED_TRACE(point.name);
+    EXPECT_LE(nearestStroke(expectedAt(point.x, point.y)), 1.0);
+  }
   setSettings([](core::AppSettings& s) { s.squareScopeType = core::SquareScopeTypes::vector; });
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 namespace nrv::imaging {
 class TextureRegistry;
 }
@@ -67,6 +69,7 @@ class SquareScopeColumn : public QWidget {
   VectorscopePanel* vectorscope_;
   ChromaticityView* chromaticity_;
   DiamondPanel* diamond_;
+  QLabel* chromaticityLabel_;  // owned by the chromaticity view
   SquareScopeModel model_;
   bool modelShown_ = false;
   std::function<void(std::optional<core::SquareScopeTypes>)> onKindChosen_;
