@@ -4,17 +4,19 @@
 #include "core/state/state_holders.h"
 #include "core/window/window_preparation.h"
 #include "input/audio/audio_output_service.h"
-#include "input/ndi/ndi_service.h"
 #include "input/frames/frame_state_update.h"
+#include "input/ndi/ndi_service.h"
 #include "program/device_services.h"
 #include "program/startup_steps.h"
 #include "ui/dialogs/information/information_dialogs.h"
 #include "ui/dialogs/keyboard_shortcuts/shortcut_overview_opener.h"
+#include "ui/main/layout/panel_slot.h"
 #include "ui/main/layout/side_panel_column.h"
 #include "ui/main/layout/working_layout.h"
 #include "ui/main/main_screen_setup.h"
 #include "ui/menus/app_menus.h"
 #include "ui/metadata/metadata_panel.h"
+#include "ui/metadata/source_info_panel.h"
 #include "ui/scopes/controllers/scopes_controller.h"
 #include "ui/toolbar/toolbar_feature.h"
 
@@ -37,9 +39,11 @@ ProgramWindow::ProgramWindow(QApplication& app, core::LogService& log, core::Sta
       app, window_, holders, devices.textures(), devices.captures(), sourceName_,
       input::rendererPixelColorReader(devices.renderer(), devices.textures()));
   screen_->scopes().followFalseColorMap(devices.falseColor().currentMap());
-  screen_->workingLayout()->sidePanels()->setPanelContent(
-      ui::SidePanel::metadata,
-      new ui::MetadataPanel(holders.metadata, devices.sources().selected()));
+  // The metadata panel opens with the open source's facts.
+  auto* metadata = new ui::MetadataPanel(holders.metadata, devices.sources().selected());
+  metadata->sourceInfo()->setContent(
+      new ui::SourceInfoPanel(devices.sources().selected(), holders.sourceStats));
+  screen_->workingLayout()->sidePanels()->setPanelContent(ui::SidePanel::metadata, metadata);
   stills_.installBrowser(*screen_);
   ui::installHelp(*screen_->titleBar(), window_, ui::InformationContext{core::buildInfo()});
   toolbar_ = ui::installToolbar(*screen_, window_, toolbarSourcesOf(devices),

@@ -137,7 +137,7 @@ std::optional<SourceOpening> DeckLinkService::prepareOpen(const SourceKey& key) 
     const std::string text = toText(source);
     const std::int64_t persistentId = source.device.persistentId;
     return SourceOpening{
-        .source = SourceDescriptor{key, source.device.name, text},
+        .source = SourceDescriptor{key, source.device.name, text, source.device},
         .openingLogLine = "Opening DeckLink Source " + text,
         .crashContext = {{"type", "DeckLink"},
                          {"name", source.device.name},

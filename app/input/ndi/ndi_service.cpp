@@ -193,7 +193,7 @@ std::optional<SourceOpening> NdiService::prepareOpen(const SourceKey& key) {
   }
   const NdiSource source = listed[static_cast<std::size_t>(ndiKey->position)];
   return SourceOpening{
-      .source = SourceDescriptor{key, source.name(), toText(source)},
+      .source = SourceDescriptor{key, source.name(), toText(source), source},
       .openingLogLine = "Opening NDI Source " + source.name() + " " + source.url(),
       .crashContext = {{"type", "NDI"}, {"name", source.name()}, {"url", source.url()}},
       .startWorker = [this,

@@ -10,6 +10,8 @@
 #include <variant>
 
 #include "core/observable/observable.h"
+#include "input/decklink/decklink_device.h"
+#include "input/ndi/ndi_source.h"
 
 namespace nrv::input {
 
@@ -43,11 +45,16 @@ SourceKind kindOf(const SourceKey& key);
 // "3", "CameraID(dev: 0, stream: 1, type: 2)", "1313013761".
 std::string toText(const SourceKey& key);
 
-// The selected source: its key, its name and the text form of its list entry.
+// What the list entry of a selected source tells beyond its name: an NDI sender's address, a
+// DeckLink device's record; nothing more for a camera.
+using SourceDetails = std::variant<std::monostate, NdiSource, DeckLinkDevice>;
+
+// The selected source: its key, its name, the text form of its list entry and its details.
 struct SourceDescriptor {
   SourceKey key;
   std::string name;
   std::string text;  // "[DeckLinkDevice] DeckLinkDevice(name: ..., ...)"
+  SourceDetails details;
 
   SourceKind kind() const { return kindOf(key); }
   bool operator==(const SourceDescriptor&) const = default;
