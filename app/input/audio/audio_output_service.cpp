@@ -111,7 +111,7 @@ void AudioOutputService::selectDevice(const core::AudioOutputDevice& device) {
   });
 }
 
-void AudioOutputService::changeAudioDevice(const core::AudioOutputDevice& device) {
+void AudioOutputService::changeAudioDevice(core::AudioOutputDevice device) {
   selectDevice(device);
   holders_.settings.setAudioDeviceNameSetting(device.name);
   holders_.settings.setAudioApiNameSetting(device.hostApiName);

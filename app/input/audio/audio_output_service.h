@@ -34,7 +34,8 @@ class AudioOutputService {
 
   // The user's choice of output device: selected in the holder, saved in the settings, and
   // passed to the playing side when one listens.
-  void changeAudioDevice(const core::AudioOutputDevice& device);
+  // By value: a device taken from the listed state must outlive the state's replacement.
+  void changeAudioDevice(core::AudioOutputDevice device);
   // The settings menu's choice of a device it listed: changed as above when the audio state
   // still lists that device (same index, name and host API); otherwise an error line, and the
   // running device stays. False then.

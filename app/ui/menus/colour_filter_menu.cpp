@@ -108,6 +108,8 @@ ColourFilterMenu::ColourFilterMenu(core::StateHolders& state, imaging::UserFileL
                      [this] { callGuarded("the LUT list", [this] { files_.startLuts(); }); });
 }
 
+ColourFilterMenu::~ColourFilterMenu() { matrix_->setOnCommit({}); }
+
 void ColourFilterMenu::choosePreset(int position) {
   const std::vector<ColourFilterPreset>& presets = colourFilterPresets();
   const int chosen = position >= 0 && position < static_cast<int>(presets.size()) ? position : 0;

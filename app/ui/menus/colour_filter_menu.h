@@ -36,6 +36,9 @@ class ColourFilterMenu : public QWidget {
   // `files` is started (the LUT folder made, listed and followed) right after the panel is made.
   ColourFilterMenu(core::StateHolders& state, imaging::UserFileLists& files,
                    QWidget* parent = nullptr);
+  // A focused cell commits when it loses the focus, which also happens while the child widgets
+  // are destroyed: by then this menu is no longer one, so its handler goes first.
+  ~ColourFilterMenu() override;
 
   MenuSwitch* filterSwitch() const { return filter_; }
   MenuDropdown* presetDropdown() const { return presets_; }
