@@ -8,6 +8,11 @@ if(NRV_WARNINGS_AS_ERRORS)
   target_compile_options(nrv_compile_options INTERFACE -Werror)
 endif()
 
+# The sanitizer builds keep line tables only: their reports need file and line, and full
+# debug information more than doubles the size of a build.
+if(NRV_SANITIZER STREQUAL "address" OR NRV_SANITIZER STREQUAL "thread")
+  add_compile_options(-g1)
+endif()
 if(NRV_SANITIZER STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -4,6 +4,8 @@
 # through CTest, then the tests labelled for AddressSanitizer and
 # ThreadSanitizer in their own builds. Fails when any build or test fails.
 # NRV_SKIP_SANITIZERS=1 skips the two sanitizer builds (quicker local runs).
+# NRV_DROP_BUILDS=1 deletes each build folder once its tests pass, so a clean clone never
+# holds more than one build at a time (CI's disk is shared).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +19,9 @@ run_preset() {
   cmake --preset "${preset}"
   cmake --build --preset "${preset}" --parallel "${jobs}"
   ctest --preset "${preset}" --no-tests=ignore
+  if [ "${NRV_DROP_BUILDS:-0}" = "1" ]; then
+    rm -rf "build/${preset}"
+  fi
 }
 
 run_preset ci
