@@ -41,13 +41,20 @@ constexpr std::array<std::pair<NdiFourCc, std::string_view>, 12> kFourCcs{{
 }};
 
 template <typename Enum, typename Number, size_t N>
-Enum parseStrict(const std::array<std::pair<Enum, std::string_view>, N>& table, Number value,
-                 std::string_view enumName) {
+std::optional<Enum> findMember(const std::array<std::pair<Enum, std::string_view>, N>& table,
+                               Number value) {
   for (const auto& [member, name] : table) {
     if (static_cast<Number>(member) == value) {
       return member;
     }
   }
+  return std::nullopt;
+}
+
+template <typename Enum, typename Number, size_t N>
+Enum parseStrict(const std::array<std::pair<Enum, std::string_view>, N>& table, Number value,
+                 std::string_view enumName) {
+  if (const std::optional<Enum> member = findMember(table, value)) return *member;
   throw native::unknownValueError(enumName, static_cast<int64_t>(value));
 }
 
@@ -68,6 +75,12 @@ NdiFrameType parseNdiFrameType(int32_t value) {
 }
 
 NdiFourCc parseNdiFourCc(uint32_t value) { return parseStrict(kFourCcs, value, kFourCcEnum); }
+
+std::optional<NdiFourCc> findNdiFourCc(uint32_t value) { return findMember(kFourCcs, value); }
+
+std::string unlistedNdiFourCcText(uint32_t value) {
+  return native::unknownValueError(kFourCcEnum, static_cast<int64_t>(value)).what();
+}
 
 std::string toText(NdiFrameType type) {
   return std::string(kFrameTypeEnum) + "." + std::string(nameOf(kFrameTypes, type));

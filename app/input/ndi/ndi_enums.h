@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace nrv::input {
@@ -35,6 +36,11 @@ enum class NdiFourCc : uint32_t {
 // Throw std::invalid_argument for a number the enumeration does not list.
 NdiFrameType parseNdiFrameType(int32_t value);
 NdiFourCc parseNdiFourCc(uint32_t value);
+
+// The FourCC of a listed number; none for any other (a sender's frame may carry any number).
+std::optional<NdiFourCc> findNdiFourCc(uint32_t value);
+// "Unknown value for NDIlib_FourCC_video_type_e: <number>", what parseNdiFourCc throws.
+std::string unlistedNdiFourCcText(uint32_t value);
 
 // "NDIlib_frame_type_e.NDIlib_frame_type_video"
 std::string toText(NdiFrameType type);

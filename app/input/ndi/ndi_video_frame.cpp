@@ -81,7 +81,11 @@ nrv_rocl_pixfmt_e ndiFourCcToPixelFormat(NdiFourCc fourCc) {
 NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record) {
   const NdiFrameFormat format{record.fourCC, record.xres, record.yres, record.lineStrideBytes,
                               record.data != nullptr};
-  const NdiFourCc fourCc = parseNdiFourCc(record.fourCC);
+  const std::optional<NdiFourCc> listed = findNdiFourCc(record.fourCC);
+  if (!listed) {
+    return refuse(format, "unsupported pixel format: " + unlistedNdiFourCcText(record.fourCC));
+  }
+  const NdiFourCc fourCc = *listed;
   const nrv_rocl_pixfmt_e pixelFormat = ndiFourCcToPixelFormat(fourCc);
   if (pixelFormat == nrv_rocl_pixfmt_none) {
     return refuse(format, "unsupported pixel format: " + toText(fourCc));

@@ -56,8 +56,8 @@ struct NdiFrameRefusal {
 
 using NdiFrameReading = std::variant<NdiVideoFrame, NdiFrameRefusal>;
 
-// Reads a filled video frame record. Throws std::invalid_argument for a FourCC number the
-// runtime does not list.
+// Reads a filled video frame record. A FourCC number the runtime does not list is refused like
+// a listed one the renderer cannot read: the sender may send any number.
 NdiFrameReading readNdiVideoFrame(const NDIlib_video_frame_v2_t& record);
 
 // The picture as tightly packed rows, what the renderer reads: the runtime's bytes themselves

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -98,12 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   record.lineStrideBytes = header.lineStrideBytes;
   record.timestamp100ns = header.timestamp100ns;
 
-  NdiFrameReading reading;
-  try {
-    reading = readNdiVideoFrame(record);
-  } catch (const std::invalid_argument&) {
-    return 0;  // a FourCC number the runtime does not list: refused by the strict parse
-  }
+  // Any FourCC number, listed or not, is read or refused: an exception here is a crash.
+  const NdiFrameReading reading = readNdiVideoFrame(record);
   const auto* frame = std::get_if<NdiVideoFrame>(&reading);
   if (frame == nullptr) return 0;
   // An accepted frame is a real picture: plausible sides, data, and a known layout.

@@ -105,6 +105,8 @@ TEST(NdiVideoFrameTest, UnfitFramesAreRefusedWithTheirReason) {
       {"unsupported", NdiFourCc::p216, 4, 2, 8, true,
        "unsupported pixel format: NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_P216, "
        "NDIlib_FourCC_video_type_e.NDIlib_FourCC_type_P216"},
+      {"unlisted", static_cast<NdiFourCc>(0x30313050u), 4, 2, 8, true,  // "P010"
+       "unsupported pixel format: Unknown value for NDIlib_FourCC_video_type_e: 808530000"},
       {"no width", NdiFourCc::uyvy, 0, 2, 8, true,
        "refused a frame of 0 x 2: each side must be 1 to 16384"},
       {"too tall", NdiFourCc::uyvy, 4, 16385, 8, true, "refused a frame of 4 x 16385: each side"},

@@ -126,30 +126,61 @@ TEST_F(NdiVideoWorkerTest, PaddedRowsShowTheSamePictureAsTightOnes) {
   EXPECT_THAT(ndiErrors(), IsEmpty());
 }
 
-TEST_F(NdiVideoWorkerTest, UnsupportedFormatIsSaidOncePerChangeOfFormat) {
-  const std::string refusal =
-      "unsupported pixel format: NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_P216, "
-      "NDIlib_FourCC_video_type_e.NDIlib_FourCC_type_P216";
-  NdiSimSenderConfig config = smallSender(NDIlib_FourCC_video_type_P216);
+struct UnreadableFormat {
+  const char* what;
+  uint32_t fourCc;
+  const char* error;
+};
+
+void PrintTo(const UnreadableFormat& format, std::ostream* out) { *out << format.what; }
+
+class NdiVideoUnreadableFormatTest : public NdiVideoTest,
+                                     public ::testing::WithParamInterface<UnreadableFormat> {};
+
+// A sender may send any FourCC number: one the renderer cannot read, listed or not, is refused
+// with one error for each run of such frames, and the stream goes on with the next good frame.
+TEST_P(NdiVideoUnreadableFormatTest, IsSaidOncePerChangeOfFormatAndTheStreamGoesOn) {
+  const UnreadableFormat& c = GetParam();
+  NdiSimSenderConfig config = smallSender(c.fourCc);
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   startReceiving();
   ASSERT_EQ(ndisim_emit_frames(kSenderName, ndisim_kind_video, 3), ndisim_ok);
   ASSERT_TRUE(waitFor([&] { return !ndiErrors().empty(); }));
   QTest::qWait(300);  // the other two go the same way
-  EXPECT_THAT(ndiErrors(), ElementsAre(refusal));
+  EXPECT_THAT(ndiErrors(), ElementsAre(c.error));
 
-  // A frame that can be shown, then the unsupported format again: said again.
+  // A frame that can be shown, then the unreadable format again: said again.
   config = smallSender(NDIlib_FourCC_video_type_UYVY, 64, 36);
   ASSERT_EQ(ndisim_update_sender(&config), ndisim_ok);
   ASSERT_TRUE(emitAndShow(1, 64, 36));
-  config = smallSender(NDIlib_FourCC_video_type_P216);
+  config = smallSender(c.fourCc);
   ASSERT_EQ(ndisim_update_sender(&config), ndisim_ok);
   ASSERT_EQ(ndisim_emit_frames(kSenderName, ndisim_kind_video, 1), ndisim_ok);
   ASSERT_TRUE(waitFor([&] { return ndiErrors().size() == 2; }));
-  EXPECT_THAT(ndiErrors(), ElementsAre(refusal, refusal));
+  EXPECT_THAT(ndiErrors(), ElementsAre(c.error, c.error));
   EXPECT_EQ(holders_.sourceStats.value().fourCC, NDIlib_FourCC_video_type_UYVY)
       << "refused frames make no frame result";
+
+  config = smallSender(NDIlib_FourCC_video_type_BGRA, 32, 18);
+  ASSERT_EQ(ndisim_update_sender(&config), ndisim_ok);
+  ASSERT_TRUE(emitAndShow(1, 32, 18));
+  EXPECT_TRUE(service_->isVideoWorkerRunning());
+  EXPECT_THAT(videoLines(),
+              ElementsAre("INFO Started Video Isolate", std::string("ERROR ") + c.error,
+                          std::string("ERROR ") + c.error));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ListedOrNot, NdiVideoUnreadableFormatTest,
+    ::testing::Values(UnreadableFormat{"listedP216", NDIlib_FourCC_video_type_P216,
+                                       "unsupported pixel format: "
+                                       "NDIlib_FourCC_video_type_e.NDIlib_FourCC_video_type_P216, "
+                                       "NDIlib_FourCC_video_type_e.NDIlib_FourCC_type_P216"},
+                      UnreadableFormat{
+                          "unlistedP010", 0x30313050u,
+                          "unsupported pixel format: Unknown value for NDIlib_FourCC_video_type_e: "
+                          "808530000"}),
+    [](const auto& testParam) { return std::string(testParam.param.what); });
 
 struct LyingFrame {
   const char* what;
@@ -216,43 +247,18 @@ TEST_F(NdiVideoWorkerTest, ReceiverErrorsAreSaidOnceAndOtherFrameTypesPassUnseen
   EXPECT_TRUE(service_->isVideoWorkerRunning());
 }
 
-struct FatalCapture {
-  const char* what;
-  int32_t frameType;  // injected; 0: a video frame of fourCc
-  uint32_t fourCc;
-  const char* error;
-};
-
-void PrintTo(const FatalCapture& capture, std::ostream* out) { *out << capture.what; }
-
-class NdiVideoFatalCaptureTest : public NdiVideoTest,
-                                 public ::testing::WithParamInterface<FatalCapture> {};
-
-// A number the runtime does not list ends the worker; the frame it came with goes back first.
-TEST_P(NdiVideoFatalCaptureTest, EndsTheWorkerWithTheError) {
-  const FatalCapture& c = GetParam();
-  NdiSimSenderConfig config = smallSender(c.fourCc);
+// A frame type the runtime does not list ends the worker: the runtime itself is broken.
+TEST_F(NdiVideoWorkerTest, AnUnlistedFrameTypeEndsTheWorkerWithTheError) {
+  NdiSimSenderConfig config = smallSender();
   ASSERT_EQ(ndisim_add_sender(&config), ndisim_ok);
   startReceiving();
-  if (c.frameType != 0) {
-    ASSERT_EQ(ndisim_inject_frame_type(kSenderName, ndisim_kind_video, c.frameType), ndisim_ok);
-  } else {
-    ASSERT_EQ(ndisim_emit_frames(kSenderName, ndisim_kind_video, 1), ndisim_ok);
-  }
+  ASSERT_EQ(ndisim_inject_frame_type(kSenderName, ndisim_kind_video, 5), ndisim_ok);
   ASSERT_TRUE(waitFor([&] { return !service_->isVideoWorkerRunning(); }));
-  EXPECT_THAT(videoLines(),
-              ElementsAre("INFO Started Video Isolate", std::string("ERROR ") + c.error,
-                          "INFO Ended Video Isolate"));
+  EXPECT_THAT(videoLines(), ElementsAre("INFO Started Video Isolate",
+                                        "ERROR Unknown value for NDIlib_frame_type_e: 5",
+                                        "INFO Ended Video Isolate"));
   EXPECT_EQ(ndisim_outstanding_frames(ndisim_kind_video), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    EachUnlistedNumber, NdiVideoFatalCaptureTest,
-    ::testing::Values(FatalCapture{"frameType", 5, NDIlib_FourCC_video_type_UYVY,
-                                   "Unknown value for NDIlib_frame_type_e: 5"},
-                      FatalCapture{"fourCc", 0, 0x30313050u,
-                                   "Unknown value for NDIlib_FourCC_video_type_e: 808530000"}),
-    [](const auto& testParam) { return std::string(testParam.param.what); });
 
 TEST_F(NdiVideoWorkerTest, PauseHoldsCapturesUntilResumeAndEndStillEnds) {
   NdiSimSenderConfig config = smallSender();
