@@ -90,16 +90,4 @@ inline bool broadcastEvent(AppEvent& event, const AppEventArgs& args) {
   return broadcastEvent(event, &args);
 }
 
-// The log service's events, one instance each for the whole application, found by name as the
-// log service that raises them is.
-
-// The log service stored an entry; log views rebuild.
-AppEvent& logAddedEvent();
-// The log panel was shown; the log service resets its unseen counters.
-AppEvent& logsViewedEvent();
-// An error entry was logged; the main window updates its log badge.
-AppEvent& errorLoggedEvent();
-// An error entry was logged (MessageEventArgs: the message); a notification shows it.
-AppEvent& errorMessageEvent();
-
 }  // namespace nrv::core

@@ -27,7 +27,7 @@ LogService::LogService(LogServiceOptions options) : options_(std::move(options))
     open_error = e.what();
   }
   logs_viewed_handler_ = makeEventHandler([this](const AppEventArgs&) { resetUnseenCounters(); });
-  subscribeEvent(logsViewedEvent(), logs_viewed_handler_);
+  subscribeEvent(logs_viewed_, logs_viewed_handler_);
   logInfo(versionHeaderText(options_.buildInfo));
   if (!open_error.empty()) {
     logWarning("No log file for this run: " + open_error);
@@ -121,10 +121,10 @@ void LogService::logMessageAt(LogTimestamp timestamp, std::string message, LogSe
   // The entry is stored and written before anyone hears of it, so a failing listener (or a
   // crash inside one) cannot lose it.
   if (level == LogLevel::error) {
-    broadcastEvent(errorLoggedEvent());
-    broadcastEvent(errorMessageEvent(), MessageEventArgs(message));
+    broadcastEvent(error_logged_);
+    broadcastEvent(error_message_, MessageEventArgs(message));
   }
-  broadcastEvent(logAddedEvent());
+  broadcastEvent(log_added_);
 }
 
 void LogService::append(LogEntry entry) {
@@ -230,7 +230,7 @@ void LogService::closeLogService() {
     sink_->close();
     sink_.reset();
   }
-  unsubscribeEvent(logsViewedEvent(), logs_viewed_handler_);
+  unsubscribeEvent(logs_viewed_, logs_viewed_handler_);
 }
 
 // The one process-wide service the program does not pass down: the native libraries' log

@@ -98,6 +98,15 @@ class LogService {
   // the setting's default is on), closes the file and stops listening to events.
   void closeLogService();
 
+  // This service's events (main thread only). An entry was stored; log views rebuild.
+  AppEvent& logAddedEvent() { return log_added_; }
+  // The log panel was shown; this service resets its unseen counters.
+  AppEvent& logsViewedEvent() { return logs_viewed_; }
+  // An error entry was logged; the main window updates its log badge.
+  AppEvent& errorLoggedEvent() { return error_logged_; }
+  // An error entry was logged (MessageEventArgs: the message); a notification shows it.
+  AppEvent& errorMessageEvent() { return error_message_; }
+
  private:
   void openFile();
   void append(LogEntry entry);
@@ -106,6 +115,10 @@ class LogService {
   void echo(const LogEntry& entry);
 
   LogServiceOptions options_;
+  AppEvent log_added_ = AppEvent::withArgs<AppEventArgs>("AppEventArgs");
+  AppEvent logs_viewed_ = AppEvent::withArgs<AppEventArgs>("AppEventArgs");
+  AppEvent error_logged_ = AppEvent::withArgs<AppEventArgs>("AppEventArgs");
+  AppEvent error_message_ = AppEvent::withArgs<MessageEventArgs>("MessageEventArgs");
   std::deque<LogEntry> history_;
   std::deque<LogEntry> pending_;
   std::uint64_t dropped_pending_ = 0;

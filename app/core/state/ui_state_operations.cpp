@@ -1,6 +1,6 @@
 #include "core/state/ui_state_operations.h"
 
-#include "core/events/event_bus.h"
+#include "core/log/log_service.h"
 
 namespace nrv::core {
 
@@ -19,14 +19,14 @@ void setAppState(Observable<UIState>& uiState, AppState appState) {
   });
 }
 
-void toggleLogs(Observable<UIState>& uiState, std::optional<bool> show) {
+void toggleLogs(Observable<UIState>& uiState, LogService& log, std::optional<bool> show) {
   const bool shown = show.value_or(!uiState.value().showLogs);
   uiState.update([&](UIState state) {
     state.showLogs = shown;
     return state;
   });
   if (shown) {
-    broadcastEvent(logsViewedEvent());
+    broadcastEvent(log.logsViewedEvent());
   }
 }
 

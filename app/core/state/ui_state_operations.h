@@ -9,10 +9,13 @@
 
 namespace nrv::core {
 
+class LogService;
+
 void setStatus(Observable<UIState>& uiState, std::string text, bool isError = false);
 void setAppState(Observable<UIState>& uiState, AppState appState);
 // Shows the log panel when show is true, hides it when false, flips it when not given.
-// Showing it announces logsViewedEvent (the unseen counters reset).
-void toggleLogs(Observable<UIState>& uiState, std::optional<bool> show = std::nullopt);
+// Showing it announces the log service's logsViewedEvent (its unseen counters reset).
+void toggleLogs(Observable<UIState>& uiState, LogService& log,
+                std::optional<bool> show = std::nullopt);
 
 }  // namespace nrv::core

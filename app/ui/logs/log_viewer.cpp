@@ -85,7 +85,7 @@ LogViewer::LogViewer(core::LogService& log, core::Observable<core::UIState>& uiS
   });
   connect(close_button_, &QPushButton::clicked, this, [this] {
     callGuarded("the log viewer's close button",
-                std::function<void()>([this] { core::toggleLogs(uiState_, false); }));
+                std::function<void()>([this] { core::toggleLogs(uiState_, log_, false); }));
   });
 
   auto* header = new QHBoxLayout;
@@ -126,11 +126,11 @@ LogViewer::LogViewer(core::LogService& log, core::Observable<core::UIState>& uiS
   rebuild_timer_->setInterval(kRebuildDelayMs);
   connect(rebuild_timer_, &QTimer::timeout, this, [this] { rebuild(); });
   log_added_ = core::makeEventHandler([this](const core::AppEventArgs&) { scheduleRebuild(); });
-  core::subscribeEvent(core::logAddedEvent(), log_added_);
+  core::subscribeEvent(log_.logAddedEvent(), log_added_);
   rebuild();
 }
 
-LogViewer::~LogViewer() { core::unsubscribeEvent(core::logAddedEvent(), log_added_); }
+LogViewer::~LogViewer() { core::unsubscribeEvent(log_.logAddedEvent(), log_added_); }
 
 QPushButton* LogViewer::levelButton(core::LogLevel level) const {
   return level_buttons_[indexOf(level)];

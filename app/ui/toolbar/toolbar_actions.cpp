@@ -13,8 +13,8 @@ using core::UIState;
 using core::ViewOptions;
 
 ToolbarActions::ToolbarActions(core::StateHolders& state, imaging::TextureRegistry& textures,
-                               ToolbarCollaborators collaborators)
-    : state_(state), textures_(textures), collaborators_(std::move(collaborators)) {}
+                               core::LogService& log, ToolbarCollaborators collaborators)
+    : state_(state), textures_(textures), log_(log), collaborators_(std::move(collaborators)) {}
 
 void ToolbarActions::run(ShortcutIntent intent) {
   using I = ShortcutIntent;
@@ -63,7 +63,7 @@ void ToolbarActions::run(ShortcutIntent intent) {
     case I::toggleSettings:
       return flipUiFlag(&UIState::showSettings);
     case I::toggleLogs:
-      return core::toggleLogs(state_.uiState);
+      return core::toggleLogs(state_.uiState, log_);
     case I::toggleShortcutOverview:
       if (collaborators_.toggleShortcutOverview) collaborators_.toggleShortcutOverview();
       return;

@@ -11,8 +11,9 @@
 #include <functional>
 
 namespace nrv::core {
+class LogService;
 struct StateHolders;
-}
+}  // namespace nrv::core
 namespace nrv::imaging {
 class TextureRegistry;
 }
@@ -34,7 +35,7 @@ struct ToolbarCollaborators {
 class ToolbarActions {
  public:
   ToolbarActions(core::StateHolders& state, imaging::TextureRegistry& textures,
-                 ToolbarCollaborators collaborators);
+                 core::LogService& log, ToolbarCollaborators collaborators);
 
   // Runs the action of a shortcut's intent; the do-nothing intent does nothing.
   void run(ShortcutIntent intent);
@@ -62,6 +63,7 @@ class ToolbarActions {
 
   core::StateHolders& state_;
   imaging::TextureRegistry& textures_;
+  core::LogService& log_;
   ToolbarCollaborators collaborators_;
 };
 

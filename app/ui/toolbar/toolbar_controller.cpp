@@ -28,7 +28,7 @@ ToolbarController::ToolbarController(core::StateHolders& state, core::LogService
   subscriptions_.push_back(state_.frameCaptureInProgress.subscribe(rebuildOnChange));
   subscribeToEvents();
   connect(&toolbar_, &Toolbar::pressed, this, &ToolbarController::press);
-  snackBar_.setOpenLogsAction([this] { core::toggleLogs(state_.uiState, true); });
+  snackBar_.setOpenLogsAction([this] { core::toggleLogs(state_.uiState, log_, true); });
   rebuild();
 }
 
@@ -46,17 +46,17 @@ void ToolbarController::subscribeToEvents() {
     core::subscribeEvent(event, handler);
     eventHandlers_.emplace_back(&event, std::move(handler));
   };
-  add(core::logAddedEvent(), core::makeEventHandler([this](const core::AppEventArgs&) {
+  add(log_.logAddedEvent(), core::makeEventHandler([this](const core::AppEventArgs&) {
         if (log_.unseenErrorCount() != toolbar_.model().logsBadgeCount) {
           rebuild();
         }
       }));
-  add(core::logsViewedEvent(),
+  add(log_.logsViewedEvent(),
       core::makeEventHandler([this](const core::AppEventArgs&) { rebuild(); }));
-  add(core::errorMessageEvent(), core::makeTypedEventHandler<core::MessageEventArgs>(
-                                     [this](const core::MessageEventArgs& args) {
-                                       snackBar_.showMessage(QString::fromStdString(args.message));
-                                     }));
+  add(log_.errorMessageEvent(), core::makeTypedEventHandler<core::MessageEventArgs>(
+                                    [this](const core::MessageEventArgs& args) {
+                                      snackBar_.showMessage(QString::fromStdString(args.message));
+                                    }));
 }
 
 ToolbarInputs ToolbarController::inputs() const {

@@ -31,8 +31,8 @@ ToolbarFeature::ToolbarFeature(MainScreen& screen, QWidget* window, ToolbarFeatu
   collaborators.toggleFullscreen = [&screen] { screen.fullscreen().toggleFullscreen(); };
   collaborators.captureStill = std::move(context.captureStill);
   collaborators.sendToCaptureWorkers = std::move(context.sendToCaptureWorkers);
-  actions_ =
-      std::make_unique<ToolbarActions>(context.state, context.textures, std::move(collaborators));
+  actions_ = std::make_unique<ToolbarActions>(context.state, context.textures, context.log,
+                                              std::move(collaborators));
   controller_ = std::make_unique<ToolbarController>(context.state, context.log, *actions_,
                                                     *toolbar_, *snackBar_);
   // The mask editor's drags change the mask as the toolbar's mask actions do.

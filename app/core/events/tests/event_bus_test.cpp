@@ -89,15 +89,5 @@ TEST_F(EventBusTest, ArgumentsOfTheWrongKindFailTheBroadcast) {
   EXPECT_TRUE(calls_.empty());
 }
 
-TEST(AppEvents, EachEventIsOneInstanceWithItsArgumentKind) {
-  EXPECT_EQ(&logAddedEvent(), &logAddedEvent());
-  EXPECT_NE(&logAddedEvent(), &logsViewedEvent());
-  EXPECT_EQ(errorMessageEvent().argsKindName(), "MessageEventArgs");
-  for (AppEvent* event : {&logAddedEvent(), &logsViewedEvent(), &errorLoggedEvent()}) {
-    EXPECT_EQ(event->argsKindName(), "AppEventArgs");
-    EXPECT_EQ(event->name(), "");
-  }
-}
-
 }  // namespace
 }  // namespace nrv::core

@@ -172,9 +172,9 @@ TEST_F(LogServiceTest, PendingEntriesAreBoundedAndTheDropIsNoted) {
 
 TEST_F(LogServiceTest, ErrorWithoutObjectGetsAnNrvErrorAndAnnouncesItself) {
   auto log = makeService();
-  EventProbe added(logAddedEvent());
-  EventProbe counted(errorLoggedEvent());
-  EventProbe message(errorMessageEvent());
+  EventProbe added(log->logAddedEvent());
+  EventProbe counted(log->errorLoggedEvent());
+  EventProbe message(log->errorMessageEvent());
   log->setFileLogging(true);
   log->logError("Could not open", LogServices::camera);
 
@@ -204,9 +204,9 @@ TEST_F(LogServiceTest, ErrorWithAnExceptionDescribesIt) {
 
 TEST_F(LogServiceTest, FatalCountsButSendsNoErrorEvents) {
   auto log = makeService();
-  EventProbe added(logAddedEvent());
-  EventProbe counted(errorLoggedEvent());
-  EventProbe message(errorMessageEvent());
+  EventProbe added(log->logAddedEvent());
+  EventProbe counted(log->errorLoggedEvent());
+  EventProbe message(log->errorMessageEvent());
   log->logFatal("gone");
   log->logWarning("careful");
   EXPECT_EQ(counted.count, 0);
@@ -221,9 +221,28 @@ TEST_F(LogServiceTest, ViewingTheLogsResetsOnlyTheUnseenCounters) {
   log->logWarning("w");
   log->logError("e");
   log->logFatal("f");
-  broadcastEvent(logsViewedEvent());
+  broadcastEvent(log->logsViewedEvent());
   EXPECT_EQ(log->counters(), (LogCounters{1, 1, 1, 0, 0, 0}));
   EXPECT_EQ(log->unseenErrorCount(), 0u);
+}
+
+TEST_F(LogServiceTest, EachServiceAnnouncesOnlyItsOwnEntries) {
+  auto log = makeService();
+  LogService other(LogServiceOptions{{}, BuildInfo{}, nullptr});
+  EXPECT_EQ(log->errorMessageEvent().argsKindName(), "MessageEventArgs");
+  for (AppEvent* event :
+       {&log->logAddedEvent(), &log->logsViewedEvent(), &log->errorLoggedEvent()}) {
+    EXPECT_EQ(event->argsKindName(), "AppEventArgs");
+  }
+  EventProbe added(log->logAddedEvent());
+  EventProbe otherAdded(other.logAddedEvent());
+  log->logError("here");
+  other.logWarning("unseen");
+  broadcastEvent(log->logsViewedEvent());
+  EXPECT_EQ(added.count, 1);
+  EXPECT_EQ(otherAdded.count, 1);
+  EXPECT_EQ(log->unseenErrorCount(), 0u);
+  EXPECT_EQ(other.counters().unseenWarnings, 1u) << "viewing one log resets no other";
 }
 
 TEST_F(LogServiceTest, AFailingListenerFailsTheCallAfterTheEntryIsStoredAndWritten) {
@@ -231,9 +250,9 @@ TEST_F(LogServiceTest, AFailingListenerFailsTheCallAfterTheEntryIsStoredAndWritt
   log->setFileLogging(true);
   auto failing =
       makeEventHandler([](const AppEventArgs&) { throw std::runtime_error("view gone"); });
-  subscribeEvent(logAddedEvent(), failing);
+  subscribeEvent(log->logAddedEvent(), failing);
   EXPECT_THROW(log->logWarning("kept anyway"), std::runtime_error);
-  unsubscribeEvent(logAddedEvent(), failing);
+  unsubscribeEvent(log->logAddedEvent(), failing);
   EXPECT_EQ(log->history().back().text, "kept anyway");
   EXPECT_NE(readFile(*log->logFilePath()).find("kept anyway"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/event_bus.h"
+#include "core/log/log_service.h"
 #include "core/state/ui_state_operations.h"
 
 namespace nrv::core {
@@ -41,16 +42,19 @@ TEST(StateHolders, ListenersSeeEachRealChangeOnce) {
 
 TEST(StateHolders, ShowingTheLogsAnnouncesThatTheyWereViewed) {
   Observable<UIState> uiState;
+  LogService log(LogServiceOptions{{}, BuildInfo{}, nullptr});
   int viewed = 0;
   const EventHandler handler = makeEventHandler([&](const AppEventArgs&) { ++viewed; });
-  subscribeEvent(logsViewedEvent(), handler);
+  subscribeEvent(log.logsViewedEvent(), handler);
 
-  toggleLogs(uiState);  // flips on
+  log.logError("unseen");
+  toggleLogs(uiState, log);  // flips on
   EXPECT_TRUE(uiState.value().showLogs);
-  toggleLogs(uiState, false);
+  EXPECT_EQ(log.unseenErrorCount(), 0u);
+  toggleLogs(uiState, log, false);
   EXPECT_FALSE(uiState.value().showLogs);
-  toggleLogs(uiState, true);
-  unsubscribeEvent(logsViewedEvent(), handler);
+  toggleLogs(uiState, log, true);
+  unsubscribeEvent(log.logsViewedEvent(), handler);
 
   EXPECT_EQ(viewed, 2);
 }

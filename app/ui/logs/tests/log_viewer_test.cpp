@@ -31,6 +31,7 @@ class LogViewerTest : public ::testing::Test {
           std::filesystem::path(dir_.path().toStdString()) / "logs";
       options.logsFolder = [folder] { return folder; };
     }
+    viewer_.reset();  // a viewer listens to its log: it goes first
     log_ = std::make_unique<core::LogService>(std::move(options));
     viewer_ = std::make_unique<LogViewer>(*log_, ui_, [this](const std::filesystem::path& folder) {
       opened_.push_back(folder);

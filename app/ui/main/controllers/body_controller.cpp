@@ -5,7 +5,6 @@
 #include "ui/main/layout/side_panel_column.h"
 #include "ui/main/layout/working_layout.h"
 
-#include "core/state/ui_state_operations.h"
 #include "imaging/renderer/default_mask.h"
 
 namespace nrv::ui {
@@ -80,7 +79,7 @@ void BodyController::closePanelOnEscape() {
   panels.setEscapeAction(SidePanel::colourFilter, closing(&core::UIState::showFilterMenu));
   panels.setEscapeAction(SidePanel::colourPickerHelp, closing(&core::UIState::showColorPicker));
   panels.setEscapeAction(SidePanel::metadata, closing(&core::UIState::showMetadata));
-  panels.setEscapeAction(SidePanel::logs, [&ui] { core::toggleLogs(ui, false); });
+  panels.setEscapeAction(SidePanel::logs, closing(&core::UIState::showLogs));
 }
 
 }  // namespace nrv::ui
