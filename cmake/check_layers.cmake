@@ -1,9 +1,10 @@
 # Checks that every include goes down the layers: run as `cmake -DSOURCE_DIR=<repo> -P` (CTest
 # runs it as layering_check). A file under app/<layer>/ may include its own layer and those
-# listed before it; imaging, which input renders through, comes before input. Nothing under
+# listed before it: native, the loader of the native libraries, comes first, below core;
+# imaging, which input renders through, comes before input. Nothing under
 # platform/ may include a header of native/: the stand-ins sit below the native libraries.
 # Prints every wrong include and fails when there is one.
-set(layers core native imaging input ui program)
+set(layers native core imaging input ui program)
 
 function(includes_of file out)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

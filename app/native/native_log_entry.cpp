@@ -34,22 +34,6 @@ std::string nativeLogLevelText(nrv_com_log_level_e level) {
   throw unknownValueError("nrv_com_log_level_e", static_cast<std::int64_t>(level));
 }
 
-core::LogLevel toLogLevel(nrv_com_log_level_e level) {
-  switch (level) {
-    case nrv_com_log_level_e::success:
-      return core::LogLevel::success;
-    case nrv_com_log_level_e::info:
-      return core::LogLevel::info;
-    case nrv_com_log_level_e::warning:
-      return core::LogLevel::warning;
-    case nrv_com_log_level_e::error:
-      return core::LogLevel::error;
-    case nrv_com_log_level_e::fatal:
-      return core::LogLevel::fatal;
-  }
-  throw unknownValueError("nrv_com_log_level_e", static_cast<std::int64_t>(level));
-}
-
 std::optional<std::string> utf8EntryText(const NativeLogEntry& entry) {
   if (entry.text == nullptr || entry.length == 0) return std::nullopt;
   const std::string_view text(static_cast<const char*>(entry.text), entry.length);

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/log/log_types.h"
 #include "nrv_native_log/native_log_abi.h"
 
 namespace nrv::native {
@@ -20,8 +19,6 @@ std::invalid_argument unknownValueError(std::string_view enumerationName, std::i
 nrv_com_log_level_e parseNativeLogLevel(std::int64_t code);
 // "nrv_com_log_level_e.success" and so on.
 std::string nativeLogLevelText(nrv_com_log_level_e level);
-// Each native level goes to the log level of the same name.
-core::LogLevel toLogLevel(nrv_com_log_level_e level);
 
 // The text of an entry, up to its first zero unit; none for a null text or a length of 0.
 // Malformed sequences become U+FFFD, so one bad byte never loses a whole line.

@@ -7,15 +7,15 @@
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
 #include "core/log/log_text_utils.h"
-#include "native/native_log_callbacks.h"
+#include "core/log/native_log_callbacks.h"
 
 namespace nrv::input {
 namespace {
 
 using core::LogServices;
 
-native::NativeLogRelayOptions audioLogRelayOptions(const std::filesystem::path& libraryFolder) {
-  native::NativeLogRelayOptions options;
+core::NativeLogRelayOptions audioLogRelayOptions(const std::filesystem::path& libraryFolder) {
+  core::NativeLogRelayOptions options;
   options.libraryFolder = libraryFolder;
   options.libraryName = AudioBinding::kLibraryName;
   options.module = LogServices::audio;
@@ -51,7 +51,7 @@ bool AudioOutputService::initializeAudioDevices(const AudioStartupStatus& setSta
       });
     }
     log.logInfo("Enumerating audio devices...", LogServices::audio);
-    service_->binding().setLogCallbacks(native::nativeLogCallbacksFor(LogServices::audio).utf8,
+    service_->binding().setLogCallbacks(core::nativeLogCallbacksFor(LogServices::audio).utf8,
                                         nullptr);
     if (!logRelay_.isRunning()) logRelay_.start();
     if (selectFromSettings()) return true;  // the saved device: the list is not repeated

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "core/log/native_log_relay.h"
 #include "core/state/state_holders.h"
 #include "input/audio/audio_service.h"
-#include "native/native_log_relay.h"
 
 namespace nrv::input {
 
@@ -60,7 +60,7 @@ class AudioOutputService {
   core::StateHolders& holders_;
   const std::filesystem::path libraryFolder_;
   std::unique_ptr<AudioService> service_;
-  native::NativeLogRelay logRelay_;
+  core::NativeLogRelay logRelay_;
   std::function<void(int)> deviceChangeListener_;
 };
 

@@ -6,12 +6,12 @@
 #include "core/concurrency/thread_names.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
+#include "core/log/native_log_callbacks.h"
 #include "input/camera/camera_capture_worker.h"
 #include "input/camera/camera_device_reader.h"
 #include "input/camera/camera_pixel_format.h"
 #include "input/camera/camera_source_opening.h"
 #include "input/frames/frame_state_update.h"
-#include "native/native_log_callbacks.h"
 
 namespace nrv::input {
 namespace {
@@ -25,8 +25,8 @@ constexpr std::chrono::milliseconds kLogWorkerEndCheckPeriod{250};
 
 namespace {
 
-native::NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& libraryFolder) {
-  native::NativeLogRelayOptions options;
+core::NativeLogRelayOptions cameraLogRelayOptions(const std::filesystem::path& libraryFolder) {
+  core::NativeLogRelayOptions options;
   options.libraryFolder = libraryFolder;
   options.libraryName = CameraBinding::kLibraryName;
   options.module = LogServices::camera;
@@ -54,7 +54,7 @@ CameraService::CameraService(CaptureContext context, CameraServiceOptions option
       binding_(std::make_unique<CameraBinding>(options_.libraryFolder)),
       logRelay_(cameraLogRelayOptions(options_.libraryFolder)),
       self_(std::make_shared<CameraService*>(this)) {
-  binding_->setLogCallbacks(nullptr, native::nativeLogCallbacksFor(LogServices::camera).utf16);
+  binding_->setLogCallbacks(nullptr, core::nativeLogCallbacksFor(LogServices::camera).utf16);
   logRelay_.start();
   const nrv_cam_result_e result = binding_->initialize();
   if (result == nrv_cam_result_e::cr_ok) {

@@ -12,13 +12,13 @@
 
 #include "core/concurrency/worker_thread.h"
 #include "core/crash/crash_transaction.h"
+#include "core/log/native_log_relay.h"
 #include "core/state/state_holders.h"
 #include "input/camera/camera_binding.h"
 #include "input/camera/camera_device.h"
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
 #include "input/sources/hosted_capture_service.h"
-#include "native/native_log_relay.h"
 
 namespace nrv::input {
 
@@ -72,7 +72,7 @@ class CameraService final : public HostedCaptureService {
 
   const CameraServiceOptions options_;
   std::unique_ptr<CameraBinding> binding_;
-  native::NativeLogRelay logRelay_;
+  core::NativeLogRelay logRelay_;
   std::vector<CameraSource> devices_;
   std::unique_ptr<core::WorkerThread> enumerationWorker_;
   core::Transaction enumerationTransaction_;

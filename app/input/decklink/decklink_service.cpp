@@ -5,9 +5,9 @@
 #include "core/concurrency/thread_names.h"
 #include "core/crash/crash_reporter.h"
 #include "core/log/log_service.h"
+#include "core/log/native_log_callbacks.h"
 #include "imaging/renderer/renderer_library.h"
 #include "input/decklink/decklink_capture_worker.h"
-#include "native/native_log_callbacks.h"
 
 namespace nrv::input {
 namespace {
@@ -16,8 +16,8 @@ using core::LogServices;
 
 constexpr auto kModule = LogServices::decklink;
 
-native::NativeLogRelayOptions logRelayOptions(const std::filesystem::path& libraryFolder) {
-  return native::NativeLogRelayOptions{
+core::NativeLogRelayOptions logRelayOptions(const std::filesystem::path& libraryFolder) {
+  return core::NativeLogRelayOptions{
       .libraryFolder = libraryFolder,
       .libraryName = DeckLinkBinding::libraryName,
       .module = kModule,
@@ -57,7 +57,7 @@ DeckLinkService::~DeckLinkService() { capture_.stopNow(); }
 
 void DeckLinkService::initDeckLink() {
   auto& log = core::logService();
-  const native::NativeLogCallbacks callbacks = native::nativeLogCallbacksFor(kModule);
+  const core::NativeLogCallbacks callbacks = core::nativeLogCallbacksFor(kModule);
   binding_->setLogCallbacks(callbacks.utf8, callbacks.utf16);
   logRelay_.start();
   if (const std::int32_t initialized = binding_->initialize(false); initialized < 0) {

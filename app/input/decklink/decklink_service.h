@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/log/native_log_relay.h"
 #include "core/state/state_holders.h"
 #include "input/decklink/decklink_binding.h"
 #include "input/decklink/decklink_device.h"
@@ -17,7 +18,6 @@
 #include "input/sources/capture_service.h"
 #include "input/sources/capture_service_options.h"
 #include "input/sources/hosted_capture_service.h"
-#include "native/native_log_relay.h"
 
 namespace nrv::input {
 
@@ -57,7 +57,7 @@ class DeckLinkService final : public HostedCaptureService {
   void startDeckLinkCaptureWorker(std::int64_t persistentId, const CaptureSettings& settings);
 
   bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
-  // The log worker's orderly stop (see native::NativeLogRelay::stop).
+  // The log worker's orderly stop (see core::NativeLogRelay::stop).
   void stopLogWorker(std::function<void()> done) { logRelay_.stop(std::move(done)); }
   // The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
   // log worker; done runs on the main thread afterwards.
@@ -72,7 +72,7 @@ class DeckLinkService final : public HostedCaptureService {
 
   const DeckLinkServiceOptions options_;
   std::unique_ptr<DeckLinkBinding> binding_;
-  native::NativeLogRelay logRelay_;
+  core::NativeLogRelay logRelay_;
   std::optional<DeckLinkSdkVersion> sdkVersion_;
   std::vector<DeckLinkSource> sources_;
   CaptureServiceRegistration registration_{context_.services,

@@ -41,7 +41,6 @@ void relay(std::uint8_t level, bool nullText, std::uint16_t length, const std::u
   entry.length = length % (units + 1);
   try {
     const nrv_com_log_level_e parsed = parseNativeLogLevel(entry.level);
-    (void)toLogLevel(parsed);
     (void)nativeLogLevelText(parsed);
   } catch (const std::invalid_argument&) {
     // An unknown level: the relay logs the error and goes on with the next entry.

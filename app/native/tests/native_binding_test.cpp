@@ -1,23 +1,19 @@
-// Opening a native library, its exports at first call, and the log callbacks.
+// Opening a native library, its exports at first call, and reading its log entries.
 
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
+#include <vector>
 
-#include "core/testing/temp_home.h"
-#include "native/native_log_callbacks.h"
 #include "native/native_log_entry.h"
+#include "native/native_log_sink.h"
 #include "native_test_support.h"
 
 namespace nrv::native {
 namespace {
 
-using core::LogLevel;
-using core::LogServices;
 using namespace testing;
-
-// The log service of the test process writes its file under a temporary home.
-const nrv::testing::TempHome home;
 
 TEST(NativeLibrary, AMissingFileFailsWithTheLoadersText) {
   try {
@@ -47,12 +43,9 @@ TEST(NativeLibrary, ExportsAreLookedUpAtTheirFirstCall) {
 }
 
 TEST(NativeLogLevel, ParsesStrictlyAndPrintsItsName) {
-  const std::pair<int, LogLevel> levels[] = {{0, LogLevel::success},
-                                             {1, LogLevel::info},
-                                             {2, LogLevel::warning},
-                                             {3, LogLevel::error},
-                                             {4, LogLevel::fatal}};
-  for (const auto& [code, level] : levels) EXPECT_EQ(toLogLevel(parseNativeLogLevel(code)), level);
+  for (int code = 0; code <= 4; ++code) {
+    EXPECT_EQ(static_cast<int>(parseNativeLogLevel(code)), code);
+  }
   EXPECT_EQ(nativeLogLevelText(nrv_com_log_level_e::warning), "nrv_com_log_level_e.warning");
   try {
     parseNativeLogLevel(5);
@@ -63,47 +56,65 @@ TEST(NativeLogLevel, ParsesStrictlyAndPrintsItsName) {
   EXPECT_THROW(parseNativeLogLevel(-1), std::invalid_argument);
 }
 
-TEST(NativeLogCallbacks, LogTheLibrarysLinesUnchangedWhileTheMainThreadCallsIt) {
+// Keeps what the relay hands on; "!" before the text marks an unreadable entry's reason.
+class RecordingSink : public NativeLogSink {
+ public:
+  void logNativeEntry(nrv_com_log_level_e level, std::string text) override {
+    if (failing) throw std::runtime_error("sink full");
+    entries.emplace_back(level, std::move(text));
+  }
+  void logUnreadableEntry(std::string reason) override {
+    entries.emplace_back(nrv_com_log_level_e::error, "!" + reason);
+  }
+  bool failing = false;
+  std::vector<std::pair<nrv_com_log_level_e, std::string>> entries;
+};
+
+TEST(NativeLogRelay, HandsOnWhatCanBeShownAndTheReasonForWhatCannot) {
+  RecordingSink sink;
+  relayNativeLogEntry(entryOf(1, nullptr, 5), false, sink);
+  relayNativeLogEntry(entryOf(1, "text", 0), false, sink);
+  EXPECT_TRUE(sink.entries.empty()) << "entries without text are skipped";
+
+  relayNativeLogEntry(entryOf(2, "cut\0here", 8), false, sink);
+  relayNativeLogEntry(entryOf(1, "bad \xFF byte", 10), false, sink);
+  relayNativeLogEntry(entryOf(3, u"wide\0rest", 9), true, sink);
+  relayNativeLogEntry(entryOf(5, "odd level", 9), false, sink);
+  const std::vector<std::pair<nrv_com_log_level_e, std::string>> expected{
+      {nrv_com_log_level_e::warning, "cut"},
+      {nrv_com_log_level_e::info, "bad \xEF\xBF\xBD byte"},
+      {nrv_com_log_level_e::error, "wide"},
+      {nrv_com_log_level_e::error, "!Unknown value for nrv_com_log_level_e: 5"}};
+  EXPECT_EQ(sink.entries, expected);
+}
+
+TEST(NativeLogRelay, ADrainTakesTheQueuedEntriesEvenWhenTheSinkFails) {
   DeckLinkTestBinding binding;
-  const NativeLogCallbacks callbacks = nativeLogCallbacksFor(LogServices::decklink);
-  EXPECT_EQ(callbacks.utf8, nativeLogCallbacksFor(LogServices::decklink).utf8);
-  EXPECT_NE(callbacks.utf8, nativeLogCallbacksFor(LogServices::camera).utf8);
-
-  binding.setLogCallbacks(callbacks.utf8, callbacks.utf16);
-  EXPECT_TRUE(logged("Log callback set", LogLevel::success, LogServices::decklink));
-  const std::uint64_t queued = binding.getUtf8LogQueueSize();
-  binding.stopCapture();  // refused before initialize, with an error line
-  EXPECT_TRUE(logged("Capture Object not m_initialized!", LogLevel::error, LogServices::decklink));
-  EXPECT_EQ(binding.getUtf8LogQueueSize(), queued);
-}
-
-NativeLogEntry entryOf(int level, const void* text, std::uint64_t length) {
-  NativeLogEntry entry{};
-  entry.level = static_cast<std::uint8_t>(level);
-  entry.text = const_cast<void*>(text);
-  entry.length = length;
-  return entry;
-}
-
-TEST(NativeLogCallbacks, SkipWhatCannotBeShownAndNeverThrow) {
-  const auto countBefore = core::logService().entryCount();
-  const auto relay = [](const NativeLogEntry& entry) {
-    relayNativeLogEntry(entry, false, LogServices::camera);
+  // Lines logged on a thread without callbacks wait in the library's queue.
+  const auto logTwice = [] {
+    std::thread([] {
+      DeckLinkTestBinding library;
+      library.stopCapture();
+      library.stopCapture();
+    }).join();
   };
-  relay(entryOf(1, nullptr, 5));
-  relay(entryOf(1, "text", 0));
-  std::thread([&] { relay(entryOf(1, "from another thread", 19)); }).join();
-  EXPECT_EQ(core::logService().entryCount(), countBefore);
+  logTwice();
+  RecordingSink sink;
+  drainNativeLogQueues(binding, {}, sink);
+  ASSERT_EQ(sink.entries.size(), 2u);
+  EXPECT_EQ(sink.entries[0], std::pair(nrv_com_log_level_e::error,
+                                       std::string("Capture Object not m_initialized!")));
+  EXPECT_EQ(binding.getUtf8LogQueueSize(), 0u);
 
-  relay(entryOf(2, "cut\0here", 8));
-  EXPECT_TRUE(logged("cut", LogLevel::warning, LogServices::camera));
-  relay(entryOf(1, "bad \xFF byte", 10));
-  EXPECT_TRUE(logged("bad \xEF\xBF\xBD byte", LogLevel::info, LogServices::camera));
-  relayNativeLogEntry(entryOf(3, u"wide\0rest", 9), true, LogServices::camera);
-  EXPECT_TRUE(logged("wide", LogLevel::error, LogServices::camera));
-  relay(entryOf(5, "odd level", 9));
-  EXPECT_TRUE(
-      logged("Unknown value for nrv_com_log_level_e: 5", LogLevel::error, LogServices::camera));
+  logTwice();
+  sink.failing = true;
+  drainNativeLogQueues(binding, {}, sink);
+  EXPECT_EQ(sink.entries.size(), 2u);
+  EXPECT_EQ(binding.getUtf8LogQueueSize(), 0u) << "a failing sink loses only its entries";
+
+  logTwice();
+  drainNativeLogQueues(binding, {.utf8 = false, .utf16 = true}, sink);
+  EXPECT_EQ(binding.getUtf8LogQueueSize(), 2u) << "a queue not asked for is left alone";
 }
 
 }  // namespace

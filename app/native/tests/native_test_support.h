@@ -1,16 +1,11 @@
-// Shared by the tests of the native-library bindings: where the built libraries are, a
-// binding of the DeckLink library with a few of its exports, and the log service's entries.
+// Shared by the tests of the native-library bindings: where the built libraries are, a binding
+// of the DeckLink library with a few of its exports, and log entries made by hand.
 #pragma once
 
-#include <QTest>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
-#include "core/log/log_service.h"
 #include "native/native_log_binding.h"
 
 namespace nrv::native::testing {
@@ -25,20 +20,13 @@ struct DeckLinkTestBinding : NativeLogBinding {
   NativeExport<void()> noSuchExport{library(), "noSuchExport"};
 };
 
-// Whether an entry with this message was logged; error entries carry the error's detail after
-// the message.
-inline bool logged(const std::string& text, core::LogLevel level, core::LogServices module) {
-  const auto& history = core::logService().history();
-  return std::any_of(history.begin(), history.end(), [&](const core::LogEntry& entry) {
-    const bool detailed = level == core::LogLevel::error || level == core::LogLevel::fatal;
-    const bool sameText = detailed ? entry.text.rfind(text, 0) == 0 : entry.text == text;
-    return sameText && entry.level == level && entry.module == module;
-  });
-}
-
-inline bool waitUntilLogged(const std::string& text, core::LogLevel level,
-                            core::LogServices module) {
-  return QTest::qWaitFor([&] { return logged(text, level, module); }, 10000);
+// An entry as a library hands it over, over text the test owns.
+inline NativeLogEntry entryOf(int level, const void* text, std::uint64_t length) {
+  NativeLogEntry entry{};
+  entry.level = static_cast<std::uint8_t>(level);
+  entry.text = const_cast<void*>(text);
+  entry.length = length;
+  return entry;
 }
 
 }  // namespace nrv::native::testing

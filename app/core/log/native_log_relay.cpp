@@ -1,42 +1,33 @@
-#include "native/native_log_relay.h"
+#include "core/log/native_log_relay.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <exception>
-
 #include "core/concurrency/main_thread.h"
 #include "core/log/log_service.h"
+#include "core/log/native_log_level.h"
 #include "native/native_log_binding.h"
-#include "native/native_log_entry.h"
+#include "native/native_log_sink.h"
 
-namespace nrv::native {
+namespace nrv::core {
 namespace {
 
 constexpr std::size_t kControlDepth = 8;
 
-// Takes the entries counted at the start of the pass from one queue.
-template <bool utf16, class Size, class Pop, class Free>
-void drainQueue(Size& size, Pop& pop, Free& free, core::LogServices module) {
-  const std::uint64_t count = size();
-  NativeLogEntry entry{};
-  for (std::uint64_t i = 0; i < count && pop(&entry); ++i) {
-    try {
-      const nrv_com_log_level_e level = parseNativeLogLevel(entry.level);
-      if (auto text = utf16 ? utf16EntryText(entry) : utf8EntryText(entry)) {
-        core::postLog(toLogLevel(level), module, "[ASYNC] " + *text);
-      }
-    } catch (const std::exception& error) {
-      // One unreadable entry is reported; the worker goes on with the others.
-      core::postLog(core::LogLevel::error, module, error.what());
-    }
-    if constexpr (utf16) {
-      free(static_cast<char16_t*>(entry.text));
-    } else {
-      free(static_cast<char*>(entry.text));
-    }
+// The worker's entries reach the main thread's log service with the time they were read.
+class PostedLogSink final : public native::NativeLogSink {
+ public:
+  explicit PostedLogSink(LogServices module) : module_(module) {}
+  void logNativeEntry(nrv_com_log_level_e level, std::string text) override {
+    postLog(toLogLevel(level), module_, "[ASYNC] " + text);
   }
-}
+  void logUnreadableEntry(std::string reason) override {
+    postLog(LogLevel::error, module_, std::move(reason));
+  }
+
+ private:
+  LogServices module_;
+};
 
 // Tells the main thread that the worker has ended, however its body leaves.
 class EndNotice {
@@ -61,34 +52,28 @@ NativeLogRelay::~NativeLogRelay() {
 
 void NativeLogRelay::start() {
   if (worker_) return;
-  control_ = std::make_shared<core::MessageQueue<LogWorkerControl>>(
-      options_.workerName + " control", kControlDepth, core::DropPolicy::dropNewest);
+  control_ = std::make_shared<MessageQueue<LogWorkerControl>>(
+      options_.workerName + " control", kControlDepth, DropPolicy::dropNewest);
   std::weak_ptr<bool> alive = alive_;
   auto notifyEnded = [this, alive] {
-    core::postToMain([this, alive] {
+    postToMain([this, alive] {
       if (auto living = alive.lock(); living && *living) onWorkerEnded();
     });
   };
-  worker_ = std::make_unique<core::WorkerThread>(
+  worker_ = std::make_unique<WorkerThread>(
       options_.workerName,
       [options = options_, control = control_, notifyEnded](std::stop_token stop) {
         EndNotice endNotice(notifyEnded);
-        NativeLogBinding binding(options.libraryFolder, options.libraryName);
+        native::NativeLogBinding binding(options.libraryFolder, options.libraryName);
+        PostedLogSink sink(options.module);
         bool ended = false;
         while (!ended && !stop.stop_requested()) {
-          if (options.drainUtf8) {
-            drainQueue<false>(binding.getUtf8LogQueueSize, binding.popUtf8LogEntry,
-                              binding.deleteCharArray, options.module);
-          }
-          if (options.drainUtf16) {
-            drainQueue<true>(binding.getUtf16LogQueueSize, binding.popUtf16LogEntry,
-                             binding.deleteWCharArray, options.module);
-          }
+          native::drainNativeLogQueues(binding, {options.drainUtf8, options.drainUtf16}, sink);
           const std::optional<LogWorkerControl> message = control->pop(stop, options.period);
           ended = (message && *message == LogWorkerControl::end) || control->isClosed();
         }
       });
-  core::logService().logInfo("Started Log Isolate", options_.module);
+  logService().logInfo("Started Log Isolate", options_.module);
 }
 
 void NativeLogRelay::requestEnd() {
@@ -111,8 +96,7 @@ void NativeLogRelay::checkEnded(std::function<void()> done, int checksLeft,
                                 std::chrono::milliseconds interval) {
   QCoreApplication* app = QCoreApplication::instance();
   if (worker_ && (checksLeft <= 0 || app == nullptr)) {
-    core::logService().logWarning("Log Isolate did not end in time and was stopped.",
-                                  options_.module);
+    logService().logWarning("Log Isolate did not end in time and was stopped.", options_.module);
     stopNow();
   }
   if (!worker_) {
@@ -133,7 +117,7 @@ void NativeLogRelay::checkEnded(std::function<void()> done, int checksLeft,
 void NativeLogRelay::onWorkerEnded() {
   if (!worker_) return;
   stopNow();
-  core::logService().logInfo("Ended Log Isolate", options_.module);
+  logService().logInfo("Ended Log Isolate", options_.module);
 }
 
-}  // namespace nrv::native
+}  // namespace nrv::core

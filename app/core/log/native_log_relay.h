@@ -1,6 +1,7 @@
 // The log worker of one native library: a thread with a binding of its own that drains the
-// library's log queues every period and hands each entry to the main thread's log service as
-// "[ASYNC] <text>". Started, asked to end and ended from the main thread only.
+// library's log queues every period (native::drainNativeLogQueues) and hands each entry to the
+// main thread's log service as "[ASYNC] <text>". Started, asked to end and ended from the main
+// thread only.
 #pragma once
 
 #include <chrono>
@@ -13,14 +14,14 @@
 #include "core/concurrency/worker_thread.h"
 #include "core/log/log_types.h"
 
-namespace nrv::native {
+namespace nrv::core {
 
 enum class LogWorkerControl { end };
 
 struct NativeLogRelayOptions {
   std::filesystem::path libraryFolder;
   std::string libraryName;  // as NativeLibrary::open takes it, "norvantapro_decklink"
-  core::LogServices module = core::LogServices::main;
+  LogServices module = LogServices::main;
   std::string workerName;  // "NRV DL log" (see core/concurrency/thread_names.h)
   bool drainUtf8 = true;
   bool drainUtf16 = true;
@@ -54,9 +55,9 @@ class NativeLogRelay {
   void checkEnded(std::function<void()> done, int checksLeft, std::chrono::milliseconds interval);
 
   const NativeLogRelayOptions options_;
-  std::shared_ptr<core::MessageQueue<LogWorkerControl>> control_;
-  std::unique_ptr<core::WorkerThread> worker_;
+  std::shared_ptr<MessageQueue<LogWorkerControl>> control_;
+  std::unique_ptr<WorkerThread> worker_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the posted end notice
 };
 
-}  // namespace nrv::native
+}  // namespace nrv::core

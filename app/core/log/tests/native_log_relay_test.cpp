@@ -1,19 +1,21 @@
 // The log worker draining a real library's queues into the log service.
 
-#include "native/native_log_relay.h"
+#include "core/log/native_log_relay.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "native_test_support.h"
+#include "logged_entries.h"
+#include "native/tests/native_test_support.h"
 
-namespace nrv::native {
+namespace nrv::core {
 namespace {
 
-using core::LogLevel;
-using core::LogServices;
-using namespace testing;
+using native::testing::builtLibraryFolder;
+using native::testing::DeckLinkTestBinding;
+using testing::logged;
+using testing::waitUntilLogged;
 
 NativeLogRelayOptions deckLinkRelay() {
   NativeLogRelayOptions options;
@@ -88,4 +90,4 @@ TEST(NativeLogRelay, TheOrderlyStopWaitsForTheWorkerOrEndsItAfterItsChecks) {
 }
 
 }  // namespace
-}  // namespace nrv::native
+}  // namespace nrv::core

@@ -7,7 +7,7 @@
 #include "core/log/log_types.h"
 #include "nrv_native_log/native_log_records.h"
 
-namespace nrv::native {
+namespace nrv::core {
 
 struct NativeLogCallbacks {
   NativeLogCallback utf8;
@@ -15,10 +15,9 @@ struct NativeLogCallbacks {
 };
 
 // The pair for a library's module tag; the same addresses for the whole run.
-NativeLogCallbacks nativeLogCallbacksFor(core::LogServices module);
+NativeLogCallbacks nativeLogCallbacksFor(LogServices module);
 
 // What a callback does with one entry (the callbacks' shared body).
-void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16,
-                         core::LogServices module) noexcept;
+void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, LogServices module) noexcept;
 
-}  // namespace nrv::native
+}  // namespace nrv::core
