@@ -335,9 +335,10 @@ NRV_INLINE bool loadGroup(__global const uchar* frame, const FrameParams* p, int
     case NRV_LAYOUT_SIGNAL10: {
       const uint8 w = *(__global const nrv_bytes_uint8*)(frame + pixel * 4);
       const float scale = 255.0f / 1023.0f;
-      *c0 = convert_float8(w & 0x3ffu) * scale;
-      *c1 = convert_float8((w >> 10) & 0x3ffu) * scale;
-      *c2 = convert_float8((w >> 20) & 0x3ffu) * scale;
+      /* 10-bit codes: the signed conversion is exact, and one instruction */
+      *c0 = convert_float8(as_int8(w & 0x3ffu)) * scale;
+      *c1 = convert_float8(as_int8((w >> 10) & 0x3ffu)) * scale;
+      *c2 = convert_float8(as_int8((w >> 20) & 0x3ffu)) * scale;
       return true;
     }
     default:

@@ -5,14 +5,27 @@
 NRV_INLINE int codeOf(float value) { return (int)clamp(value + 0.5f, 0.0f, 255.0f); }
 NRV_INLINE int8 codesOf(float8 value) { return convert_int8(clamp(value + 0.5f, 0.0f, 255.0f)); }
 
-/* Trilinear lookup in a LUT in .cube order (red fastest): `base` is the entry at the lower
- * corner of the cell, `f` the position inside it, `dg` and `db` the steps in green and blue. */
-NRV_INLINE float4 lookUpLutCell(__global const float4* lut, int base, float4 f, int dg, int db) {
-  const float4 c00 = mix(lut[base], lut[base + 1], f.x);
-  const float4 c10 = mix(lut[base + dg], lut[base + dg + 1], f.x);
-  const float4 c01 = mix(lut[base + db], lut[base + db + 1], f.x);
-  const float4 c11 = mix(lut[base + dg + db], lut[base + dg + db + 1], f.x);
-  return mix(mix(c00, c10, f.y), mix(c01, c11, f.y), f.z);
+/* a + (b - a) t as one fused multiply-add: `mix` is built from three instructions. */
+NRV_INLINE float4 lerp4(float4 a, float4 b, float t) { return fma(b - a, (float4)(t), a); }
+NRV_INLINE float8 lerp8(float8 a, float8 b, float t) { return fma(b - a, (float8)(t), a); }
+
+/* Trilinear lookup in a LUT in .cube order (red fastest): `cell` points at the entry at the
+ * lower corner of the cell, `f` is the position inside it, `dg` and `db` the steps in green
+ * and blue. The two entries a red step apart are neighbours, loaded as one vector: green
+ * and blue are interpolated for both at once, red last. */
+NRV_INLINE float4 lookUpLutCell(__global const float4* cell, float4 f, int dg, int db) {
+  __global const float* at = (__global const float*)cell;
+  const float8 g0 = lerp8(vload8(0, at), vload8(0, at + 4 * dg), f.y);
+  const float8 g1 = lerp8(vload8(0, at + 4 * db), vload8(0, at + 4 * (dg + db)), f.y);
+  const float8 both = lerp8(g0, g1, f.z);
+  return lerp4(both.lo, both.hi, f.x);
+}
+
+/* A 0..1 value clamped and rounded to 10 bits, in 8-bit units. The codes are not negative:
+ * signed conversions, which the vector units have (unsigned ones take several steps). */
+NRV_INLINE float8 heldAtTenBits(float8 value) {
+  return convert_float8(convert_int8(clamp(value, 0.0f, 1.0f) * 1023.0f + 0.5f)) *
+         (255.0f / 1023.0f);
 }
 
 /* With a LUT on, the signal is the blend of the clamped input and the LUT's output, held
@@ -36,24 +49,29 @@ NRV_INLINE void applyLut(Samples8* s, const FrameParams* p, __global const float
   const float8 fb = b * cells - convert_float8(lowB);
   const int8 base = (lowB * n + lowG) * n + lowR;
 #define NRV_LUT_LANE(lane) \
-  lookUpLutCell(lut, base.lane, (float4)(fr.lane, fg.lane, fb.lane, 0.0f), n, n* n)
-  const float4 c0 = NRV_LUT_LANE(s0);
-  const float4 c1 = NRV_LUT_LANE(s1);
-  const float4 c2 = NRV_LUT_LANE(s2);
-  const float4 c3 = NRV_LUT_LANE(s3);
-  const float4 c4 = NRV_LUT_LANE(s4);
-  const float4 c5 = NRV_LUT_LANE(s5);
-  const float4 c6 = NRV_LUT_LANE(s6);
-  const float4 c7 = NRV_LUT_LANE(s7);
+  lookUpLutCell(lut + base.lane, (float4)(fr.lane, fg.lane, fb.lane, 0.0f), n, n * n)
+  /* Lanes 0..3 in the low halves, 4..7 in the high ones: the shuffles below then turn the
+   * eight (R, G, B, -) entries into the channels' vectors in a few instructions each. */
+  const float8 p04 = (float8)(NRV_LUT_LANE(s0), NRV_LUT_LANE(s4));
+  const float8 p15 = (float8)(NRV_LUT_LANE(s1), NRV_LUT_LANE(s5));
+  const float8 p26 = (float8)(NRV_LUT_LANE(s2), NRV_LUT_LANE(s6));
+  const float8 p37 = (float8)(NRV_LUT_LANE(s3), NRV_LUT_LANE(s7));
 #undef NRV_LUT_LANE
-  const float8 lutR = (float8)(c0.x, c1.x, c2.x, c3.x, c4.x, c5.x, c6.x, c7.x);
-  const float8 lutG = (float8)(c0.y, c1.y, c2.y, c3.y, c4.y, c5.y, c6.y, c7.y);
-  const float8 lutB = (float8)(c0.z, c1.z, c2.z, c3.z, c4.z, c5.z, c6.z, c7.z);
+  const uint8 low = (uint8)(0, 8, 1, 9, 4, 12, 5, 13);
+  const uint8 high = (uint8)(2, 10, 3, 11, 6, 14, 7, 15);
+  const uint8 first = (uint8)(0, 1, 8, 9, 4, 5, 12, 13);
+  const uint8 second = (uint8)(2, 3, 10, 11, 6, 7, 14, 15);
+  const float8 rg01 = shuffle2(p04, p15, low); /* R0 R1 G0 G1 | R4 R5 G4 G5 */
+  const float8 rg23 = shuffle2(p26, p37, low);
+  const float8 b01 = shuffle2(p04, p15, high); /* B0 B1 - - | B4 B5 - - */
+  const float8 b23 = shuffle2(p26, p37, high);
+  const float8 lutR = shuffle2(rg01, rg23, first);
+  const float8 lutG = shuffle2(rg01, rg23, second);
+  const float8 lutB = shuffle2(b01, b23, first);
   const float k = p->lutIntensity;
-  const float hold = 255.0f / 1023.0f;
-  s->r = convert_float8(convert_uint8(clamp(mix(r, lutR, k), 0.0f, 1.0f) * 1023.0f + 0.5f)) * hold;
-  s->g = convert_float8(convert_uint8(clamp(mix(g, lutG, k), 0.0f, 1.0f) * 1023.0f + 0.5f)) * hold;
-  s->b = convert_float8(convert_uint8(clamp(mix(b, lutB, k), 0.0f, 1.0f) * 1023.0f + 0.5f)) * hold;
+  s->r = heldAtTenBits(fma(lutR - r, k, r));
+  s->g = heldAtTenBits(fma(lutG - g, k, g));
+  s->b = heldAtTenBits(fma(lutB - b, k, b));
   yccFromRgb(s, p);
 }
 
@@ -116,8 +134,9 @@ NRV_INLINE int8 falseColorStops(float8 lumaCode, __global const float* startLuma
 
 NRV_INLINE uint8 packSignalGroup(const Samples8* s) {
   const float scale = 1023.0f / 255.0f;
-  const uint8 r = convert_uint8(clamp(s->r * scale + 0.5f, 0.0f, 1023.0f));
-  const uint8 g = convert_uint8(clamp(s->g * scale + 0.5f, 0.0f, 1023.0f));
-  const uint8 b = convert_uint8(clamp(s->b * scale + 0.5f, 0.0f, 1023.0f));
+  /* signed conversions: the vector units have them, and the codes are not negative */
+  const uint8 r = as_uint8(convert_int8(clamp(s->r * scale + 0.5f, 0.0f, 1023.0f)));
+  const uint8 g = as_uint8(convert_int8(clamp(s->g * scale + 0.5f, 0.0f, 1023.0f)));
+  const uint8 b = as_uint8(convert_int8(clamp(s->b * scale + 0.5f, 0.0f, 1023.0f)));
   return r | (g << 10) | (b << 20);
 }
