@@ -28,6 +28,7 @@ class DeckLinkBinding : public native::NativeLogBinding {
 
   // Every result is a COM result code: 0 is success, negative a failure.
   native::NativeExport<std::int32_t(bool verbose)> initialize{library(), "initialize"};
+  native::NativeExport<void()> dispose{library(), "dispose"};
   native::NativeExport<std::int32_t(std::int64_t* version)> getVersion{library(), "getVersion"};
   native::NativeExport<std::int32_t(std::int32_t* count, DeckLinkDeviceInfo** devices)> enumerate{
       library(), "enumerate"};

@@ -53,7 +53,12 @@ DeckLinkService::DeckLinkService(CaptureContext context, DeckLinkServiceOptions 
   initDeckLink();
 }
 
-DeckLinkService::~DeckLinkService() { capture_.stopNow(); }
+// A service that ends without the shutdown step (a failed start-up, a test) still leaves
+// nothing in the library.
+DeckLinkService::~DeckLinkService() {
+  capture_.stopNow();
+  disposeLibrary();
+}
 
 void DeckLinkService::initDeckLink() {
   auto& log = core::logService();
@@ -159,7 +164,23 @@ void DeckLinkService::startDeckLinkCaptureWorker(std::int64_t persistentId,
 }
 
 void DeckLinkService::shutdown(std::function<void()> done) {
-  stopCaptureWorker([this, done = std::move(done)]() mutable { stopLogWorker(std::move(done)); });
+  stopCaptureWorker([this, done = std::move(done)]() mutable {
+    // Before the log worker ends, so that what dispose logs still reaches the log.
+    disposeLibrary();
+    stopLogWorker(std::move(done));
+  });
+}
+
+void DeckLinkService::disposeLibrary() noexcept {
+  try {
+    try {
+      binding_->dispose();
+    } catch (const std::exception& error) {
+      core::logService().logError("Failed to dispose the DeckLink Library:", kModule, error);
+    }
+  } catch (...) {
+    // Ending the service never fails; a line that cannot be logged is lost.
+  }
 }
 
 }  // namespace nrv::input

@@ -59,8 +59,9 @@ class DeckLinkService final : public HostedCaptureService {
   bool isLogWorkerRunning() const { return logRelay_.isRunning(); }
   // The log worker's orderly stop (see core::NativeLogRelay::stop).
   void stopLogWorker(std::function<void()> done) { logRelay_.stop(std::move(done)); }
-  // The shutdown step "shutdown_decklink": the orderly stop of the capture worker, then of the
-  // log worker; done runs on the main thread afterwards.
+  // The shutdown step "shutdown_decklink": the orderly stop of the capture worker, the
+  // library's dispose, then the orderly stop of the log worker; done runs on the main thread
+  // afterwards.
   void shutdown(std::function<void()> done);
 
   SourceKind kind() const override { return SourceKind::deckLink; }
@@ -69,6 +70,9 @@ class DeckLinkService final : public HostedCaptureService {
 
  private:
   void initDeckLink();
+  // Releases what the library holds since initialize (the driver's iterator, the device list);
+  // the library refuses every later call as before initialize. Harmless when done before.
+  void disposeLibrary() noexcept;
 
   const DeckLinkServiceOptions options_;
   std::unique_ptr<DeckLinkBinding> binding_;

@@ -1,5 +1,7 @@
 // Starting and ending the API: initialize, dispose and the version query.
 
+#include <new>
+
 #include "capture.h"
 #include "failure_line.h"
 #include "nrv_com/apartment.h"
@@ -11,8 +13,11 @@ using com::E_ABORT;
 using com::E_POINTER;
 
 Capture& Capture::instance() {
-  // Never destroyed: the API's threads may still call into it while the process ends.
-  static Capture* capture = new Capture;
+  // Never destroyed: the API's threads may still call into it while the process ends. It
+  // lives in the library's own storage, not on the heap, so once dispose has released what it
+  // holds, unloading the library leaves nothing of it behind.
+  alignas(Capture) static unsigned char storage[sizeof(Capture)];
+  static Capture* const capture = new (storage) Capture;
   return *capture;
 }
 
@@ -53,7 +58,7 @@ void Capture::dispose() {
   std::lock_guard lock(mutex_);
   endCaptureLocked();
   iterator_.reset();
-  devices_.clear();
+  std::vector<com::ComPtr<api::IDeckLink>>().swap(devices_);  // its own block too
   profileCallback_.reset();
   // Later calls are refused as before initialize, instead of reaching objects that are gone.
   initialized_ = false;

@@ -1,5 +1,5 @@
 // The DeckLink service on the real library and the simulated driver: initialisation, the
-// device list, and the start-up step.
+// device list, the start-up step and the library's release.
 
 #include "input/decklink/decklink_startup.h"
 
@@ -119,6 +119,26 @@ TEST_F(DeckLinkServiceTest, ADriverThatIsNotInstalledIsAnErrorAndStartUpGoesOn) 
       log.has(LogLevel::error, LogServices::decklink, "Failed to initialize DeckLink Library: "));
   EXPECT_TRUE(log.has(LogLevel::error, LogServices::decklink, "Failed to enumerate devices: "));
   EXPECT_TRUE(service->sources().empty());
+}
+
+// However the service ends, the library lets go of every object of the driver it holds.
+TEST_F(DeckLinkServiceTest, TheShutdownStepDisposesTheLibrary) {
+  DeckLinkService& deckLink = listedService();
+  bool done = false;
+  deckLink.shutdown([&] { done = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return done; }));
+  std::int64_t version = 0;
+  EXPECT_EQ(deckLink.binding().getVersion(&version), nrv::com::E_ABORT)
+      << "refused as before initialize";
+  sim::setDevices({});
+  EXPECT_EQ(sim::liveObjectCount(), 0u);
+}
+
+TEST_F(DeckLinkServiceTest, AServiceEndedWithoutTheShutdownStepDisposesTheLibraryToo) {
+  listedService();
+  service.reset();
+  sim::setDevices({});
+  EXPECT_EQ(sim::liveObjectCount(), 0u);
 }
 
 }  // namespace
