@@ -33,6 +33,16 @@ JackDummyServer::JackDummyServer() : name_("nrv_test_" + std::to_string(::getpid
   ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
   // No JACK message boxes or retries of its own when a server is missing.
   ::setenv("JACK_NO_START_SERVER", "1", 1);
+  // JACK keeps one table of running servers for the whole machine, with room for eight; test
+  // programs running side by side may fill it for a while, and then a new server ends at once.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!start(deadline) && pid_ < 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+}
+
+bool JackDummyServer::start(std::chrono::steady_clock::time_point deadline) {
+  error_.clear();
   std::vector<std::string> args{"jackd", "-n",    name_, "--no-realtime", "-d", "dummy",
                                 "-r",    "48000", "-p",  "1024",          "-P", "2",
                                 "-C",    "2"};
@@ -44,33 +54,34 @@ JackDummyServer::JackDummyServer() : name_("nrv_test_" + std::to_string(::getpid
   // The server's own chatter stays out of the test's output.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   if (int failed = posix_spawnp(&pid_, "jackd", &actions, nullptr, argv.data(), environ)) {
-    pid_ = -1;
+    pid_ = 0;  // not -1: a missing program is not worth another try
     error_ = "could not start jackd (Debian package jackd2): error " + std::to_string(failed);
   }
   posix_spawn_file_actions_destroy(&actions);
-  if (pid_ < 0) return;
+  if (!error_.empty()) return false;
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!serverAnswers(name_)) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
       error_ = "jackd ended before it answered";
-      return;
+      return false;
     }
     if (std::chrono::steady_clock::now() > deadline) {
-      error_ = "jackd did not answer within 10 s";
-      return;
+      error_ = "jackd did not answer within 60 s";
+      return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  return true;
 }
 
 JackDummyServer::~JackDummyServer() {
   if (pid_ <= 0) return;
   ::kill(pid_, SIGTERM);
   int status = 0;
-  for (int i = 0; i < 100; ++i) {
+  // Time for an orderly exit, which takes the server out of JACK's table.
+  for (int i = 0; i < 500; ++i) {
     if (::waitpid(pid_, &status, WNOHANG) == pid_) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

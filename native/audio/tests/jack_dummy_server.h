@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 
 namespace nrv::audio_test {
@@ -12,7 +13,8 @@ namespace nrv::audio_test {
 class JackDummyServer {
  public:
   // Starts the server at 48 kHz with two playback and two capture ports and waits until a
-  // client can connect. `error()` says why when it could not.
+  // client can connect, trying again for a while when JACK has no room for another server.
+  // `error()` says why when it could not.
   JackDummyServer();
   ~JackDummyServer();
   JackDummyServer(const JackDummyServer&) = delete;
@@ -23,6 +25,9 @@ class JackDummyServer {
   const std::string& name() const { return name_; }
 
  private:
+  // One start; false (pid_ -1 when jackd ended by itself) after error_ says why.
+  bool start(std::chrono::steady_clock::time_point deadline);
+
   std::string name_;
   std::string error_;
   pid_t pid_ = -1;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace nrv::audio_test {
@@ -25,6 +26,7 @@ class JackRecorder {
     in_[0] = jack_port_register(client_, "in_0", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
     in_[1] = jack_port_register(client_, "in_1", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(client_, &JackRecorder::process, this);
+    jack_set_xrun_callback(client_, &JackRecorder::xrun, this);
     jack_activate(client_);
   }
   ~JackRecorder() {
@@ -41,6 +43,21 @@ class JackRecorder {
     }
     return true;
   }
+
+  // A connection takes effect with a later cycle of the server, not when jack_connect returns:
+  // waits until two cycles have run with both inputs connected, so that nothing played from now
+  // on goes unheard.
+  bool waitUntilConnected(std::chrono::milliseconds timeout) const {
+    const auto giveUp = Clock::now() + timeout;
+    while (connectedCycles_.load() < 2) {
+      if (Clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  // Cycles the server reported late (a loaded machine): audio of such a cycle may be lost.
+  int xruns() const { return xruns_.load(); }
 
   std::vector<std::string> portsOf(const char* client) const {
     std::vector<std::string> names;
@@ -68,7 +85,12 @@ class JackRecorder {
     static_cast<JackRecorder*>(self)->take(frames);
     return 0;
   }
+  static int xrun(void* self) {
+    ++static_cast<JackRecorder*>(self)->xruns_;
+    return 0;
+  }
   void take(jack_nframes_t frames) {
+    if (jack_port_connected(in_[0]) > 0 && jack_port_connected(in_[1]) > 0) ++connectedCycles_;
     const std::size_t at = written_.load();
     const std::size_t count = std::min<std::size_t>(frames, left_.size() - at);
     const auto* l = static_cast<const float*>(jack_port_get_buffer(in_[0], frames));
@@ -93,6 +115,8 @@ class JackRecorder {
   std::atomic<std::size_t> written_{0};
   std::atomic<Clock::rep> firstSound_{0};
   std::atomic<Clock::rep> lastSound_{0};
+  std::atomic<int> connectedCycles_{0};
+  std::atomic<int> xruns_{0};
 };
 
 }  // namespace nrv::audio_test
