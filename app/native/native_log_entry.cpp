@@ -34,10 +34,16 @@ std::string nativeLogLevelText(nrv_com_log_level_e level) {
   throw unknownValueError("nrv_com_log_level_e", static_cast<std::int64_t>(level));
 }
 
-std::optional<std::string> utf8EntryText(const NativeLogEntry& entry) {
+std::optional<std::string_view> utf8EntryUnits(const NativeLogEntry& entry) {
   if (entry.text == nullptr || entry.length == 0) return std::nullopt;
   const std::string_view text(static_cast<const char*>(entry.text), entry.length);
-  return text::sanitizeUtf8(text.substr(0, text.find('\0')));
+  return text.substr(0, text.find('\0'));
+}
+
+std::optional<std::string> utf8EntryText(const NativeLogEntry& entry) {
+  const std::optional<std::string_view> units = utf8EntryUnits(entry);
+  if (!units) return std::nullopt;
+  return text::sanitizeUtf8(*units);
 }
 
 std::optional<std::string> utf16EntryText(const NativeLogEntry& entry) {

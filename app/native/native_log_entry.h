@@ -20,8 +20,11 @@ nrv_com_log_level_e parseNativeLogLevel(std::int64_t code);
 // "nrv_com_log_level_e.success" and so on.
 std::string nativeLogLevelText(nrv_com_log_level_e level);
 
-// The text of an entry, up to its first zero unit; none for a null text or a length of 0.
-// Malformed sequences become U+FFFD, so one bad byte never loses a whole line.
+// The units of an entry's text up to its first zero unit, as the library wrote them; none for a
+// null text or a length of 0.
+std::optional<std::string_view> utf8EntryUnits(const NativeLogEntry& entry);
+// The text of an entry, read as above. Malformed sequences become U+FFFD, so one bad byte never
+// loses a whole line.
 std::optional<std::string> utf8EntryText(const NativeLogEntry& entry);
 std::optional<std::string> utf16EntryText(const NativeLogEntry& entry);
 

@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "native/native_log_entry.h"
+#include "nrv_text/utf_text.h"
 
 namespace nrv::native {
 namespace {
@@ -32,14 +34,25 @@ void drainQueue(Size& size, Pop& pop, Free& free, NativeLogSink& sink) {
 void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, NativeLogSink& sink) {
   nrv_com_log_level_e level{};
   std::optional<std::string> text;
+  bool malformed = false;
   try {
     level = parseNativeLogLevel(entry.level);
-    text = utf16 ? utf16EntryText(entry) : utf8EntryText(entry);
+    if (utf16) {
+      text = utf16EntryText(entry);
+    } else if (const std::optional<std::string_view> units = utf8EntryUnits(entry)) {
+      text = text::sanitizeUtf8(*units);
+      malformed = *text != *units;  // well-formed text comes out of the replacement unchanged
+    }
   } catch (const std::exception& error) {
     sink.logUnreadableEntry(error.what());
     return;
   }
-  if (text) sink.logNativeEntry(level, std::move(*text));
+  if (!text) return;
+  if (malformed) {
+    sink.logMalformedEntry(level, std::move(*text));
+  } else {
+    sink.logNativeEntry(level, std::move(*text));
+  }
 }
 
 void drainNativeLogQueues(NativeLogBinding& binding, NativeLogQueues queues, NativeLogSink& sink) {

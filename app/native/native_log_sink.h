@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "native/native_log_binding.h"
 #include "nrv_native_log/native_log_abi.h"
@@ -18,10 +19,17 @@ class NativeLogSink {
   virtual void logNativeEntry(nrv_com_log_level_e level, std::string text) = 0;
   // Why an entry could not be read ("Unknown value for nrv_com_log_level_e: 7").
   virtual void logUnreadableEntry(std::string reason) = 0;
+  // A UTF-8 entry with malformed sequences, each already replaced by U+FFFD. It is logged like
+  // any other, so one bad byte never loses a line; a sink whose library promises well-formed
+  // text reports the entry instead.
+  virtual void logMalformedEntry(nrv_com_log_level_e level, std::string text) {
+    logNativeEntry(level, std::move(text));
+  }
 };
 
 // Reads one entry and hands it to the sink: nothing for an entry without text, the reason for
-// one that cannot be read. Throws only what the sink throws.
+// one that cannot be read, a UTF-8 text with malformed sequences as malformed. Throws only what
+// the sink throws.
 void relayNativeLogEntry(const NativeLogEntry& entry, bool utf16, NativeLogSink& sink);
 
 struct NativeLogQueues {

@@ -32,16 +32,6 @@ struct EnumTable<nrv_rocl_result_e> {
 };
 
 template <>
-struct EnumTable<nrv_com_log_level_e> {
-  static constexpr std::string_view name = "nrv_com_log_level_e";
-  static constexpr std::array members{
-      NRV_MEMBER(nrv_com_log_level_success), NRV_MEMBER(nrv_com_log_level_info),
-      NRV_MEMBER(nrv_com_log_level_warning), NRV_MEMBER(nrv_com_log_level_error),
-      NRV_MEMBER(nrv_com_log_level_fatal),
-  };
-};
-
-template <>
 struct EnumTable<nrv_rocl_pixfmt_e> {
   static constexpr std::string_view name = "nrv_rocl_pixfmt_e";
   static constexpr std::array members{
@@ -80,9 +70,6 @@ namespace nrv::imaging {
 
 nrv_rocl_result_e parseRendererResult(std::int64_t code) {
   return core::parseEnumCode<nrv_rocl_result_e>(code);
-}
-nrv_com_log_level_e parseNativeLogLevel(std::int64_t code) {
-  return core::parseEnumCode<nrv_com_log_level_e>(code);
 }
 nrv_rocl_colorspace_e parseColorSpace(std::int64_t code) {
   return core::parseEnumCode<nrv_rocl_colorspace_e>(code);

@@ -12,8 +12,6 @@ namespace nrv::imaging {
 // Throws core::ArgumentError "Unknown value for nrv_rocl_result_e: <code>" for a code the
 // library does not define.
 nrv_rocl_result_e parseRendererResult(std::int64_t code);
-// Throws core::ArgumentError "Unknown value for nrv_com_log_level_e: <code>".
-nrv_com_log_level_e parseNativeLogLevel(std::int64_t code);
 // Throws core::ArgumentError "Unknown value for nrv_rocl_colorspace_e: <code>".
 nrv_rocl_colorspace_e parseColorSpace(std::int64_t code);
 

@@ -48,18 +48,8 @@ TEST(RendererCodes, UnknownCodesAreRefusedWithTheirNumber) {
             "Unknown value for nrv_rocl_result_e: -1");
   EXPECT_EQ(thrownMessage([] { parseRendererResult(0xFFFFFFFFLL); }),
             "Unknown value for nrv_rocl_result_e: 4294967295");
-  EXPECT_EQ(thrownMessage([] { parseNativeLogLevel(7); }),
-            "Unknown value for nrv_com_log_level_e: 7");
   EXPECT_EQ(thrownMessage([] { parseColorSpace(4); }),
             "Unknown value for nrv_rocl_colorspace_e: 4");
-}
-
-TEST(RendererCodes, LogLevelsFollowTheLibraryNumbering) {
-  EXPECT_EQ(parseNativeLogLevel(0), nrv_com_log_level_success);
-  EXPECT_EQ(parseNativeLogLevel(1), nrv_com_log_level_info);
-  EXPECT_EQ(parseNativeLogLevel(2), nrv_com_log_level_warning);
-  EXPECT_EQ(parseNativeLogLevel(3), nrv_com_log_level_error);
-  EXPECT_EQ(parseNativeLogLevel(4), nrv_com_log_level_fatal);
 }
 
 TEST(RendererCodes, TextFormsNameTheTypeAndTheMember) {

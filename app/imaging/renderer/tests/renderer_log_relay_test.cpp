@@ -34,12 +34,13 @@ TEST(RendererLogRelay, EachLibraryLevelBecomesTheSameLevelWithTheGfxTag) {
 TEST(RendererLogRelay, AnUnknownLevelIsReportedInsteadOfUnwindingIntoTheLibrary) {
   LogWatch log;
   relayRendererLogUtf8(utf8Entry(7, "never shown"));
-  bool reported = false;
+  EXPECT_TRUE(log.has(LogLevel::error, LogServices::main,
+                      "Uncaught exception in the renderer's log callback\n"
+                      "Invalid argument(s): Unknown value for nrv_com_log_level_e: 7\n"))
+      << log.dump();
   for (const core::LogEntry& entry : log.entries()) {
-    reported = reported ||
-               entry.text.find("Unknown value for nrv_com_log_level_e: 7") != std::string::npos;
+    EXPECT_EQ(entry.text.find("never shown"), std::string::npos) << log.dump();
   }
-  EXPECT_TRUE(reported) << log.dump();
 }
 
 TEST(RendererLogRelay, EmptyEntriesAreIgnored) {
