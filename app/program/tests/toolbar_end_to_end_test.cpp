@@ -379,12 +379,14 @@ TEST_F(EndToEnd, ACameraModeAndThenAnNdiSenderShowTheirPictures) {
 // A fresh start gives the mask the centred third, so R limits the scopes to that part of the
 // frame (its columns of the waveform) instead of to an empty rectangle.
 TEST_F(EndToEnd, RAfterAFreshStartLimitsTheScopesToTheCentreThird) {
+  // The default comes a moment after the main phase begins; the bound is only a deadline, as
+  // wide as the others here, since a loaded machine may hold the event loop up.
   EXPECT_TRUE(waitUntil(
       [] {
         return holders().mask.value().rect == core::RectF{640, 360, 1280, 720};
       },
-      2000))
-      << "the default mask arrives shortly after the scopes show";
+      10000))
+      << "the default mask never arrived after the scopes showed";
   openDeckLinkDevice();
   const auto whole = litColumns(*nextImage(ids::lumaWaveform, slot(ids::lumaWaveform).image));
   EXPECT_LE(whole.first, 2);
