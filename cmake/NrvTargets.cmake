@@ -67,7 +67,8 @@ endfunction()
 # One GoogleTest program; its cases are discovered when CTest runs, not at build time.
 # QT gives the program a QApplication (offscreen platform) around the test run.
 # Labels in use: "asan" and "tsan" mark the tests that the sanitizer builds run; those builds
-# give every test the suppression files in cmake/sanitizers/.
+# give every test cmake/sanitizers/lsan.supp or tsan.supp (what each silences, and why, is
+# written in it).
 function(nrv_add_test name)
   if(NOT NRV_BUILD_TESTS)
     return()
@@ -106,6 +107,27 @@ function(nrv_add_test name)
     "    LABELS [==[${ARG_LABELS}]==])\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
+endfunction()
+
+# nrv_tsan_with_qt_painting(<variable>): in the tsan build, sets <variable> to a TSAN_OPTIONS
+# entry whose suppressions are tsan.supp plus tsan_qt_painting.supp, for a test's ENVIRONMENT;
+# empty in every other build. One file per process is all ThreadSanitizer reads.
+function(nrv_tsan_with_qt_painting variable)
+  set(value "")
+  if(NRV_SANITIZER STREQUAL "thread")
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/sanitizers/tsan.supp
+                ${CMAKE_SOURCE_DIR}/cmake/sanitizers/tsan_qt_painting.supp)
+    set(merged "")
+    foreach(source IN LISTS sources)
+      file(READ ${source} text)
+      string(APPEND merged "${text}\n")
+    endforeach()
+    set(combined ${CMAKE_BINARY_DIR}/sanitizers/tsan_with_qt_painting.supp)
+    file(CONFIGURE OUTPUT ${combined} CONTENT "${merged}" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+    set(value "TSAN_OPTIONS=suppressions=${combined}")
+  endif()
+  set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
 # nrv_add_benchmark(<name> SOURCES ... [LINK ...]): a Google Benchmark program, built but
